@@ -1,0 +1,137 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, a place in the hierarchy, a transform and its
+// components. Objects belong to a scene and are made with Scene::CreateObject.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/space/transform.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+class GameObject {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+    int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // Survives a change of scene (kept for the single-instance managers; one scene here).
+    bool persistent() const { return persistent_; }
+    void MarkPersistent() { persistent_ = true; }
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    // Re-parents this object (null for the root). The transform keeps its world placement.
+    void SetParent(GameObject* parent, bool keepWorldPosition = true);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+    std::uint64_t serial() const { return serial_; }
+    bool isDestroyPending() const { return destroyPending_; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Scene;
+    friend class Component;
+    GameObject(Scene& scene, std::string name, std::uint64_t serial);
+
+    struct Hooks {
+        bool frame, lateFrame, physicsStep;
+    };
+    void AttachComponent(std::unique_ptr<Component> component, Hooks hooks);
+    void UpdateActiveInHierarchy();
+
+    Scene* scene_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool persistent_ = false;
+    bool destroyPending_ = false;
+    std::uint64_t serial_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform transform_;
+};
+
+namespace detail {
+// True when T (or a class between it and Component) overrides the hook.
+template <class T, class Hook>
+constexpr bool Overrides(Hook hook) {
+    return !std::is_same_v<Hook, void (Component::*)()>;
+}
+}  // namespace detail
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& result = *component;
+    Hooks hooks{detail::Overrides<T>(&T::OnFrame), detail::Overrides<T>(&T::OnLateFrame),
+                detail::Overrides<T>(&T::OnPhysicsStep)};
+    AttachComponent(std::move(component), hooks);
+    return result;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (const auto& component : components_)
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyPending_)
+            return typed;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+    std::vector<T*> result;
+    for (const auto& component : components_)
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyPending_)
+            result.push_back(typed);
+    return result;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (GameObject* child : children_)
+        if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#pragma once
+// The scene: owns its objects, its clock, input, routines, main-thread queue and systems, and runs
+// the frame. Order of one frame:
+//   physics steps (each: physics-step hooks, physics-step routines, systems' physics step)
+//   main-thread queue, start hooks, frame hooks, routines and delayed calls, systems' frame,
+//   late-frame hooks, systems' late frame, end-of-frame routines, deferred destroys.
+// Objects made before Load() come to life together at Load(): every creation hook first, then
+// (before the first frame) every start hook.
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/reactive/main_thread_dispatcher.h"
+#include "engine/routine/routine_scheduler.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/object_ref.h"
+#include "engine/scene/scene_system.h"
+#include "engine/time/clock.h"
+
+namespace engine {
+
+class Scene {
+public:
+    explicit Scene(std::unique_ptr<TimeSource> timeSource = std::make_unique<ManualTimeSource>());
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene the single-instance lookups search: the most recently made live scene.
+    static Scene* Current();
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+
+    // Brings every object made so far to life (creation hooks, then enable hooks).
+    void Load();
+    bool isLoaded() const { return loaded_; }
+
+    // Runs one frame that took dt seconds of real time.
+    void Frame(double dt);
+    // Runs frames of dt until at least seconds of real time have passed.
+    void Advance(double seconds, double dt = 1.0 / 60.0);
+
+    void SendAppPause(bool paused);
+    void SendAppQuit();
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+    RoutineScheduler& routines() { return routines_; }
+    MainThreadDispatcher& mainThread() { return mainThread_; }
+
+    // Lookups (active objects only).
+    GameObject* FindWithTag(const std::string& tag) const;
+    std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
+    GameObject* Find(const std::string& name) const;
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+    const std::vector<GameObject*>& objects() const { return order_; }
+
+    template <class T>
+    T& GetSystem();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Register(Component& component);
+    void BringToLife(Component& component);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void RunPendingStarts();
+    void RunPhysicsSteps();
+    template <class Hook>
+    void CallEach(std::vector<Component*>& list, Hook hook);
+    void FlushDestroys();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void Unlist(Component& component);
+    void CompactLists();
+
+    Clock clock_;
+    Input input_;
+    RoutineScheduler routines_;
+    MainThreadDispatcher mainThread_;
+    std::vector<std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> order_;
+    std::vector<Component*> frameList_, lateFrameList_, physicsList_, pendingStart_;
+    std::vector<GameObject*> pendingObjectDestroys_;
+    std::vector<Component*> pendingComponentDestroys_;
+    std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> systemOrder_;
+    double physicsAccumulator_ = 0;
+    bool loaded_ = false;
+    bool listsDirty_ = false;
+    bool tearingDown_ = false;
+};
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+    for (GameObject* object : order_) {
+        if (!object->activeInHierarchy() || object->isDestroyPending()) continue;
+        if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (GameObject* object : order_) {
+        if (!object->activeInHierarchy() || object->isDestroyPending()) continue;
+        for (T* component : object->GetComponents<T>()) found.push_back(component);
+    }
+    return found;
+}
+
+template <class T>
+T& Scene::GetSystem() {
+    auto key = std::type_index(typeid(T));
+    auto it = systems_.find(key);
+    if (it == systems_.end()) {
+        auto system = std::make_unique<T>(*this);
+        systemOrder_.push_back(system.get());
+        it = systems_.emplace(key, std::move(system)).first;
+    }
+    return static_cast<T&>(*it->second);
+}
+
+}  // namespace engine

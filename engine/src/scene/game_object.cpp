@@ -1,0 +1,77 @@
+#include "engine/scene/game_object.h"
+
+#include <algorithm>
+
+#include "engine/log/log.h"
+#include "engine/scene/live_registry.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name, std::uint64_t serial)
+    : scene_(&scene), name_(std::move(name)), serial_(serial), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component, Hooks hooks) {
+    Component& added = *component;
+    added.gameObject_ = this;
+    added.serial_ = detail::NextSerial();
+    added.wantsFrame_ = hooks.frame;
+    added.wantsLateFrame_ = hooks.lateFrame;
+    added.wantsPhysicsStep_ = hooks.physicsStep;
+    detail::RegisterLive(added);
+    components_.push_back(std::move(component));
+    scene_->Register(added);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    UpdateActiveInHierarchy();
+}
+
+void GameObject::UpdateActiveInHierarchy() {
+    bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (scene_->isLoaded() && !destroyPending_) {
+        // Index loop: hooks may add components to this object.
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            Component& component = *components_[i];
+            if (component.destroyPending_) continue;
+            if (now && !component.created_)
+                scene_->BringToLife(component);
+            else if (now && component.enabled_)
+                scene_->EnableComponent(component);
+            else if (!now)
+                scene_->DisableComponent(component);
+        }
+    }
+    for (GameObject* child : std::vector<GameObject*>(children_)) child->UpdateActiveInHierarchy();
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
+    if (parent == parent_) return;
+    for (GameObject* up = parent; up; up = up->parent_) {
+        if (up == this) {
+            Log::Error("Cannot parent " + name_ + " under its own child " + parent->name_);
+            return;
+        }
+    }
+    glm::vec3 worldPosition = transform_.position();
+    glm::quat worldRotation = transform_.rotation();
+    glm::vec3 worldScale = transform_.lossyScale();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorldPosition) {
+        transform_.SetPosition(worldPosition);
+        transform_.SetRotation(worldRotation);
+        glm::vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : glm::vec3(1);
+        transform_.SetLocalScale(worldScale / parentScale);
+    }
+    UpdateActiveInHierarchy();
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+// Helpers shared by the test binaries.
+
+#include <filesystem>
+#include <string>
+
+namespace testing_support {
+
+// A fresh directory under the system temp folder, removed with everything in it at destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace testing_support
