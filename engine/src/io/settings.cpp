@@ -1,0 +1,95 @@
+#include "engine/io/settings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/log/log.h"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+Settings Settings::FromFile(const std::string& path, EnvironmentLookup environment) {
+    Settings settings;
+    settings.environment_ = std::move(environment);
+    std::ifstream file(path);
+    if (!file) {
+        Log::Warning("Settings file not found: " + path);
+        return settings;
+    }
+    Json parsed = Json::parse(file, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        Log::Warning("Settings file is not a JSON object: " + path);
+        return settings;
+    }
+    settings.values_ = std::move(parsed);
+    return settings;
+}
+
+Settings Settings::FromJson(const Json& values, EnvironmentLookup environment) {
+    Settings settings;
+    if (values.is_object()) settings.values_ = values;
+    settings.environment_ = std::move(environment);
+    return settings;
+}
+
+Settings::EnvironmentLookup Settings::SystemEnvironment() {
+    return [](const std::string& name) -> std::optional<std::string> {
+        const char* value = std::getenv(name.c_str());
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+}
+
+Settings::EnvironmentLookup Settings::NoEnvironment() {
+    return [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+}
+
+std::string Settings::EnvironmentName(const std::string& key) {
+    std::string name = "BEADS_";
+    for (char c : key) name += c == '.' ? '_' : static_cast<char>(std::toupper((unsigned char)c));
+    return name;
+}
+
+std::optional<Json> Settings::Lookup(const std::string& key) const {
+    if (auto overridden = environment_(EnvironmentName(key))) {
+        // An override is read as JSON when it parses (numbers, true/false), else as text.
+        Json parsed = Json::parse(*overridden, nullptr, false);
+        if (!parsed.is_discarded() && !parsed.is_object() && !parsed.is_array()) return parsed;
+        return Json(*overridden);
+    }
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return *it;
+}
+
+bool Settings::Has(const std::string& key) const { return Lookup(key).has_value(); }
+
+std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
+    auto value = Lookup(key);
+    if (!value) return fallback;
+    if (value->is_string()) return value->get<std::string>();
+    return value->dump();
+}
+
+double Settings::GetDouble(const std::string& key, double fallback) const {
+    auto value = Lookup(key);
+    return value && value->is_number() ? value->get<double>() : fallback;
+}
+
+int Settings::GetInt(const std::string& key, int fallback) const {
+    auto value = Lookup(key);
+    return value && value->is_number() ? static_cast<int>(value->get<double>()) : fallback;
+}
+
+bool Settings::GetBool(const std::string& key, bool fallback) const {
+    auto value = Lookup(key);
+    if (!value) return fallback;
+    if (value->is_boolean()) return value->get<bool>();
+    if (value->is_number()) return value->get<double>() != 0;
+    return fallback;
+}
+
+void Settings::Set(const std::string& key, Json value) { values_[key] = std::move(value); }
+
+}  // namespace engine
