@@ -1,0 +1,57 @@
+#pragma once
+// Compact JSON text for stored records. ordered_json keeps members in the order they were added,
+// so a record written member by member comes out in declaration order. Nothing here throws.
+
+#include <charconv>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+struct JsonParseResult {
+    std::optional<Json> value;
+    std::string error;  // empty when value holds the parsed document
+
+    explicit operator bool() const { return value.has_value(); }
+};
+
+// Compact text with no spaces. Doubles keep their decimal point (1.0 stays "1.0"); invalid UTF-8
+// in strings is replaced by U+FFFD instead of failing.
+std::string ToJsonText(const Json& json);
+
+JsonParseResult ParseJson(std::string_view text);
+
+// {0: a, 1: b} <-> {"0": a, "1": b}
+template <typename T>
+Json IntKeyedToJson(const std::map<int, T>& map) {
+    Json object = Json::object();
+    for (const auto& [key, value] : map) object[std::to_string(key)] = value;
+    return object;
+}
+
+// Empty when `json` is not an object, a key is not an integer in plain decimal form, or a value
+// does not convert to T.
+template <typename T>
+std::optional<std::map<int, T>> IntKeyedFromJson(const Json& json) {
+    if (!json.is_object()) return std::nullopt;
+    std::map<int, T> map;
+    for (const auto& [text, value] : json.items()) {
+        int key = 0;
+        auto parsed = std::from_chars(text.data(), text.data() + text.size(), key);
+        // Only the form IntKeyedToJson writes, so "1" and "01" cannot both claim key 1.
+        if (parsed.ec != std::errc() || std::to_string(key) != text) return std::nullopt;
+        try {
+            map.insert_or_assign(key, value.template get<T>());
+        } catch (const Json::exception&) {
+            return std::nullopt;
+        }
+    }
+    return map;
+}
+
+}  // namespace engine

@@ -1,0 +1,239 @@
+#include "prefs_database.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSchemaVersion = 1;
+constexpr const char* kCreateSchema =
+    "BEGIN;"
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+
+enum Kind { kIntKind = 0, kFloatKind = 1, kStringKind = 2 };
+
+bool IsBusy(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    if (!text) return {};
+    return std::string(reinterpret_cast<const char*>(text),
+                       sqlite3_column_bytes(statement, column));
+}
+
+}  // namespace
+
+void PrefsDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& path) {
+    OpenResult result;
+    sqlite3* raw = nullptr;
+    int code =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(raw));
+    if (code != SQLITE_OK) {
+        result.failure = IsBusy(code) ? OpenFailure::Busy : OpenFailure::Unusable;
+        result.error = raw ? database->LastError() : sqlite3_errstr(code);
+        return result;
+    }
+    sqlite3_extended_result_codes(raw, 1);
+
+    // A file that turns out not to be ours is checked before anything is written to it.
+    bool empty = false;
+    std::optional<std::string> error = database->CheckIntegrity();
+    if (!error) error = database->CheckSchema(empty);
+    if (!error) error = database->Configure();
+    if (!error && empty) error = database->Execute(kCreateSchema);
+    if (!error) error = database->PrepareStatements();
+    if (!error) error = database->LoadValues(result.values);
+    if (error) {
+        result.failure = IsBusy(database->lastCode_) ? OpenFailure::Busy : OpenFailure::Unusable;
+        result.error = *error;
+        result.values.clear();
+        return result;
+    }
+    result.database = std::move(database);
+    return result;
+}
+
+PrefsDatabase::~PrefsDatabase() {
+    selectAll_.reset();
+    upsert_.reset();
+    deleteOne_.reset();
+    deleteAll_.reset();
+    begin_.reset();
+    commit_.reset();
+    rollback_.reset();
+    sqlite3_close(db_);
+}
+
+std::optional<std::string> PrefsDatabase::Commit(bool clearFirst, const Changes& changes) {
+    std::optional<std::string> error = Run(begin_.get());
+    if (error) return error;
+    if (clearFirst) error = Run(deleteAll_.get());
+    for (auto it = changes.begin(); !error && it != changes.end(); ++it)
+        error = it->second ? Write(it->first, *it->second) : Erase(it->first);
+    if (!error) error = Run(commit_.get());
+    if (error) RollBack();
+    return error;
+}
+
+std::optional<std::string> PrefsDatabase::Configure() {
+    std::string error;
+    Statement journal = Prepare("PRAGMA journal_mode = WAL", error);
+    if (!journal) return error;
+    if (sqlite3_step(journal.get()) != SQLITE_ROW) return LastError();
+    std::string mode = ColumnText(journal.get(), 0);
+    if (mode != "wal") return "journal mode stays \"" + mode + "\"";
+    // With WAL, NORMAL loses no committed transaction when the process dies, only on power loss.
+    return Execute("PRAGMA synchronous = NORMAL");
+}
+
+std::optional<std::string> PrefsDatabase::CheckIntegrity() {
+    std::string error;
+    Statement check = Prepare("PRAGMA quick_check", error);
+    if (!check) return error;
+    if (sqlite3_step(check.get()) != SQLITE_ROW) return LastError();
+    std::string verdict = ColumnText(check.get(), 0);
+    if (verdict != "ok") return "integrity check failed: " + verdict;
+    return std::nullopt;
+}
+
+std::optional<std::string> PrefsDatabase::CheckSchema(bool& empty) {
+    std::string error;
+    Statement version = Prepare("PRAGMA user_version", error);
+    if (!version) return error;
+    if (sqlite3_step(version.get()) != SQLITE_ROW) return LastError();
+    int userVersion = sqlite3_column_int(version.get(), 0);
+    if (userVersion == kSchemaVersion) return CheckColumns();
+    if (userVersion != 0) return "unknown schema version " + std::to_string(userVersion);
+
+    Statement tables = Prepare("SELECT count(*) FROM sqlite_master", error);
+    if (!tables) return error;
+    if (sqlite3_step(tables.get()) != SQLITE_ROW) return LastError();
+    if (sqlite3_column_int(tables.get(), 0) != 0) return "file holds other tables";
+    empty = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> PrefsDatabase::CheckColumns() {
+    std::string error;
+    Statement info = Prepare("SELECT name FROM pragma_table_info('prefs') ORDER BY cid", error);
+    if (!info) return error;
+    std::vector<std::string> columns;
+    int code;
+    while ((code = sqlite3_step(info.get())) == SQLITE_ROW)
+        columns.push_back(ColumnText(info.get(), 0));
+    if (code != SQLITE_DONE) return LastError();
+    if (columns != std::vector<std::string>{"key", "kind", "value"})
+        return "table \"prefs\" is missing or has other columns";
+    return std::nullopt;
+}
+
+std::optional<std::string> PrefsDatabase::PrepareStatements() {
+    std::string error;
+    if (!(selectAll_ = Prepare("SELECT key, kind, value FROM prefs", error)) ||
+        !(upsert_ = Prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)",
+                            error)) ||
+        !(deleteOne_ = Prepare("DELETE FROM prefs WHERE key = ?1", error)) ||
+        !(deleteAll_ = Prepare("DELETE FROM prefs", error)) ||
+        !(begin_ = Prepare("BEGIN IMMEDIATE", error)) || !(commit_ = Prepare("COMMIT", error)) ||
+        !(rollback_ = Prepare("ROLLBACK", error)))
+        return error;
+    return std::nullopt;
+}
+
+std::optional<std::string> PrefsDatabase::LoadValues(PrefsValues& values) {
+    sqlite3_stmt* row = selectAll_.get();
+    int code;
+    while ((code = sqlite3_step(row)) == SQLITE_ROW) {
+        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return "a key that is not text";
+        std::string key = ColumnText(row, 0);
+        if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return "no kind for \"" + key + "\"";
+        int kind = sqlite3_column_int(row, 1);
+        int type = sqlite3_column_type(row, 2);
+        if (kind == kIntKind && type == SQLITE_INTEGER) {
+            sqlite3_int64 number = sqlite3_column_int64(row, 2);
+            if (number < std::numeric_limits<int>::min() ||
+                number > std::numeric_limits<int>::max())
+                return "int value out of range for \"" + key + "\"";
+            values.insert_or_assign(std::move(key), static_cast<int>(number));
+        } else if (kind == kFloatKind && (type == SQLITE_FLOAT || type == SQLITE_NULL)) {
+            // SQLite stores a NaN as NULL.
+            float number = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                               : static_cast<float>(sqlite3_column_double(row, 2));
+            values.insert_or_assign(std::move(key), number);
+        } else if (kind == kStringKind && type == SQLITE_TEXT) {
+            values.insert_or_assign(std::move(key), ColumnText(row, 2));
+        } else {
+            return "unexpected value type for \"" + key + "\"";
+        }
+    }
+    sqlite3_reset(row);
+    if (code != SQLITE_DONE) return LastError();
+    return std::nullopt;
+}
+
+PrefsDatabase::Statement PrefsDatabase::Prepare(const char* sql, std::string& error) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) error = LastError();
+    return Statement(statement);
+}
+
+std::optional<std::string> PrefsDatabase::Execute(const char* sql) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) return LastError();
+    return std::nullopt;
+}
+
+std::optional<std::string> PrefsDatabase::Write(const std::string& key, const PrefsValue& value) {
+    sqlite3_stmt* statement = upsert_.get();
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(statement, 2, static_cast<int>(value.index()));
+    if (const int* number = std::get_if<int>(&value)) {
+        sqlite3_bind_int(statement, 3, *number);
+    } else if (const float* real = std::get_if<float>(&value)) {
+        sqlite3_bind_double(statement, 3, *real);
+    } else {
+        const std::string& text = std::get<std::string>(value);
+        sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    }
+    return Run(statement);
+}
+
+std::optional<std::string> PrefsDatabase::Erase(const std::string& key) {
+    sqlite3_stmt* statement = deleteOne_.get();
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return Run(statement);
+}
+
+std::optional<std::string> PrefsDatabase::Run(sqlite3_stmt* statement) {
+    int code = sqlite3_step(statement);
+    std::optional<std::string> error;
+    if (code != SQLITE_DONE) error = LastError();
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return error;
+}
+
+std::string PrefsDatabase::LastError() {
+    lastCode_ = sqlite3_extended_errcode(db_);
+    return sqlite3_errmsg(db_);
+}
+
+void PrefsDatabase::RollBack() {
+    if (sqlite3_get_autocommit(db_) == 0) Run(rollback_.get());
+}
+
+}  // namespace engine

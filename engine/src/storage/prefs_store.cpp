@@ -1,0 +1,159 @@
+#include "engine/storage/prefs_store.h"
+
+#include <ctime>
+#include <system_error>
+
+#include "engine/log/log.h"
+#include "prefs_database.h"
+
+namespace engine {
+
+namespace {
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "\"" + path.string() + "\"";
+}
+
+// UTC, so the name does not depend on the device's time zone: "20261223-012233".
+std::string TimeStamp(std::chrono::system_clock::time_point when) {
+    std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::string& suffix) {
+    return std::filesystem::path(path.string() + suffix);
+}
+
+// Moves the file and its SQLite side files out of the way; returns the new name of the main file.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                               std::chrono::system_clock::time_point now) {
+    std::string base = ".corrupt-" + TimeStamp(now);
+    std::filesystem::path aside = WithSuffix(path, base);
+    for (int attempt = 2; Exists(aside); ++attempt)
+        aside = WithSuffix(path, base + "-" + std::to_string(attempt));
+
+    std::error_code error;
+    std::filesystem::rename(path, aside, error);
+    if (error) return std::nullopt;
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        if (!Exists(WithSuffix(path, side))) continue;
+        std::filesystem::rename(WithSuffix(path, side), WithSuffix(aside, side), error);
+    }
+    return aside;
+}
+
+}  // namespace
+
+PrefsStore PrefsStore::Open(const std::filesystem::path& path, WallClock now) {
+    PrefsDatabase::OpenResult opened = PrefsDatabase::Open(path);
+    if (opened.database) return PrefsStore(std::move(opened.database), std::move(opened.values));
+
+    if (opened.failure == PrefsDatabase::OpenFailure::Busy) {
+        Log::Error("Preferences file " + Quoted(path) + " is in use (" + opened.error +
+                   "); keeping preferences in memory only");
+        return InMemory();
+    }
+    std::optional<std::filesystem::path> aside;
+    if (Exists(path)) aside = MoveAside(path, now());
+    if (aside) {
+        Log::Error("Preferences file " + Quoted(path) + " could not be used (" + opened.error +
+                   "); moved it to " + Quoted(*aside) + " and started afresh");
+        opened = PrefsDatabase::Open(path);
+        if (opened.database) return PrefsStore(std::move(opened.database));
+    }
+    Log::Error("Preferences file " + Quoted(path) + " cannot be opened (" + opened.error +
+               "); keeping preferences in memory only");
+    return InMemory();
+}
+
+PrefsStore PrefsStore::InMemory() {
+    return PrefsStore(nullptr);
+}
+
+PrefsStore::PrefsStore(std::unique_ptr<PrefsDatabase> database, PrefsValues values)
+    : values_(std::move(values)), database_(std::move(database)) {}
+
+PrefsStore::PrefsStore(PrefsStore&& other) noexcept = default;
+PrefsStore& PrefsStore::operator=(PrefsStore&& other) noexcept = default;
+PrefsStore::~PrefsStore() = default;
+
+template <typename T>
+T PrefsStore::Get(std::string_view key, T defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const T* value = std::get_if<T>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) const {
+    return Get<int>(key, defaultValue);
+}
+
+float PrefsStore::GetFloat(std::string_view key, float defaultValue) const {
+    return Get<float>(key, defaultValue);
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return Get<std::string>(key, std::string(defaultValue));
+}
+
+void PrefsStore::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void PrefsStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void PrefsStore::Set(std::string_view key, PrefsValue value) {
+    values_.insert_or_assign(std::string(key), value);
+    pending_.insert_or_assign(std::string(key), std::move(value));
+}
+
+bool PrefsStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    pending_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void PrefsStore::DeleteAll() {
+    values_.clear();
+    pending_.clear();
+    clearAllPending_ = true;
+}
+
+bool PrefsStore::Save() {
+    if (!HasUnsavedChanges()) return true;
+    if (database_) {
+        std::optional<std::string> error = database_->Commit(clearAllPending_, pending_);
+        if (error) {
+            Log::Error("Saving preferences failed (" + *error +
+                       "); changes kept for the next save");
+            return false;
+        }
+    }
+    pending_.clear();
+    clearAllPending_ = false;
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/storage/json.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(JsonTest, WritesCompactlyInInsertionOrder) {
+    Json record;
+    record["levelIndex"] = 3;
+    record["beads"] = Json::array({1, 2});
+    record["active"] = true;
+    record["name"] = "a \"b\"";
+    EXPECT_EQ(ToJsonText(record),
+              R"({"levelIndex":3,"beads":[1,2],"active":true,"name":"a \"b\""})");
+}
+
+TEST(JsonTest, DoublesKeepTheirDecimalPoint) {
+    EXPECT_EQ(ToJsonText(Json::array({1.0, 0.5, -2.0, 1e21, 0})), "[1.0,0.5,-2.0,1e+21,0]");
+}
+
+TEST(JsonTest, TextRoundTripsThroughParse) {
+    const std::string text = R"({"z":1.0,"a":[{"k":"v"},null,-7],"m":"\u00e9"})";
+    JsonParseResult parsed = ParseJson(text);
+    ASSERT_TRUE(parsed) << parsed.error;
+    EXPECT_TRUE(parsed.error.empty());
+    EXPECT_EQ(ToJsonText(*parsed.value), R"({"z":1.0,"a":[{"k":"v"},null,-7],"m":"é"})");
+    EXPECT_TRUE((*parsed.value)["z"].is_number_float());
+}
+
+TEST(JsonTest, ParseFailureGivesAnErrorInsteadOfThrowing) {
+    for (const char* text : {"", "{", "[1,]", "{\"a\":1} trailing", "nul"}) {
+        JsonParseResult parsed = ParseJson(text);
+        EXPECT_FALSE(parsed) << text;
+        EXPECT_FALSE(parsed.error.empty()) << text;
+    }
+}
+
+TEST(JsonTest, InvalidUtf8IsReplacedWhenWriting) {
+    EXPECT_EQ(ToJsonText(Json("a\xff")), "\"a\xef\xbf\xbd\"");
+}
+
+TEST(JsonTest, IntegerKeyedDictionaryRoundTrips) {
+    std::map<int, std::string> colours{{0, "red"}, {2, "blue"}, {-1, "none"}, {10, "green"}};
+    Json json = IntKeyedToJson(colours);
+    EXPECT_EQ(ToJsonText(json), R"({"-1":"none","0":"red","2":"blue","10":"green"})");
+    EXPECT_EQ(IntKeyedFromJson<std::string>(*ParseJson(ToJsonText(json)).value), colours);
+    EXPECT_EQ(IntKeyedFromJson<int>(Json::object()), (std::map<int, int>{}));
+}
+
+TEST(JsonTest, IntegerKeyedDictionaryRejectsWhatItDidNotWrite) {
+    for (const char* text : {R"({"x":1})", R"({"01":1})", R"({"1 ":1})", R"({"":1})",
+                             R"({"99999999999":1})", R"({"1":"one"})", R"([1,2])"}) {
+        EXPECT_FALSE(IntKeyedFromJson<int>(*ParseJson(text).value).has_value()) << text;
+    }
+}
+
+}  // namespace
+}  // namespace engine

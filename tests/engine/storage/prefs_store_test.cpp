@@ -1,0 +1,327 @@
+#include "engine/storage/prefs_store.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "engine/log/log.h"
+#include "support/test_support.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+const system_clock::time_point kCorruptionTime =
+    sys_days{2026y / December / 23} + hours{1} + minutes{22} + seconds{33};
+const char* const kAsideName = "prefs.db.corrupt-20261223-012233";
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Runs SQL on the file through a connection of its own, as another program would.
+void RunSql(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+class PrefsStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override { log_ = LogCapture::Install(); }
+    void TearDown() override { log_->Uninstall(); }
+
+    PrefsStore OpenStore() const {
+        return PrefsStore::Open(path_, [] { return kCorruptionTime; });
+    }
+    std::vector<std::string> Errors() const { return log_->Texts(LogLevel::Error); }
+
+    testing_support::TempDir dir_;
+    fs::path path_ = dir_ / "prefs.db";
+    std::shared_ptr<LogCapture> log_;
+};
+
+TEST_F(PrefsStoreTest, ReopenReturnsExactlyTheSavedValuesOfEveryType) {
+    using namespace std::string_literals;
+    const std::string awkward = "quote ' \" ; DROP TABLE prefs; -- nul\0end \xc4\xb1"s;
+    {
+        PrefsStore store = OpenStore();
+        store.SetInt("Level", 12);
+        store.SetInt("min", std::numeric_limits<int>::min());
+        store.SetInt("max", std::numeric_limits<int>::max());
+        store.SetFloat("volume", 0.1f);
+        store.SetFloat("tiny", std::numeric_limits<float>::denorm_min());
+        store.SetFloat("huge", -std::numeric_limits<float>::infinity());
+        store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        store.SetString("ActiveHama", "Pin");
+        store.SetString("empty", "");
+        store.SetString(awkward, awkward);
+        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(store.HasUnsavedChanges());
+    }
+    PrefsStore store = OpenStore();
+    EXPECT_TRUE(store.IsFileBacked());
+    EXPECT_EQ(store.GetInt("Level"), 12);
+    EXPECT_EQ(store.GetInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store.GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.GetFloat("volume"), 0.1f);
+    EXPECT_EQ(store.GetFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(store.GetFloat("huge"), -std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(store.GetFloat("nan", 1.f)));
+    EXPECT_EQ(store.GetString("ActiveHama"), "Pin");
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("empty", "default"), "");
+    EXPECT_EQ(store.GetString(awkward), awkward);
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(PrefsStoreTest, ReopenReflectsSavedDeletesAndTypeChanges) {
+    {
+        PrefsStore store = OpenStore();
+        store.SetInt("gone", 1);
+        store.SetInt("retyped", 2);
+        store.SetInt("kept", 3);
+        ASSERT_TRUE(store.Save());
+        store.DeleteKey("gone");
+        store.SetString("retyped", "two");
+        store.DeleteKey("never-set");
+        ASSERT_TRUE(store.Save());
+    }
+    PrefsStore store = OpenStore();
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(store.GetString("retyped"), "two");
+    EXPECT_EQ(store.GetInt("retyped", -1), -1);
+    EXPECT_EQ(store.GetInt("kept"), 3);
+}
+
+TEST_F(PrefsStoreTest, DeleteAllThenSetsSavesOnlyTheNewKeys) {
+    {
+        PrefsStore store = OpenStore();
+        store.SetInt("old", 1);
+        store.SetString("also-old", "x");
+        ASSERT_TRUE(store.Save());
+        store.DeleteAll();
+        EXPECT_FALSE(store.HasKey("old"));
+        store.SetInt("new", 2);
+        store.SetInt("old", 5);
+        store.DeleteKey("old");
+        ASSERT_TRUE(store.Save());
+    }
+    PrefsStore store = OpenStore();
+    EXPECT_FALSE(store.HasKey("old"));
+    EXPECT_FALSE(store.HasKey("also-old"));
+    EXPECT_EQ(store.GetInt("new"), 2);
+}
+
+TEST_F(PrefsStoreTest, UnsavedChangesAreReadableButNotOnDisk) {
+    {
+        PrefsStore store = OpenStore();
+        store.SetInt("a", 1);
+        store.SetInt("c", 3);
+        ASSERT_TRUE(store.Save());
+        store.SetInt("a", 2);
+        store.SetFloat("b", 2.5f);
+        store.DeleteKey("c");
+        EXPECT_EQ(store.GetInt("a"), 2);
+        EXPECT_EQ(store.GetFloat("b"), 2.5f);
+        EXPECT_FALSE(store.HasKey("c"));
+        EXPECT_TRUE(store.HasUnsavedChanges());
+    }
+    PrefsStore store = OpenStore();
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_EQ(store.GetInt("c"), 3);
+
+    store.DeleteAll();
+    store = OpenStore();
+    EXPECT_TRUE(store.HasKey("a"));
+}
+
+TEST_F(PrefsStoreTest, ReadingWithAnotherTypeGivesTheDefault) {
+    PrefsStore store = PrefsStore::InMemory();
+    store.SetInt("int", 7);
+    store.SetFloat("float", 1.5f);
+    store.SetString("string", "7");
+
+    EXPECT_EQ(store.GetFloat("int", -1.f), -1.f);
+    EXPECT_EQ(store.GetString("int", "d"), "d");
+    EXPECT_EQ(store.GetInt("float", -1), -1);
+    EXPECT_EQ(store.GetString("float"), "");
+    EXPECT_EQ(store.GetInt("string"), 0);
+    EXPECT_EQ(store.GetFloat("string", 2.f), 2.f);
+    EXPECT_EQ(store.GetInt("missing", 3), 3);
+    EXPECT_TRUE(store.HasKey("string"));
+}
+
+TEST_F(PrefsStoreTest, InMemoryStoreSavesWithoutAFile) {
+    PrefsStore store = PrefsStore::InMemory();
+    store.SetInt("x", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_EQ(store.GetInt("x"), 1);
+    EXPECT_FALSE(store.IsFileBacked());
+    EXPECT_TRUE(fs::is_empty(dir_.path()));
+}
+
+TEST_F(PrefsStoreTest, FailedSaveKeepsChangesForTheNextSave) {
+    PrefsStore store = OpenStore();
+    store.SetInt("first", 1);
+    ASSERT_TRUE(store.Save());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store.SetInt("second", 2);
+    store.DeleteKey("first");
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("Saving preferences failed"), std::string::npos);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.Save());
+    store = OpenStore();
+    EXPECT_EQ(store.GetInt("second"), 2);
+    EXPECT_FALSE(store.HasKey("first"));
+}
+
+TEST_F(PrefsStoreTest, FileLockedByAnotherProgramIsLeftAloneAndMemoryIsUsed) {
+    {
+        PrefsStore store = OpenStore();
+        store.SetInt("kept", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    {
+        PrefsStore store = OpenStore();
+        EXPECT_FALSE(store.IsFileBacked());
+        EXPECT_EQ(Errors().size(), 1u);
+        EXPECT_FALSE(fs::exists(dir_ / kAsideName));
+    }
+    sqlite3_close(other);
+    EXPECT_EQ(OpenStore().GetInt("kept"), 1);
+}
+
+TEST_F(PrefsStoreTest, MissingFolderFallsBackToMemory) {
+    PrefsStore store = PrefsStore::Open(dir_ / "no-such-folder" / "prefs.db");
+    EXPECT_FALSE(store.IsFileBacked());
+    store.SetInt("x", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+struct BadFileCase {
+    const char* name;
+    void (*make)(const fs::path& path);
+};
+
+void PrintTo(const BadFileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void MakeSavedStore(const fs::path& path) {
+    PrefsStore store = PrefsStore::Open(path);
+    for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+    ASSERT_TRUE(store.Save());
+}
+
+const BadFileCase kBadFiles[] = {
+    {"Garbage", [](const fs::path& p) { WriteBytes(p, std::string(5000, '\x5a')); }},
+    {"EmptyHeaderOnly", [](const fs::path& p) { WriteBytes(p, "SQLite format 3"); }},
+    {"TruncatedToOnePage",
+     [](const fs::path& p) {
+         MakeSavedStore(p);
+         fs::resize_file(p, 4096);
+     }},
+    {"TruncatedInsideHeader",
+     [](const fs::path& p) {
+         MakeSavedStore(p);
+         fs::resize_file(p, 60);
+     }},
+    {"Directory", [](const fs::path& p) { fs::create_directory(p); }},
+    {"OtherColumns",
+     [](const fs::path& p) {
+         RunSql(p, "CREATE TABLE prefs (name TEXT, data BLOB); PRAGMA user_version = 1;");
+     }},
+    {"OtherTablesWithoutVersion",
+     [](const fs::path& p) { RunSql(p, "CREATE TABLE scores (points INTEGER);"); }},
+    {"NewerVersion",
+     [](const fs::path& p) {
+         MakeSavedStore(p);
+         RunSql(p, "PRAGMA user_version = 7;");
+     }},
+    {"UnknownKind",
+     [](const fs::path& p) {
+         MakeSavedStore(p);
+         RunSql(p, "INSERT INTO prefs VALUES ('odd', 9, 1);");
+     }},
+    {"ValueOfTheWrongType",
+     [](const fs::path& p) {
+         MakeSavedStore(p);
+         RunSql(p, "INSERT INTO prefs VALUES ('odd', 0, 'not a number');");
+     }},
+};
+
+class PrefsStoreBadFileTest : public PrefsStoreTest,
+                              public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(PrefsStoreBadFileTest, IsMovedAsideAndAFreshStoreOpens) {
+    GetParam().make(path_);
+    bool wasDirectory = fs::is_directory(path_);
+    std::string original = wasDirectory ? "" : ReadBytes(path_);
+    log_->Clear();
+
+    PrefsStore store = OpenStore();
+    EXPECT_TRUE(store.IsFileBacked());
+    EXPECT_FALSE(store.HasKey("key0"));
+    EXPECT_FALSE(store.HasKey("odd"));
+
+    fs::path aside = dir_ / kAsideName;
+    ASSERT_TRUE(fs::exists(aside));
+    if (wasDirectory)
+        EXPECT_TRUE(fs::is_directory(aside));
+    else
+        EXPECT_TRUE(ReadBytes(aside) == original) << "moved file differs from the bad one";
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find(kAsideName), std::string::npos) << Errors()[0];
+
+    store.SetInt("fresh", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(OpenStore().GetInt("fresh"), 1);
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrefsStoreBadFileTest, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStoreTest, SecondBadFileInTheSameSecondGetsItsOwnName) {
+    WriteBytes(path_, "garbage one, long enough to be more than a header of sorts");
+    OpenStore();
+    fs::remove(path_);
+    WriteBytes(path_, "garbage two, long enough to be more than a header of sorts");
+    OpenStore();
+    EXPECT_EQ(ReadBytes(dir_ / kAsideName).substr(0, 11), "garbage one");
+    EXPECT_EQ(ReadBytes(dir_ / (std::string(kAsideName) + "-2")).substr(0, 11), "garbage two");
+}
+
+}  // namespace
+}  // namespace engine
