@@ -87,8 +87,7 @@ void Scene::DisableComponent(Component& component) {
     if (!component.running_) return;
     component.running_ = false;
     component.OnDisable();
-    routines_.StopAll(component.serial_);
-    routines_.CancelAllInvokes(component.serial_);
+    StopWork(component);
 }
 
 void Scene::RunPendingStarts() {
@@ -108,7 +107,9 @@ template <class Hook>
 void Scene::CallEach(std::vector<Component*>& list, Hook hook) {
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
         Component* component = list[i];
-        if (component && component->running_ && component->started_) (component->*hook)();
+        if (component && component->running_ && component->started_ &&
+            !component->destroyPending_ && !component->gameObject_->destroyPending_)
+            (component->*hook)();
     }
 }
 
@@ -188,22 +189,29 @@ GameObject* Scene::Find(const std::string& name) const {
 
 void Scene::Destroy(GameObject& object) {
     if (object.destroyPending_) return;
-    object.destroyPending_ = true;
     pendingObjectDestroys_.push_back(&object);
-    // Children go with their parent; they test as destroyed from now on.
-    std::vector<GameObject*> stack(object.children_.begin(), object.children_.end());
+    // Children go with their parent; they test as destroyed from now on, and their routines
+    // and delayed calls end at once rather than at the end of the frame.
+    std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {
-        GameObject* child = stack.back();
+        GameObject* doomed = stack.back();
         stack.pop_back();
-        child->destroyPending_ = true;
-        stack.insert(stack.end(), child->children_.begin(), child->children_.end());
+        doomed->destroyPending_ = true;
+        for (auto& component : doomed->components_) StopWork(*component);
+        stack.insert(stack.end(), doomed->children_.begin(), doomed->children_.end());
     }
 }
 
 void Scene::Destroy(Component& component) {
     if (component.destroyPending_) return;
     component.destroyPending_ = true;
+    StopWork(component);
     pendingComponentDestroys_.push_back(&component);
+}
+
+void Scene::StopWork(Component& component) {
+    routines_.StopAll(component.serial_);
+    routines_.CancelAllInvokes(component.serial_);
 }
 
 void Scene::FlushDestroys() {
@@ -221,8 +229,7 @@ void Scene::FlushDestroys() {
 void Scene::DestroyComponentNow(Component& component) {
     DisableComponent(component);
     if (component.created_) component.OnDestroy();
-    routines_.StopAll(component.serial_);
-    routines_.CancelAllInvokes(component.serial_);
+    StopWork(component);
     Unlist(component);
     detail::UnregisterLive(component);
     auto& list = component.gameObject_->components_;
@@ -234,8 +241,7 @@ void Scene::DestroyNow(GameObject& object) {
     for (auto& component : object.components_) {
         DisableComponent(*component);
         if (component->created_) component->OnDestroy();
-        routines_.StopAll(component->serial_);
-        routines_.CancelAllInvokes(component->serial_);
+        StopWork(*component);
         Unlist(*component);
         detail::UnregisterLive(*component);
     }

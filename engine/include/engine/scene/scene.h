@@ -8,12 +8,16 @@
 // (before the first frame) every start hook.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/settings.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/reactive/main_thread_dispatcher.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/component.h"
@@ -57,6 +61,15 @@ public:
     RoutineScheduler& routines() { return routines_; }
     MainThreadDispatcher& mainThread() { return mainThread_; }
 
+    // Services the game reads through its scene. The preferences store is in memory and the
+    // settings empty until the app (or a test) hands in its own.
+    PrefsStore& prefs() { return prefs_; }
+    void SetPrefs(PrefsStore prefs) { prefs_ = std::move(prefs); }
+    const Settings& settings() const { return settings_; }
+    void SetSettings(Settings settings) { settings_ = std::move(settings); }
+    DataFolder* dataFolder() { return dataFolder_ ? &*dataFolder_ : nullptr; }
+    void SetDataFolder(DataFolder folder) { dataFolder_ = std::move(folder); }
+
     // Lookups (active objects only).
     GameObject* FindWithTag(const std::string& tag) const;
     std::vector<GameObject*> FindAllWithTag(const std::string& tag) const;
@@ -78,6 +91,7 @@ private:
     void BringToLife(Component& component);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
+    void StopWork(Component& component);
     void RunPendingStarts();
     void RunPhysicsSteps();
     template <class Hook>
@@ -92,6 +106,9 @@ private:
     Input input_;
     RoutineScheduler routines_;
     MainThreadDispatcher mainThread_;
+    PrefsStore prefs_ = PrefsStore::InMemory();
+    Settings settings_;
+    std::optional<DataFolder> dataFolder_;
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;
     std::vector<Component*> frameList_, lateFrameList_, physicsList_, pendingStart_;

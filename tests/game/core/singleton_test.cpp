@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/log/log.h"
+#include "engine/scene/scene.h"
+#include "game/core/singleton.h"
+
+namespace game {
+// Test managers, one per registration style.
+class SampleManager : public Singleton<SampleManager> {
+public:
+    int creations = 0;
+    void OnCreate() override {
+        Singleton::OnCreate();
+        ++creations;
+    }
+};
+// Has its own creation step only, so it is registered by lookup alone.
+class LookupOnlyManager : public Singleton<LookupOnlyManager> {
+public:
+    void OnCreate() override {}
+};
+}  // namespace game
+
+using namespace game;
+
+struct SingletonTest : ::testing::Test {
+    std::shared_ptr<engine::LogCapture> log = engine::LogCapture::Install();
+    engine::Scene scene;
+    void TearDown() override { log->Uninstall(); }
+};
+
+TEST_F(SingletonTest, AccessWithoutAComponentMakesOneOnAnObjectNamedAfterTheClass) {
+    scene.Load();
+    SampleManager& first = SampleManager::Instance();
+    EXPECT_EQ(first.gameObject().name(), "SampleManager");
+    EXPECT_EQ(first.creations, 1) << "its creation step runs at once";
+    EXPECT_EQ(&SampleManager::Instance(), &first);
+    EXPECT_EQ(scene.objects().size(), 1u);
+}
+
+TEST_F(SingletonTest, SecondComponentLogsClassNameDestroyedAndItsObjectGoes) {
+    auto& first = scene.CreateObject("first").AddComponent<SampleManager>();
+    auto& second = scene.CreateObject("second").AddComponent<SampleManager>();
+    engine::ObjectRef secondObject(&second.gameObject());
+    scene.Load();
+    scene.Frame(0.02);
+    EXPECT_EQ(&SampleManager::Instance(), &first);
+    EXPECT_FALSE(secondObject);
+    EXPECT_EQ(log->Texts(), (std::vector<std::string>{"SampleManagerDestroyed"}));
+    EXPECT_TRUE(first.gameObject().persistent());
+}
+
+TEST_F(SingletonTest, ComponentFoundByLookupBeforeItsCreationKeepsItsRegistration) {
+    auto& placed = scene.CreateObject("placed").AddComponent<SampleManager>();
+    EXPECT_EQ(&SampleManager::Instance(), &placed) << "found in the scene before the load";
+    scene.Load();
+    scene.Frame(0.02);
+    EXPECT_EQ(&SampleManager::Instance(), &placed);
+    EXPECT_FALSE(placed.gameObject().isDestroyPending());
+    EXPECT_TRUE(log->Texts().empty());
+}
+
+TEST_F(SingletonTest, DestroyedInstanceIsLookedUpOrMadeAgain) {
+    scene.Load();
+    SampleManager& first = SampleManager::Instance();
+    scene.Destroy(first.gameObject());
+    scene.Frame(0.02);
+    SampleManager& again = SampleManager::Instance();
+    EXPECT_NE(again.serial(), 0u);
+    EXPECT_EQ(scene.objects().size(), 1u);
+    EXPECT_EQ(again.gameObject().name(), "SampleManager");
+}
+
+TEST_F(SingletonTest, OwnCreationStepOnlyMeansRegisteredByLookupAndNotPersistent) {
+    auto& placed = scene.CreateObject("placed").AddComponent<LookupOnlyManager>();
+    scene.Load();
+    EXPECT_FALSE(LookupOnlyManager::HasInstance());
+    EXPECT_EQ(&LookupOnlyManager::Instance(), &placed);
+    EXPECT_FALSE(placed.gameObject().persistent());
+}
+
+TEST_F(SingletonTest, InactiveComponentIsNotFoundByLookup) {
+    auto& hidden = scene.CreateObject("hidden");
+    hidden.AddComponent<LookupOnlyManager>();
+    hidden.SetActive(false);
+    scene.Load();
+    EXPECT_NE(&LookupOnlyManager::Instance().gameObject(), &hidden);
+}
