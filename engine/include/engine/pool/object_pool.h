@@ -1,0 +1,87 @@
+#pragma once
+// Named object pools: objects are made up front from a template and then handed out and taken
+// back instead of being created and destroyed. Reached through scene.GetSystem<ObjectPool>().
+//
+// Each pool hangs its resting objects, inactive, under a root object of its own. Get re-roots
+// the object there if it was returned elsewhere, restores its template state (local transforms,
+// active flags and component enabled flags below it, name, tag, layer), places it, and then
+// activates it, so its enable hooks see it in place. Return deactivates it (disable hooks run,
+// its routines and delayed calls stop), ends the tweens on it and below it, and hangs it back
+// under the root unless asked to keep its parent.
+//
+// What the pool cannot reset is the components' own fields: a pooled component must reset in
+// OnEnable (or clean up in OnDisable) whatever one use may leave behind.
+
+#include <cstddef>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/pool/object_snapshot.h"
+#include "engine/pool/pool_definition.h"
+#include "engine/scene/object_ref.h"
+#include "engine/scene/scene_system.h"
+
+namespace engine {
+
+class GameObject;
+class Scene;
+
+class ObjectPool : public SceneSystem {
+  public:
+    explicit ObjectPool(Scene& scene);
+
+    // Makes the pool and its first definition.size objects. A second pool of one name is refused.
+    bool Define(PoolDefinition definition);
+    bool Has(const std::string& name) const;
+
+    // An object of the named pool, active at the given world position and rotation; null (and an
+    // error in the log) for an unknown pool. A dry pool grows and says so in the log.
+    GameObject* Get(const std::string& name, const glm::vec3& position,
+                    const glm::quat& rotation = glm::quat(1, 0, 0, 0));
+    // Takes an object back. keepParent leaves it hanging where it is (inactive).
+    void Return(GameObject& object, bool keepParent = false);
+    // Returns every active object that hangs under the root of a pool marked for clean-up.
+    void CleanUp();
+
+    bool IsPooled(const GameObject& object) const;
+    // The name of the pool an object came from; empty when it is not pooled.
+    std::string PoolOf(const GameObject& object) const;
+    GameObject* Root(const std::string& name) const;
+    std::size_t Count(const std::string& name) const;
+    std::size_t ActiveCount(const std::string& name) const;
+
+  private:
+    struct Entry {
+        ObjectRef object;
+        ObjectSnapshot rest;
+    };
+    struct Pool {
+        PoolDefinition definition;
+        ObjectRef root;
+        std::vector<Entry> entries;
+    };
+
+    struct Place {
+        std::size_t pool;
+        std::size_t entry;
+    };
+
+    Pool* Find(const std::string& name) const;
+    Entry* FindEntry(const GameObject& object) const;
+    void Grow(Pool& pool, int count);
+    Entry* TakeResting(Pool& pool);
+    void Activate(Pool& pool, Entry& entry, const glm::vec3& position, const glm::quat& rotation);
+
+    Scene& scene_;
+    ObjectRef staging_;
+    std::vector<std::unique_ptr<Pool>> pools_;
+    std::unordered_map<std::uint64_t, Place>
+        places_;  // by object serial; entries are never removed
+};
+
+}  // namespace engine
