@@ -55,6 +55,13 @@ TEST(LevelImageTest, WideImageKeepsItsWidthAndColumnOrder) {
             << "column " << c.column << ", row " << c.row;
 }
 
+TEST(LevelImageTest, PixelCountNotMatchingTheSizeGivesAnEmptyImage) {
+    const std::vector<Rgba8> three = {kRed, kGreen, kBlue};
+    EXPECT_EQ(LevelImage::FromTopRowFirst(2, 2, three).pixels.size(), 0u);
+    EXPECT_EQ(LevelImage::FromTopRowFirst(2, 2, three).width, 0);
+    EXPECT_EQ(LevelImage::FromTopRowFirst(3, 1, three).Pixel(2, 0), kBlue);
+}
+
 TEST(LevelImageTest, LoadsAPngFile) {
     testing_support::TempDir dir;
     testing_support::WritePng(dir / "two.png", 1, 2, {kBlue, kRed});
