@@ -4,6 +4,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/path/path.h"
+
 namespace game {
 namespace {
 
@@ -69,6 +71,22 @@ TEST(LevelPathBuilderTest, NeighbouringNodesAreOnePinApart) {
             EXPECT_NEAR(glm::distance(nodes[i - 1], nodes[i]), 0.25f, kTolerance)
                 << width << " x " << height << ", nodes " << i - 1 << " and " << i;
     }
+}
+
+TEST(LevelPathBuilderTest, RouteTravelledBackFromPercentOneMeetsThePinsInPinOrder) {
+    LevelPathBuilder builder;
+    const std::vector<glm::vec3> centres = builder.PinCentres(5, 4);
+    const engine::Path route(builder.Nodes(5, 4));
+
+    double percent = 1.0;
+    ExpectNear(route.Evaluate(percent), centres[0], "start");
+    for (std::size_t pin = 1; pin < centres.size(); ++pin) {
+        engine::PathTravel step = route.Travel(percent, 0.25, engine::PathDirection::Backward);
+        EXPECT_NEAR(step.moved, 0.25, kTolerance) << "step to pin " << pin;
+        percent = step.percent;
+        ExpectNear(route.Evaluate(percent), centres[pin], "pin " + std::to_string(pin));
+    }
+    EXPECT_NEAR(percent, 0.0, kTolerance);
 }
 
 TEST(LevelPathBuilderTest, NodeHeightIsConfigurable) {
