@@ -1,0 +1,54 @@
+#pragma once
+// The level catalogue on disk: <directory>/catalogue.json lists the levels in play order,
+//   {"levels": [{"name": "Level_Heart", "image": "heart.png"}, ...]}
+// and each image is a PNG beside it. Load keeps the usable levels and logs every unusable one
+// as an error line naming its file and the problem; Check returns all problems, for the build.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/scene/level_image.h"
+
+namespace game {
+
+struct CatalogueLevel {
+    std::string name;   // the level object's name
+    std::string image;  // the image file, relative to the catalogue's directory
+    LevelImage picture;
+};
+
+class LevelCatalogueFile {
+  public:
+    static constexpr const char* kFileName = "catalogue.json";
+    static constexpr int kMaxSide = 16;
+
+    // The usable levels in play order. A broken catalogue file gives an error line and no levels.
+    static std::vector<CatalogueLevel> Load(const std::filesystem::path& directory, int maxColours);
+
+    // Every problem of the catalogue, including PNG files it does not list; empty when all is well.
+    static std::vector<std::string> Check(const std::filesystem::path& directory, int maxColours);
+
+  private:
+    struct Reading {
+        std::vector<CatalogueLevel> levels;
+        std::vector<std::string> problems;
+        std::vector<std::string> listedImages;
+        bool catalogueRead = false;
+    };
+    struct Entry {
+        std::string name;
+        std::string image;
+    };
+
+    static Reading Read(const std::filesystem::path& directory, int maxColours);
+    static bool ReadEntries(const std::filesystem::path& directory, std::vector<Entry>& entries,
+                            std::vector<std::string>& problems);
+    // The entry's picture, or why it cannot be played.
+    static LevelImageResult LoadEntryImage(const std::filesystem::path& directory,
+                                           const Entry& entry, int maxColours);
+    static std::string ImageProblem(const LevelImage& picture, int maxColours);
+    static bool StaysInside(const std::string& image);
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "game/scene/level_path_builder.h"
+
+#include <algorithm>
+
+namespace game {
+
+std::vector<glm::vec3> LevelPathBuilder::Nodes(int width, int height) const {
+    std::vector<glm::vec3> nodes = PinCentres(width, height);
+    std::reverse(nodes.begin(), nodes.end());
+    return nodes;
+}
+
+std::vector<glm::vec3> LevelPathBuilder::PinCentres(int width, int height) const {
+    std::vector<glm::vec3> centres;
+    if (width < 1 || height < 1) return centres;
+    const int pins = width * height;
+    centres.reserve(pins);
+    for (int pin = 0; pin < pins; ++pin)
+        centres.push_back(PinCentre(CellOfPin(pin, width, height), width, height, nodeHeight_));
+    return centres;
+}
+
+PixelCell LevelPathBuilder::CellOfPin(int pin, int width, int height) {
+    const int walkedRow = pin / width;
+    const int step = pin % width;
+    const bool leftToRight = walkedRow % 2 == 0;
+    return PixelCell{leftToRight ? step : width - 1 - step, height - 1 - walkedRow};
+}
+
+glm::vec3 LevelPathBuilder::PinCentre(PixelCell cell, int width, int height, float y) {
+    const float x =
+        kPinSpacing * static_cast<float>(cell.column) - kPinSpacing * static_cast<float>(width / 2);
+    const float z = kPinSpacing * static_cast<float>(cell.row) - static_cast<float>(height) / 10.0f;
+    return glm::vec3(x, y, z);
+}
+
+}  // namespace game

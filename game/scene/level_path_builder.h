@@ -1,0 +1,44 @@
+#pragma once
+// The dispenser's route over a board, as path nodes through the pin centres.
+//
+// Pins are laid in serpentine order: the walk starts at the top image row and goes down; counting
+// the walked rows from the top, even rows run left to right and odd rows right to left. Pin k of
+// a w x h board sits at x = 0.25 c - 0.25 (w div 2), z = 0.25 y - h / 10, with y the image row
+// counted from the bottom. Neighbouring pins in that order are always 0.25 apart.
+//
+// The dispenser travels its route from percent 1.0 toward 0.0, so the node list (in increasing
+// percent) runs backwards: the last pin first and pin 0 at the percent-1.0 end.
+
+#include <glm/vec3.hpp>
+#include <vector>
+
+#include "game/scene/level_image.h"
+
+namespace game {
+
+class LevelPathBuilder {
+  public:
+    static constexpr float kPinSpacing = 0.25f;
+    static constexpr float kPinHeight = 0.025f;
+
+    explicit LevelPathBuilder(float nodeHeight = kPinHeight) : nodeHeight_(nodeHeight) {}
+
+    // The route's nodes in increasing percent: from the last pin to pin 0.
+    std::vector<glm::vec3> Nodes(int width, int height) const;
+    std::vector<glm::vec3> Nodes(const LevelImage& image) const {
+        return Nodes(image.width, image.height);
+    }
+
+    // The pin centres in pin order, at the node height.
+    std::vector<glm::vec3> PinCentres(int width, int height) const;
+
+    // The board cell of pin index `pin` on a width x height board.
+    static PixelCell CellOfPin(int pin, int width, int height);
+    // The centre of the pin on `cell`, at height y.
+    static glm::vec3 PinCentre(PixelCell cell, int width, int height, float y = kPinHeight);
+
+  private:
+    float nodeHeight_;
+};
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "game/scene/level_image.h"
+
+#include <gtest/gtest.h>
+
+#include "png_test_file.h"
+#include "support/test_support.h"
+
+namespace game {
+namespace {
+
+using testing_support::EncodePng;
+
+constexpr Rgba8 kRed{255, 0, 0, 255};
+constexpr Rgba8 kGreen{0, 255, 0, 255};
+constexpr Rgba8 kBlue{0, 0, 255, 255};
+constexpr Rgba8 kWhite{255, 255, 255, 255};
+constexpr Rgba8 kBlack{0, 0, 0, 255};
+constexpr Rgba8 kGrey{128, 128, 128, 255};
+
+LevelImage DecodeOrFail(const std::vector<std::uint8_t>& png) {
+    LevelImageResult result = LevelImage::Decode(png);
+    EXPECT_TRUE(result.image.has_value()) << result.problem;
+    return result.image.value_or(LevelImage{});
+}
+
+struct PixelCase {
+    int column;
+    int row;
+    Rgba8 colour;
+};
+
+TEST(LevelImageTest, RowZeroIsTheBottomRowOfTheFile) {
+    // File order: top row red, blue; bottom row green, white.
+    LevelImage image = DecodeOrFail(EncodePng(2, 2, {kRed, kBlue, kGreen, kWhite}));
+    ASSERT_EQ(image.width, 2);
+    ASSERT_EQ(image.height, 2);
+    for (const PixelCase& c :
+         {PixelCase{0, 0, kGreen}, {1, 0, kWhite}, {0, 1, kRed}, {1, 1, kBlue}})
+        EXPECT_EQ(image.Pixel(c.column, c.row), c.colour)
+            << "column " << c.column << ", row " << c.row;
+}
+
+TEST(LevelImageTest, WideImageKeepsItsWidthAndColumnOrder) {
+    // File order: top row red, green, blue; bottom row white, black, grey.
+    LevelImage image = DecodeOrFail(EncodePng(3, 2, {kRed, kGreen, kBlue, kWhite, kBlack, kGrey}));
+    ASSERT_EQ(image.width, 3);
+    ASSERT_EQ(image.height, 2);
+    for (const PixelCase& c : {PixelCase{0, 0, kWhite},
+                               {1, 0, kBlack},
+                               {2, 0, kGrey},
+                               {0, 1, kRed},
+                               {1, 1, kGreen},
+                               {2, 1, kBlue}})
+        EXPECT_EQ(image.Pixel(c.column, c.row), c.colour)
+            << "column " << c.column << ", row " << c.row;
+}
+
+TEST(LevelImageTest, PixelCountNotMatchingTheSizeGivesAnEmptyImage) {
+    const std::vector<Rgba8> three = {kRed, kGreen, kBlue};
+    EXPECT_EQ(LevelImage::FromTopRowFirst(2, 2, three).pixels.size(), 0u);
+    EXPECT_EQ(LevelImage::FromTopRowFirst(2, 2, three).width, 0);
+    EXPECT_EQ(LevelImage::FromTopRowFirst(3, 1, three).Pixel(2, 0), kBlue);
+}
+
+TEST(LevelImageTest, LoadsAPngFile) {
+    testing_support::TempDir dir;
+    testing_support::WritePng(dir / "two.png", 1, 2, {kBlue, kRed});
+    LevelImageResult result = LevelImage::Load(dir / "two.png");
+    ASSERT_TRUE(result.image) << result.problem;
+    EXPECT_EQ(result.image->Pixel(0, 0), kRed);
+    EXPECT_EQ(result.image->Pixel(0, 1), kBlue);
+}
+
+TEST(LevelImageTest, NamesWhyBytesAreNotAnImage) {
+    std::vector<std::uint8_t> valid = EncodePng(2, 2, {kRed, kRed, kRed, kRed});
+    std::vector<std::uint8_t> truncated(valid.begin(), valid.begin() + 40);
+    std::string gif = "GIF89a\x01\x00\x01\x00";
+
+    struct Case {
+        const char* label;
+        std::vector<std::uint8_t> bytes;
+        std::string problemStart;
+    };
+    for (const Case& c : {Case{"empty", {}, "not a PNG image"},
+                          Case{"gif", {gif.begin(), gif.end()}, "not a PNG image"},
+                          Case{"truncated", truncated, "unreadable PNG image"}}) {
+        LevelImageResult result = LevelImage::Decode(c.bytes);
+        EXPECT_FALSE(result.image) << c.label;
+        EXPECT_EQ(result.problem.rfind(c.problemStart, 0), 0u) << c.label << ": " << result.problem;
+    }
+}
+
+TEST(LevelImageTest, MissingFileIsAProblemNotAnException) {
+    testing_support::TempDir dir;
+    LevelImageResult result = LevelImage::Load(dir / "nowhere.png");
+    EXPECT_FALSE(result.image);
+    EXPECT_EQ(result.problem, "file is missing");
+}
+
+TEST(LevelImageTest, KeepsAlphaAndFindsTheFirstTransparentPixelInReadingOrder) {
+    const Rgba8 clear{10, 20, 30, 0};
+    const Rgba8 half{10, 20, 30, 128};
+    // File order: top row red, red, half; bottom row clear, red, red.
+    LevelImage image = DecodeOrFail(EncodePng(3, 2, {kRed, kRed, half, clear, kRed, kRed}));
+    EXPECT_EQ(image.Pixel(0, 0), clear);
+    ASSERT_TRUE(image.FirstTransparentPixel());
+    EXPECT_EQ(*image.FirstTransparentPixel(), (PixelCell{2, 1}));
+
+    LevelImage opaque = DecodeOrFail(EncodePng(2, 1, {kRed, kBlue}));
+    EXPECT_FALSE(opaque.FirstTransparentPixel());
+}
+
+TEST(LevelImageTest, DistinctColoursCompareAllFourChannels) {
+    const Rgba8 faintRed{255, 0, 0, 254};
+    LevelImage image = DecodeOrFail(EncodePng(4, 1, {kRed, kBlue, faintRed, kRed}));
+    EXPECT_EQ(image.DistinctColours(), (std::vector<Rgba8>{kRed, kBlue, faintRed}));
+}
+
+}  // namespace
+}  // namespace game
