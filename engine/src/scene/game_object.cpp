@@ -65,6 +65,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    transform_.MarkChanged();
     if (keepWorldPosition) {
         transform_.SetPosition(worldPosition);
         transform_.SetRotation(worldRotation);
