@@ -9,16 +9,29 @@
 #endif
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Beads"};
+    CLI::App cli{"Beads: lay the beads, iron the picture"};
     bool headless = false;
-    app::HeadlessOptions options;
+    app::HeadlessOptions headlessOptions;
+    std::string dataDir, screenshot;
+    int screenshotFrames = 90;
     cli.add_flag("--headless", headless, "Run without a window");
-    cli.add_option("--frames", options.frames, "Frames to run headless")->check(CLI::PositiveNumber);
-    cli.add_option("--data-dir", options.dataDir, "Folder for saved progress and logs");
+    cli.add_option("--frames", headlessOptions.frames, "Frames to run headless")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--data-dir", dataDir, "Folder for saved progress, logs and analytics files");
+    cli.add_option("--screenshot", screenshot, "Save the window as a PNG after some frames, then quit");
+    cli.add_option("--screenshot-frames", screenshotFrames, "Frames before the screenshot")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(cli, argc, argv);
+    headlessOptions.dataDir = dataDir;
 
 #ifdef BEADS_WITH_DESKTOP
-    if (!headless) return app::DesktopApp(options.dataDir).Run();
+    if (!headless) {
+        app::DesktopOptions options;
+        options.session.dataDir = dataDir;
+        options.screenshotPath = screenshot;
+        options.screenshotFrames = screenshotFrames;
+        return app::DesktopApp(options).Run();
+    }
 #endif
-    return app::HeadlessRunner(options).Run();
+    return app::HeadlessRunner(headlessOptions).Run();
 }

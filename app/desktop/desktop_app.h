@@ -1,17 +1,29 @@
 #pragma once
-// The desktop front-end: an SDL2 window that feeds input to the scene and draws it.
+// The desktop front-end: an SDL2 window that feeds pointer and keys to the game scene and draws
+// it every frame.
 
 #include <string>
 
+#include "app/common/game_session.h"
+
 namespace app {
+
+struct DesktopOptions {
+    SessionOptions session;
+    int width = 540;
+    int height = 960;
+    // With a screenshot path: run this many frames, save the window as a PNG and quit.
+    std::string screenshotPath;
+    int screenshotFrames = 90;
+};
 
 class DesktopApp {
 public:
-    explicit DesktopApp(std::string dataDir) : dataDir_(std::move(dataDir)) {}
+    explicit DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
     int Run();
 
 private:
-    std::string dataDir_;
+    DesktopOptions options_;
 };
 
 }  // namespace app

@@ -2,18 +2,18 @@
 
 #include <iostream>
 
-#include "engine/scene/scene.h"
+#include "app/common/game_session.h"
 
 namespace app {
 
 int HeadlessRunner::Run() {
-    engine::Scene scene;
-    scene.Load();
+    GameSession session({options_.dataDir, "", true}, std::make_unique<engine::ManualTimeSource>());
+    engine::Scene& scene = session.scene();
     for (int i = 0; i < options_.frames; ++i) scene.Frame(options_.frameSeconds);
     std::cout << "headless: ran " << scene.clock().frameCount() << " frames, "
               << scene.clock().time() << " s of game time, " << scene.objects().size()
               << " scene objects\n";
-    scene.SendAppQuit();
+    session.Quit();
     return 0;
 }
 

@@ -1,0 +1,46 @@
+#include "app/common/game_session.h"
+
+#include "engine/log/log.h"
+
+namespace app {
+
+namespace {
+constexpr const char* kAppName = "beads";
+}
+
+GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSource> timeSource) {
+    std::optional<std::filesystem::path> explicitFolder;
+    if (!options.dataDir.empty()) explicitFolder = options.dataDir;
+    auto folder = engine::DataFolder::Resolve(kAppName, explicitFolder);
+    if (options.logToFile) {
+        auto logFile = folder.File("beads.log");
+        previousSink_ = engine::Log::SetSink(
+            std::make_shared<engine::StreamLogSink>(logFile ? logFile->string() : ""));
+    }
+    std::string configPath = options.configPath.empty()
+                                 ? std::string(BEADS_ASSET_DIR) + "/config/game.json"
+                                 : options.configPath;
+
+    scene_ = std::make_unique<engine::Scene>(std::move(timeSource));
+    if (auto prefsFile = folder.File("prefs.db")) scene_->SetPrefs(engine::PrefsStore::Open(*prefsFile));
+    scene_->SetSettings(engine::Settings::FromFile(configPath));
+    scene_->SetDataFolder(std::move(folder));
+    scene_->Load();
+}
+
+GameSession::~GameSession() {
+    Quit();
+    scene_.reset();
+    if (previousSink_) engine::Log::SetSink(previousSink_);
+}
+
+void GameSession::Pause(bool paused) { scene_->SendAppPause(paused); }
+
+void GameSession::Quit() {
+    if (quit_) return;
+    quit_ = true;
+    scene_->SendAppQuit();
+    scene_->prefs().Save();
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#pragma once
+// One run of the game, shared by the desktop window and the headless runner: the data folder,
+// the log file, the saved preferences, the config, and the game scene built on them.
+
+#include <memory>
+#include <string>
+
+#include "engine/log/log.h"
+#include "engine/scene/scene.h"
+
+namespace app {
+
+struct SessionOptions {
+    std::string dataDir;     // empty: the XDG data folder
+    std::string configPath;  // empty: the shipped assets/config/game.json
+    bool logToFile = true;
+};
+
+class GameSession {
+public:
+    GameSession(SessionOptions options, std::unique_ptr<engine::TimeSource> timeSource);
+    ~GameSession();
+
+    engine::Scene& scene() { return *scene_; }
+    // The app is going to the background or coming back.
+    void Pause(bool paused);
+    // Tells the game the app quits and saves what it holds.
+    void Quit();
+
+private:
+    std::shared_ptr<engine::LogSink> previousSink_;
+    std::unique_ptr<engine::Scene> scene_;
+    bool quit_ = false;
+};
+
+}  // namespace app
