@@ -6,6 +6,7 @@
 // A back-end that throws is logged and skipped; the others still receive the call.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     void LogPurchase(const std::string& currency, float amount, const std::string& itemCategory,
                      const std::string& itemId, const std::string& cartType);
     void LogCustomEvent(const std::string& parameter, const std::vector<std::string>& args);
+
+private:
+    // Runs one back-end's operation; an exception is logged and reported as false.
+    static bool CallBackEnd(ILogger& logger, const char* operation, const std::function<void()>& call);
 };
 
 }  // namespace game
