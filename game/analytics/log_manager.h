@@ -5,6 +5,7 @@
 //
 // A back-end that throws is logged and skipped; the others still receive the call.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +45,11 @@ public:
 private:
     // Runs one back-end's operation; an exception is logged and reported as false.
     static bool CallBackEnd(ILogger& logger, const char* operation, const std::function<void()>& call);
+
+    // The level catalogue's current level as ad events report it: the stored progression index
+    // at creation, then the level of each reported level state. Ad events come from the ad SDK's
+    // threads, so it is kept here rather than read from the catalogue.
+    std::atomic<int> currentLevelIndex_ = 0;
 };
 
 }  // namespace game
