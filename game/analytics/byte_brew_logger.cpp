@@ -5,18 +5,23 @@
 
 namespace game {
 
-ByteBrewLogger::ByteBrewLogger(std::shared_ptr<sdk::ICustomEventAnalytics> sdk, std::function<int()> currentLevelIndex)
+ByteBrewLogger::ByteBrewLogger(std::shared_ptr<sdk::ICustomEventAnalytics> sdk,
+                               std::function<int()> currentLevelIndex)
     : sdk_(std::move(sdk)), currentLevelIndex_(std::move(currentLevelIndex)) {}
 
 std::optional<sdk::ProgressionType> ByteBrewLogger::ProgressionFor(Enums::LevelState levelState) {
     using State = Enums::LevelState;
     switch (levelState) {
-        case State::start: return sdk::ProgressionType::Started;
-        case State::fail: return sdk::ProgressionType::Failed;
-        case State::restart: return std::nullopt;
+        case State::start:
+            return sdk::ProgressionType::Started;
+        case State::fail:
+            return sdk::ProgressionType::Failed;
+        case State::restart:
+            return std::nullopt;
         case State::pass:
         case State::pause:
-        case State::stageend: return sdk::ProgressionType::Completed;
+        case State::stageend:
+            return sdk::ProgressionType::Completed;
     }
     return sdk::ProgressionType::Completed;
 }
@@ -35,10 +40,11 @@ void ByteBrewLogger::Initialize() {
     sdk_->Initialize();
 }
 
-void ByteBrewLogger::LogAd(Enums::AdType adType, Enums::AdAction adAction, const std::string& adPlacement) {
+void ByteBrewLogger::LogAd(Enums::AdType adType, Enums::AdAction adAction,
+                           const std::string& adPlacement) {
     int level = currentLevelIndex_ ? currentLevelIndex_() : 0;
-    LogCustomEvent("Ad", {"type=" + ToString(adType), "action=" + ToString(adAction), "placement=" + adPlacement,
-                          "level=" + std::to_string(level)});
+    LogCustomEvent("Ad", {"type=" + ToString(adType), "action=" + ToString(adAction),
+                          "placement=" + adPlacement, "level=" + std::to_string(level)});
     if (adAction == Enums::AdAction::show) sdk_->TrackAdEvent(ToString(adType), adPlacement);
 }
 
@@ -48,7 +54,8 @@ void ByteBrewLogger::LogLevelState(int level, Enums::LevelState levelState) {
     sdk_->NewProgressionEvent(*progression, "Level", LevelText(level));
 }
 
-void ByteBrewLogger::LogCustomEvent(const std::string& parameter, const std::vector<std::string>& args) {
+void ByteBrewLogger::LogCustomEvent(const std::string& parameter,
+                                    const std::vector<std::string>& args) {
     sdk_->NewCustomEvent(parameter, JoinParameters(args));
 }
 

@@ -14,22 +14,25 @@
 namespace game {
 
 class ByteBrewLogger : public ILogger {
-public:
+  public:
     // `currentLevelIndex` reads the level catalogue's current level when an ad event is logged.
-    ByteBrewLogger(std::shared_ptr<sdk::ICustomEventAnalytics> sdk, std::function<int()> currentLevelIndex);
+    ByteBrewLogger(std::shared_ptr<sdk::ICustomEventAnalytics> sdk,
+                   std::function<int()> currentLevelIndex);
 
     // Empty for `restart`, which sends no progression event.
     static std::optional<sdk::ProgressionType> ProgressionFor(Enums::LevelState levelState);
     static std::string JoinParameters(const std::vector<std::string>& args);
 
     void Initialize() override;
-    void LogAd(Enums::AdType adType, Enums::AdAction adAction, const std::string& adPlacement) override;
+    void LogAd(Enums::AdType adType, Enums::AdAction adAction,
+               const std::string& adPlacement) override;
     void LogLevelState(int level, Enums::LevelState levelState) override;
     void LogPurchase(const std::string& currency, float amount, const std::string& itemCategory,
                      const std::string& itemId, const std::string& cartType) override {}
-    void LogCustomEvent(const std::string& parameter, const std::vector<std::string>& args) override;
+    void LogCustomEvent(const std::string& parameter,
+                        const std::vector<std::string>& args) override;
 
-private:
+  private:
     std::shared_ptr<sdk::ICustomEventAnalytics> sdk_;
     std::function<int()> currentLevelIndex_;
 };

@@ -14,20 +14,22 @@
 namespace game {
 
 class FacebookLogger : public ILogger {
-public:
+  public:
     FacebookLogger(std::shared_ptr<sdk::IAppEvents> sdk, engine::Clock& clock);
 
     void Initialize() override;
     void InitCallback();
     void OnHideGame(bool isGameShown);
 
-    void LogAd(Enums::AdType adType, Enums::AdAction adAction, const std::string& adPlacement) override {}
+    void LogAd(Enums::AdType adType, Enums::AdAction adAction,
+               const std::string& adPlacement) override {}
     void LogLevelState(int level, Enums::LevelState levelState) override;
     void LogPurchase(const std::string& currency, float amount, const std::string& itemCategory,
                      const std::string& itemId, const std::string& cartType) override {}
-    void LogCustomEvent(const std::string& parameter, const std::vector<std::string>& args) override {}
+    void LogCustomEvent(const std::string& parameter,
+                        const std::vector<std::string>& args) override {}
 
-private:
+  private:
     std::shared_ptr<sdk::IAppEvents> sdk_;
     engine::Clock& clock_;
     // The SDK keeps the handlers; they do nothing once this back-end is gone.

@@ -12,12 +12,17 @@ GALogger::GALogger(std::shared_ptr<sdk::IProgressionAnalytics> sdk, std::string 
 std::optional<sdk::ProgressionStatus> GALogger::StatusFor(Enums::LevelState levelState) {
     using State = Enums::LevelState;
     switch (levelState) {
-        case State::start: return sdk::ProgressionStatus::Start;
-        case State::fail: return sdk::ProgressionStatus::Fail;
-        case State::pass: return sdk::ProgressionStatus::Complete;
-        case State::restart: return std::nullopt;
+        case State::start:
+            return sdk::ProgressionStatus::Start;
+        case State::fail:
+            return sdk::ProgressionStatus::Fail;
+        case State::pass:
+            return sdk::ProgressionStatus::Complete;
+        case State::restart:
+            return std::nullopt;
         case State::pause:
-        case State::stageend: return sdk::ProgressionStatus::Undefined;
+        case State::stageend:
+            return sdk::ProgressionStatus::Undefined;
     }
     return sdk::ProgressionStatus::Undefined;
 }
@@ -37,8 +42,9 @@ void GALogger::LogLevelState(int level, Enums::LevelState levelState) {
     sdk_->AddProgressionEvent(*status, appVersion_, LevelText(level));
 }
 
-void GALogger::LogPurchase(const std::string& currency, float amount, const std::string& itemCategory,
-                           const std::string& itemId, const std::string& cartType) {
+void GALogger::LogPurchase(const std::string& currency, float amount,
+                           const std::string& itemCategory, const std::string& itemId,
+                           const std::string& cartType) {
     sdk_->AddBusinessEvent(currency, Hundredths(amount), itemCategory, itemId, cartType);
 }
 

@@ -12,7 +12,7 @@
 namespace game {
 
 class GALogger : public ILogger {
-public:
+  public:
     GALogger(std::shared_ptr<sdk::IProgressionAnalytics> sdk, std::string appVersion);
 
     // Empty for `restart`, which sends no progression event.
@@ -21,13 +21,15 @@ public:
     static int Hundredths(float amount);
 
     void Initialize() override;
-    void LogAd(Enums::AdType adType, Enums::AdAction adAction, const std::string& adPlacement) override {}
+    void LogAd(Enums::AdType adType, Enums::AdAction adAction,
+               const std::string& adPlacement) override {}
     void LogLevelState(int level, Enums::LevelState levelState) override;
     void LogPurchase(const std::string& currency, float amount, const std::string& itemCategory,
                      const std::string& itemId, const std::string& cartType) override;
-    void LogCustomEvent(const std::string& parameter, const std::vector<std::string>& args) override {}
+    void LogCustomEvent(const std::string& parameter,
+                        const std::vector<std::string>& args) override {}
 
-private:
+  private:
     std::shared_ptr<sdk::IProgressionAnalytics> sdk_;
     std::string appVersion_;
 };

@@ -10,15 +10,18 @@
 namespace game {
 
 class ILogger {
-public:
+  public:
     virtual ~ILogger() = default;
 
     virtual void Initialize() = 0;
-    virtual void LogAd(Enums::AdType adType, Enums::AdAction adAction, const std::string& adPlacement) = 0;
+    virtual void LogAd(Enums::AdType adType, Enums::AdAction adAction,
+                       const std::string& adPlacement) = 0;
     virtual void LogLevelState(int level, Enums::LevelState levelState) = 0;
-    virtual void LogPurchase(const std::string& currency, float amount, const std::string& itemCategory,
-                             const std::string& itemId, const std::string& cartType) = 0;
-    virtual void LogCustomEvent(const std::string& parameter, const std::vector<std::string>& args) = 0;
+    virtual void LogPurchase(const std::string& currency, float amount,
+                             const std::string& itemCategory, const std::string& itemId,
+                             const std::string& cartType) = 0;
+    virtual void LogCustomEvent(const std::string& parameter,
+                                const std::vector<std::string>& args) = 0;
 };
 
 }  // namespace game

@@ -58,10 +58,13 @@ void LogManager::SetDefaultVariables() {
     auto& sdks = owner.GetSystem<sdk::AnalyticsSdks>();
     const engine::Settings& settings = owner.settings();
     loggers.clear();
-    loggers.push_back(std::make_unique<GALogger>(sdks.progression(), settings.GetString("app.version")));
+    loggers.push_back(
+        std::make_unique<GALogger>(sdks.progression(), settings.GetString("app.version")));
     loggers.push_back(std::make_unique<FacebookLogger>(sdks.appEvents(), owner.clock()));
-    loggers.push_back(std::make_unique<ByteBrewLogger>(sdks.customEvents(), [this] { return currentLevelIndex_.load(); }));
-    loggers.push_back(std::make_unique<TenjinLogger>(sdks.attribution(), settings.GetString("analytics.attributionApiKey")));
+    loggers.push_back(std::make_unique<ByteBrewLogger>(
+        sdks.customEvents(), [this] { return currentLevelIndex_.load(); }));
+    loggers.push_back(std::make_unique<TenjinLogger>(
+        sdks.attribution(), settings.GetString("analytics.attributionApiKey")));
 }
 
 void LogManager::Initialize() {
@@ -81,7 +84,8 @@ void LogManager::Initialize() {
     isInitialized.SetValue(true);
 }
 
-void LogManager::LogAd(Enums::AdType adType, Enums::AdAction adAction, const std::string& adPlacement) {
+void LogManager::LogAd(Enums::AdType adType, Enums::AdAction adAction,
+                       const std::string& adPlacement) {
     std::string placement = FirstCharacters(adPlacement, maxPlacementLength);
     for (auto& logger : loggers) {
         CallBackEnd(*logger, "LogAd", [&] { logger->LogAd(adType, adAction, placement); });
@@ -96,19 +100,22 @@ void LogManager::LogLevelState(int level, Enums::LevelState levelState) {
         CallBackEnd(*logger, "LogLevelState", [&] { logger->LogLevelState(level, levelState); });
 }
 
-void LogManager::LogPurchase(const std::string& currency, float amount, const std::string& itemCategory,
-                             const std::string& itemId, const std::string& cartType) {
+void LogManager::LogPurchase(const std::string& currency, float amount,
+                             const std::string& itemCategory, const std::string& itemId,
+                             const std::string& cartType) {
     for (auto& logger : loggers)
         CallBackEnd(*logger, "LogPurchase",
                     [&] { logger->LogPurchase(currency, amount, itemCategory, itemId, cartType); });
 }
 
-void LogManager::LogCustomEvent(const std::string& parameter, const std::vector<std::string>& args) {
+void LogManager::LogCustomEvent(const std::string& parameter,
+                                const std::vector<std::string>& args) {
     for (auto& logger : loggers)
         CallBackEnd(*logger, "LogCustomEvent", [&] { logger->LogCustomEvent(parameter, args); });
 }
 
-bool LogManager::CallBackEnd(ILogger& logger, const char* operation, const std::function<void()>& call) {
+bool LogManager::CallBackEnd(ILogger& logger, const char* operation,
+                             const std::function<void()>& call) {
     try {
         call();
         return true;

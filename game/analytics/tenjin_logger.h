@@ -11,17 +11,19 @@
 namespace game {
 
 class TenjinLogger : public ILogger {
-public:
+  public:
     TenjinLogger(std::shared_ptr<sdk::IInstallAttribution> sdk, std::string apiKey);
 
     void Initialize() override;
-    void LogAd(Enums::AdType adType, Enums::AdAction adAction, const std::string& adPlacement) override {}
+    void LogAd(Enums::AdType adType, Enums::AdAction adAction,
+               const std::string& adPlacement) override {}
     void LogLevelState(int level, Enums::LevelState levelState) override {}
     void LogPurchase(const std::string& currency, float amount, const std::string& itemCategory,
                      const std::string& itemId, const std::string& cartType) override {}
-    void LogCustomEvent(const std::string& parameter, const std::vector<std::string>& args) override {}
+    void LogCustomEvent(const std::string& parameter,
+                        const std::vector<std::string>& args) override {}
 
-private:
+  private:
     std::shared_ptr<sdk::IInstallAttribution> sdk_;
     std::string apiKey_;
 };

@@ -12,14 +12,15 @@ AnalyticsSdks::AnalyticsSdks(engine::Scene& scene) : scene_(scene) {}
 
 std::shared_ptr<IProgressionAnalytics> AnalyticsSdks::progression() {
     if (!progression_)
-        progression_ = std::make_shared<ProgressionAnalyticsStandIn>(EventFile(ProgressionAnalyticsStandIn::fileName),
-                                                                     RemoteConfig(), MainThreadPoster());
+        progression_ = std::make_shared<ProgressionAnalyticsStandIn>(
+            EventFile(ProgressionAnalyticsStandIn::fileName), RemoteConfig(), MainThreadPoster());
     return progression_;
 }
 
 std::shared_ptr<IAppEvents> AnalyticsSdks::appEvents() {
     if (!appEvents_)
-        appEvents_ = std::make_shared<AppEventsStandIn>(EventFile(AppEventsStandIn::fileName), MainThreadPoster());
+        appEvents_ = std::make_shared<AppEventsStandIn>(EventFile(AppEventsStandIn::fileName),
+                                                        MainThreadPoster());
     return appEvents_;
 }
 
@@ -32,7 +33,8 @@ std::shared_ptr<ICustomEventAnalytics> AnalyticsSdks::customEvents() {
 
 std::shared_ptr<IInstallAttribution> AnalyticsSdks::attribution() {
     if (!attribution_)
-        attribution_ = std::make_shared<InstallAttributionStandIn>(EventFile(InstallAttributionStandIn::fileName));
+        attribution_ = std::make_shared<InstallAttributionStandIn>(
+            EventFile(InstallAttributionStandIn::fileName));
     return attribution_;
 }
 

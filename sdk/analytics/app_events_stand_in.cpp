@@ -2,7 +2,8 @@
 
 namespace sdk {
 
-AppEventsStandIn::AppEventsStandIn(LineSink sink, Poster post) : writer_(std::move(sink)), post_(std::move(post)) {
+AppEventsStandIn::AppEventsStandIn(LineSink sink, Poster post)
+    : writer_(std::move(sink)), post_(std::move(post)) {
     if (!post_) post_ = [](std::function<void()> work) { work(); };
 }
 
@@ -12,7 +13,8 @@ bool AppEventsStandIn::IsInitialized() {
     return initialized;
 }
 
-void AppEventsStandIn::Init(std::function<void()> onInitComplete, std::function<void(bool isGameShown)> onHideGame) {
+void AppEventsStandIn::Init(std::function<void()> onInitComplete,
+                            std::function<void(bool isGameShown)> onHideGame) {
     writer_.Write("Init");
     initialized_ = true;
     if (onInitComplete) post_(std::move(onInitComplete));
@@ -25,7 +27,8 @@ void AppEventsStandIn::ActivateApp() {
 void AppEventsStandIn::LogAppEvent(const std::string& name, std::optional<float> valueToSum,
                                    const AppEventParameters& parameters) {
     engine::Json value = valueToSum ? engine::Json(*valueToSum) : engine::Json(nullptr);
-    writer_.Write("LogAppEvent", {{"name", name}, {"valueToSum", value}, {"parameters", ToJson(parameters)}});
+    writer_.Write("LogAppEvent",
+                  {{"name", name}, {"valueToSum", value}, {"parameters", ToJson(parameters)}});
 }
 
 engine::Json AppEventsStandIn::ToJson(const AppEventParameters& parameters) {

@@ -12,18 +12,19 @@
 namespace sdk {
 
 class AppEventsStandIn : public IAppEvents {
-public:
+  public:
     static constexpr const char* fileName = "analytics/app_events.jsonl";
 
     AppEventsStandIn(LineSink sink, Poster post);
 
     bool IsInitialized() override;
-    void Init(std::function<void()> onInitComplete, std::function<void(bool isGameShown)> onHideGame) override;
+    void Init(std::function<void()> onInitComplete,
+              std::function<void(bool isGameShown)> onHideGame) override;
     void ActivateApp() override;
     void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
                      const AppEventParameters& parameters) override;
 
-private:
+  private:
     static engine::Json ToJson(const AppEventParameters& parameters);
 
     EventLineWriter writer_;

@@ -2,7 +2,9 @@
 
 namespace sdk {
 
-CustomEventAnalyticsStandIn::CustomEventAnalyticsStandIn(LineSink sink, RemoteConfigSource remoteConfig, Poster post)
+CustomEventAnalyticsStandIn::CustomEventAnalyticsStandIn(LineSink sink,
+                                                         RemoteConfigSource remoteConfig,
+                                                         Poster post)
     : writer_(std::move(sink)), remoteConfig_(std::move(remoteConfig)), feed_(std::move(post)) {}
 
 void CustomEventAnalyticsStandIn::Initialize() {
@@ -17,20 +19,25 @@ bool CustomEventAnalyticsStandIn::IsInitialized() {
     return initialized;
 }
 
-void CustomEventAnalyticsStandIn::NewCustomEvent(const std::string& name, const std::string& value) {
+void CustomEventAnalyticsStandIn::NewCustomEvent(const std::string& name,
+                                                 const std::string& value) {
     writer_.Write("NewCustomEvent", {{"name", name}, {"value", value}});
 }
 
-void CustomEventAnalyticsStandIn::NewProgressionEvent(ProgressionType type, const std::string& environment,
+void CustomEventAnalyticsStandIn::NewProgressionEvent(ProgressionType type,
+                                                      const std::string& environment,
                                                       const std::string& stage) {
-    writer_.Write("NewProgressionEvent", {{"type", ToString(type)}, {"environment", environment}, {"stage", stage}});
+    writer_.Write("NewProgressionEvent",
+                  {{"type", ToString(type)}, {"environment", environment}, {"stage", stage}});
 }
 
-void CustomEventAnalyticsStandIn::TrackAdEvent(const std::string& placementType, const std::string& location) {
+void CustomEventAnalyticsStandIn::TrackAdEvent(const std::string& placementType,
+                                               const std::string& location) {
     writer_.Write("TrackAdEvent", {{"placementType", placementType}, {"location", location}});
 }
 
-RemoteConfigsHandlerId CustomEventAnalyticsStandIn::RegisterRemoteConfigsUpdated(RemoteConfigsHandler handler) {
+RemoteConfigsHandlerId CustomEventAnalyticsStandIn::RegisterRemoteConfigsUpdated(
+    RemoteConfigsHandler handler) {
     RemoteConfigsHandlerId id = feed_.Subscribe([this, handler = std::move(handler)] {
         writer_.WriteEvent("RemoteConfigsUpdated");
         if (handler) handler();
@@ -44,11 +51,13 @@ void CustomEventAnalyticsStandIn::UnregisterRemoteConfigsUpdated(RemoteConfigsHa
     feed_.Unsubscribe(id);
 }
 
-std::string CustomEventAnalyticsStandIn::GetRemoteConfigForKey(const std::string& key, const std::string& defaultValue) {
+std::string CustomEventAnalyticsStandIn::GetRemoteConfigValue(const std::string& key,
+                                                              const std::string& defaultValue) {
     // Before the values have arrived the SDK answers with the default.
     std::string result = defaultValue;
     if (feed_.isReady()) result = remoteConfig_.Find(key).value_or(defaultValue);
-    writer_.Write("GetRemoteConfigForKey", {{"key", key}, {"defaultValue", defaultValue}, {"result", result}});
+    writer_.Write("GetRemoteConfigValue",
+                  {{"key", key}, {"defaultValue", defaultValue}, {"result", result}});
     return result;
 }
 

@@ -13,7 +13,7 @@
 namespace sdk {
 
 class CustomEventAnalyticsStandIn : public ICustomEventAnalytics {
-public:
+  public:
     static constexpr const char* fileName = "analytics/custom_events.jsonl";
 
     CustomEventAnalyticsStandIn(LineSink sink, RemoteConfigSource remoteConfig, Poster post);
@@ -21,14 +21,16 @@ public:
     void Initialize() override;
     bool IsInitialized() override;
     void NewCustomEvent(const std::string& name, const std::string& value) override;
-    void NewProgressionEvent(ProgressionType type, const std::string& environment, const std::string& stage) override;
+    void NewProgressionEvent(ProgressionType type, const std::string& environment,
+                             const std::string& stage) override;
     void TrackAdEvent(const std::string& placementType, const std::string& location) override;
     RemoteConfigsHandlerId RegisterRemoteConfigsUpdated(RemoteConfigsHandler handler) override;
     void UnregisterRemoteConfigsUpdated(RemoteConfigsHandlerId id) override;
-    std::string GetRemoteConfigForKey(const std::string& key, const std::string& defaultValue) override;
+    std::string GetRemoteConfigValue(const std::string& key,
+                                     const std::string& defaultValue) override;
     void StartPushNotifications() override;
 
-private:
+  private:
     EventLineWriter writer_;
     RemoteConfigSource remoteConfig_;
     RemoteConfigFeed feed_;

@@ -11,7 +11,7 @@ namespace sdk {
 namespace {
 
 class AppendingFile {
-public:
+  public:
     explicit AppendingFile(std::filesystem::path path) : path_(std::move(path)) {}
 
     void Append(const std::string& line) {
@@ -21,7 +21,7 @@ public:
         stream_.flush();
     }
 
-private:
+  private:
     bool Open() {
         if (stream_.is_open()) return true;
         if (failed_) return false;
@@ -66,7 +66,8 @@ void EventLineWriter::WriteLine(const std::string& line) {
     sink_(line);
 }
 
-std::string EventLineWriter::FormatLine(std::string_view kind, std::string_view name, const engine::Json& args) {
+std::string EventLineWriter::FormatLine(std::string_view kind, std::string_view name,
+                                        const engine::Json& args) {
     engine::Json line = engine::Json::object();
     line[std::string(kind)] = std::string(name);
     line["args"] = args.is_object() ? args : engine::Json::object();

@@ -19,7 +19,7 @@ namespace sdk {
 using LineSink = std::function<void(const std::string& line)>;
 
 class EventLineWriter {
-public:
+  public:
     explicit EventLineWriter(LineSink sink);
     EventLineWriter(const EventLineWriter&) = delete;
     EventLineWriter& operator=(const EventLineWriter&) = delete;
@@ -33,9 +33,10 @@ public:
     void WriteEvent(std::string_view event, engine::Json args = engine::Json::object());
 
     // `kind` is "call" or "event".
-    static std::string FormatLine(std::string_view kind, std::string_view name, const engine::Json& args);
+    static std::string FormatLine(std::string_view kind, std::string_view name,
+                                  const engine::Json& args);
 
-private:
+  private:
     void WriteLine(const std::string& line);
 
     std::mutex mutex_;

@@ -14,7 +14,7 @@ enum class ProgressionType { Started, Completed, Failed };
 std::string_view ToString(ProgressionType type);
 
 class ICustomEventAnalytics {
-public:
+  public:
     virtual ~ICustomEventAnalytics() = default;
 
     virtual void Initialize() = 0;
@@ -29,7 +29,8 @@ public:
     virtual RemoteConfigsHandlerId RegisterRemoteConfigsUpdated(RemoteConfigsHandler handler) = 0;
     virtual void UnregisterRemoteConfigsUpdated(RemoteConfigsHandlerId id) = 0;
     // `defaultValue` when the key is not set.
-    virtual std::string GetRemoteConfigForKey(const std::string& key, const std::string& defaultValue) = 0;
+    virtual std::string GetRemoteConfigValue(const std::string& key,
+                                             const std::string& defaultValue) = 0;
 
     virtual void StartPushNotifications() = 0;
 };

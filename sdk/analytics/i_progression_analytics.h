@@ -14,7 +14,7 @@ enum class ProgressionStatus { Undefined, Start, Complete, Fail };
 std::string_view ToString(ProgressionStatus status);
 
 class IProgressionAnalytics {
-public:
+  public:
     virtual ~IProgressionAnalytics() = default;
 
     virtual void Initialize() = 0;
@@ -24,13 +24,15 @@ public:
     virtual void AddProgressionEvent(ProgressionStatus status, const std::string& progression01,
                                      const std::string& progression02) = 0;
     // `amount` is in hundredths of the currency unit.
-    virtual void AddBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
-                                  const std::string& itemId, const std::string& cartType) = 0;
+    virtual void AddBusinessEvent(const std::string& currency, int amount,
+                                  const std::string& itemType, const std::string& itemId,
+                                  const std::string& cartType) = 0;
 
     virtual RemoteConfigsHandlerId SubscribeRemoteConfigsUpdated(RemoteConfigsHandler handler) = 0;
     virtual void UnsubscribeRemoteConfigsUpdated(RemoteConfigsHandlerId id) = 0;
     // `defaultValue` when the key is not set.
-    virtual std::string GetRemoteConfigsValueAsString(const std::string& key, const std::string& defaultValue) = 0;
+    virtual std::string GetRemoteConfigValueAsText(const std::string& key,
+                                                   const std::string& defaultValue) = 0;
 };
 
 }  // namespace sdk

@@ -11,7 +11,7 @@
 namespace sdk {
 
 class InstallAttributionStandIn : public IInstallAttribution, private IAttributionInstance {
-public:
+  public:
     static constexpr const char* fileName = "analytics/install_attribution.jsonl";
 
     explicit InstallAttributionStandIn(LineSink sink);
@@ -20,7 +20,7 @@ public:
 
     bool isTestMode() const { return testMode_; }
 
-private:
+  private:
     void SetAppStoreType(AppStoreType type) override;
     void Connect() override;
     void SubscribeAdImpressions() override;

@@ -2,7 +2,9 @@
 
 namespace sdk {
 
-ProgressionAnalyticsStandIn::ProgressionAnalyticsStandIn(LineSink sink, RemoteConfigSource remoteConfig, Poster post)
+ProgressionAnalyticsStandIn::ProgressionAnalyticsStandIn(LineSink sink,
+                                                         RemoteConfigSource remoteConfig,
+                                                         Poster post)
     : writer_(std::move(sink)), remoteConfig_(std::move(remoteConfig)), feed_(std::move(post)) {}
 
 void ProgressionAnalyticsStandIn::Initialize() {
@@ -15,15 +17,18 @@ void ProgressionAnalyticsStandIn::SubscribeAdImpressions() {
     writer_.Write("SubscribeAdImpressions");
 }
 
-void ProgressionAnalyticsStandIn::AddProgressionEvent(ProgressionStatus status, const std::string& progression01,
+void ProgressionAnalyticsStandIn::AddProgressionEvent(ProgressionStatus status,
+                                                      const std::string& progression01,
                                                       const std::string& progression02) {
     writer_.Write("AddProgressionEvent", {{"status", ToString(status)},
                                           {"progression01", progression01},
                                           {"progression02", progression02}});
 }
 
-void ProgressionAnalyticsStandIn::AddBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
-                                                   const std::string& itemId, const std::string& cartType) {
+void ProgressionAnalyticsStandIn::AddBusinessEvent(const std::string& currency, int amount,
+                                                   const std::string& itemType,
+                                                   const std::string& itemId,
+                                                   const std::string& cartType) {
     writer_.Write("AddBusinessEvent", {{"currency", currency},
                                        {"amount", amount},
                                        {"itemType", itemType},
@@ -31,7 +36,8 @@ void ProgressionAnalyticsStandIn::AddBusinessEvent(const std::string& currency, 
                                        {"cartType", cartType}});
 }
 
-RemoteConfigsHandlerId ProgressionAnalyticsStandIn::SubscribeRemoteConfigsUpdated(RemoteConfigsHandler handler) {
+RemoteConfigsHandlerId ProgressionAnalyticsStandIn::SubscribeRemoteConfigsUpdated(
+    RemoteConfigsHandler handler) {
     RemoteConfigsHandlerId id = feed_.Subscribe([this, handler = std::move(handler)] {
         writer_.WriteEvent("RemoteConfigsUpdated");
         if (handler) handler();
@@ -45,12 +51,13 @@ void ProgressionAnalyticsStandIn::UnsubscribeRemoteConfigsUpdated(RemoteConfigsH
     feed_.Unsubscribe(id);
 }
 
-std::string ProgressionAnalyticsStandIn::GetRemoteConfigsValueAsString(const std::string& key,
-                                                                       const std::string& defaultValue) {
+std::string ProgressionAnalyticsStandIn::GetRemoteConfigValueAsText(
+    const std::string& key, const std::string& defaultValue) {
     // Before the values have arrived the SDK answers with the default.
     std::string result = defaultValue;
     if (feed_.isReady()) result = remoteConfig_.Find(key).value_or(defaultValue);
-    writer_.Write("GetRemoteConfigsValueAsString", {{"key", key}, {"defaultValue", defaultValue}, {"result", result}});
+    writer_.Write("GetRemoteConfigValueAsText",
+                  {{"key", key}, {"defaultValue", defaultValue}, {"result", result}});
     return result;
 }
 

@@ -12,7 +12,7 @@
 namespace sdk {
 
 class ProgressionAnalyticsStandIn : public IProgressionAnalytics {
-public:
+  public:
     static constexpr const char* fileName = "analytics/progression_analytics.jsonl";
 
     ProgressionAnalyticsStandIn(LineSink sink, RemoteConfigSource remoteConfig, Poster post);
@@ -25,9 +25,10 @@ public:
                           const std::string& itemId, const std::string& cartType) override;
     RemoteConfigsHandlerId SubscribeRemoteConfigsUpdated(RemoteConfigsHandler handler) override;
     void UnsubscribeRemoteConfigsUpdated(RemoteConfigsHandlerId id) override;
-    std::string GetRemoteConfigsValueAsString(const std::string& key, const std::string& defaultValue) override;
+    std::string GetRemoteConfigValueAsText(const std::string& key,
+                                           const std::string& defaultValue) override;
 
-private:
+  private:
     EventLineWriter writer_;
     RemoteConfigSource remoteConfig_;
     RemoteConfigFeed feed_;

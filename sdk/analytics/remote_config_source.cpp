@@ -5,10 +5,12 @@
 
 namespace sdk {
 
-RemoteConfigSource::RemoteConfigSource(const std::optional<std::string>& fileText, engine::Settings settings)
+RemoteConfigSource::RemoteConfigSource(const std::optional<std::string>& fileText,
+                                       engine::Settings settings)
     : fileValues_(ParseFileValues(fileText)), settings_(std::move(settings)) {}
 
-RemoteConfigSource RemoteConfigSource::Load(const engine::DataFolder* folder, const engine::Settings& settings) {
+RemoteConfigSource RemoteConfigSource::Load(const engine::DataFolder* folder,
+                                            const engine::Settings& settings) {
     std::optional<std::string> text;
     if (folder) text = folder->ReadFile(fileName);
     return RemoteConfigSource(text, settings);
@@ -26,7 +28,8 @@ engine::Json RemoteConfigSource::ParseFileValues(const std::optional<std::string
     if (!fileText) return engine::Json::object();
     auto parsed = engine::ParseJson(*fileText);
     if (!parsed || !parsed.value->is_object()) {
-        engine::Log::Warning(std::string("Remote config file ") + fileName + " is not a JSON object; ignored");
+        engine::Log::Warning(std::string("Remote config file ") + fileName +
+                             " is not a JSON object; ignored");
         return engine::Json::object();
     }
     return *parsed.value;

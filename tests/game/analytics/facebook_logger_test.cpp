@@ -14,11 +14,12 @@ using ::testing::Return;
 using State = Enums::LevelState;
 
 class FakeAppEvents : public sdk::IAppEvents {
-public:
+  public:
     MOCK_METHOD(bool, IsInitialized, (), (override));
     MOCK_METHOD(void, ActivateApp, (), (override));
     MOCK_METHOD(void, LogAppEvent,
-                (const std::string& name, std::optional<float> valueToSum, const sdk::AppEventParameters& parameters),
+                (const std::string& name, std::optional<float> valueToSum,
+                 const sdk::AppEventParameters& parameters),
                 (override));
 
     // Keeps the handlers so the test can play the SDK's side.
@@ -34,7 +35,7 @@ public:
 };
 
 class FacebookLoggerTest : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<FakeAppEvents> sdk_ = std::make_shared<::testing::NiceMock<FakeAppEvents>>();
     engine::Clock clock_;
     std::unique_ptr<FacebookLogger> logger_ = std::make_unique<FacebookLogger>(sdk_, clock_);
@@ -94,10 +95,13 @@ TEST_F(FacebookLoggerTest, HandlersOutlivingTheBackEndDoNothing) {
 
 TEST_F(FacebookLoggerTest, EveryLevelStateIsSentAsLevelUnderscoreItsNameWithTheLevelParameter) {
     ON_CALL(*sdk_, IsInitialized()).WillByDefault(Return(true));
-    for (auto [state, name] : {std::pair{State::start, "level_start"}, std::pair{State::fail, "level_fail"},
-                               std::pair{State::pass, "level_pass"}, std::pair{State::pause, "level_pause"},
-                               std::pair{State::restart, "level_restart"}, std::pair{State::stageend, "level_stageend"}}) {
-        EXPECT_CALL(*sdk_, LogAppEvent(Eq(name), Eq(std::nullopt), Eq(sdk::AppEventParameters{{"level", 12}})))
+    for (auto [state, name] :
+         {std::pair{State::start, "level_start"}, std::pair{State::fail, "level_fail"},
+          std::pair{State::pass, "level_pass"}, std::pair{State::pause, "level_pause"},
+          std::pair{State::restart, "level_restart"},
+          std::pair{State::stageend, "level_stageend"}}) {
+        EXPECT_CALL(*sdk_, LogAppEvent(Eq(name), Eq(std::nullopt),
+                                       Eq(sdk::AppEventParameters{{"level", 12}})))
             .Times(1);
         logger_->LogLevelState(12, state);
         ::testing::Mock::VerifyAndClearExpectations(sdk_.get());

@@ -10,10 +10,12 @@ namespace {
 using State = Enums::LevelState;
 
 class GALoggerTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> lines_;
-    std::shared_ptr<sdk::ProgressionAnalyticsStandIn> sdk_ = std::make_shared<sdk::ProgressionAnalyticsStandIn>(
-        [this](const std::string& line) { lines_.push_back(line); }, sdk::RemoteConfigSource(), nullptr);
+    std::shared_ptr<sdk::ProgressionAnalyticsStandIn> sdk_ =
+        std::make_shared<sdk::ProgressionAnalyticsStandIn>(
+            [this](const std::string& line) { lines_.push_back(line); }, sdk::RemoteConfigSource(),
+            nullptr);
     GALogger logger_{sdk_, "1.4.2"};
 };
 
@@ -29,15 +31,15 @@ TEST_F(GALoggerTest, LevelStatesBecomeProgressionEventsUnderTheAppVersion) {
         State state;
         const char* status;  // null: no event
     };
-    for (const Case& c : {Case{State::start, "Start"}, Case{State::fail, "Fail"}, Case{State::pass, "Complete"},
-                          Case{State::pause, "Undefined"}, Case{State::restart, nullptr},
-                          Case{State::stageend, "Undefined"}}) {
+    for (const Case& c : {Case{State::start, "Start"}, Case{State::fail, "Fail"},
+                          Case{State::pass, "Complete"}, Case{State::pause, "Undefined"},
+                          Case{State::restart, nullptr}, Case{State::stageend, "Undefined"}}) {
         lines_.clear();
         logger_.LogLevelState(12, c.state);
         std::vector<std::string> expected;
         if (c.status)
-            expected.push_back(std::string(R"({"call":"AddProgressionEvent","args":{"status":")") + c.status +
-                               R"(","progression01":"1.4.2","progression02":"00012"}})");
+            expected.push_back(std::string(R"({"call":"AddProgressionEvent","args":{"status":")") +
+                               c.status + R"(","progression01":"1.4.2","progression02":"00012"}})");
         EXPECT_EQ(lines_, expected) << ToString(c.state);
     }
 }
@@ -47,14 +49,15 @@ TEST_F(GALoggerTest, PurchasesAreReportedInHundredths) {
         float amount;
         int hundredths;
     };
-    for (const Case& c : {Case{4.99f, 499}, Case{0.99f, 99}, Case{19.99f, 1999}, Case{0.01f, 1}, Case{0.0f, 0},
-                          Case{100.0f, 10000}}) {
+    for (const Case& c : {Case{4.99f, 499}, Case{0.99f, 99}, Case{19.99f, 1999}, Case{0.01f, 1},
+                          Case{0.0f, 0}, Case{100.0f, 10000}}) {
         lines_.clear();
         logger_.LogPurchase("USD", c.amount, "bundle", "starter_pack", "store");
         ASSERT_EQ(lines_.size(), 1u);
-        EXPECT_EQ(lines_[0], R"({"call":"AddBusinessEvent","args":{"currency":"USD","amount":)" +
-                                 std::to_string(c.hundredths) +
-                                 R"(,"itemType":"bundle","itemId":"starter_pack","cartType":"store"}})")
+        EXPECT_EQ(lines_[0],
+                  R"({"call":"AddBusinessEvent","args":{"currency":"USD","amount":)" +
+                      std::to_string(c.hundredths) +
+                      R"(,"itemType":"bundle","itemId":"starter_pack","cartType":"store"}})")
             << c.amount;
     }
 }

@@ -12,8 +12,9 @@ TEST(LevelTextTest, PadsToFiveDigitsAndKeepsTheSignInFront) {
         int level;
         const char* text;
     };
-    for (const Case& c : {Case{12, "00012"}, Case{0, "00000"}, Case{99999, "99999"}, Case{123456, "123456"},
-                          Case{-12, "-00012"}, Case{INT_MIN, "-2147483648"}}) {
+    for (const Case& c :
+         {Case{12, "00012"}, Case{0, "00000"}, Case{99999, "99999"}, Case{123456, "123456"},
+          Case{-12, "-00012"}, Case{INT_MIN, "-2147483648"}}) {
         EXPECT_EQ(LevelText(c.level), c.text) << c.level;
     }
 }

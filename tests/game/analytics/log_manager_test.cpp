@@ -21,7 +21,7 @@ using Type = Enums::AdType;
 // Writes each call it receives to the debug log, so the order of calls and of the hub's own
 // debug lines can be read from one capture.
 class JournalLogger : public ILogger {
-public:
+  public:
     explicit JournalLogger(std::string name) : name_(std::move(name)) {}
 
     std::function<void()> onInitialize;
@@ -40,22 +40,23 @@ public:
     }
     void LogPurchase(const std::string& currency, float amount, const std::string& itemCategory,
                      const std::string& itemId, const std::string& cartType) override {
-        Note("LogPurchase " + currency + " " + std::to_string(amount) + " " + itemCategory + " " + itemId + " " +
-             cartType);
+        Note("LogPurchase " + currency + " " + std::to_string(amount) + " " + itemCategory + " " +
+             itemId + " " + cartType);
     }
-    void LogCustomEvent(const std::string& parameter, const std::vector<std::string>& args) override {
+    void LogCustomEvent(const std::string& parameter,
+                        const std::vector<std::string>& args) override {
         std::string joined;
         for (const auto& arg : args) joined += "[" + arg + "]";
         Note("LogCustomEvent " + parameter + " " + joined);
     }
 
-private:
+  private:
     void Note(const std::string& call) { engine::Log::Info(name_ + " " + call); }
     std::string name_;
 };
 
 class LogManagerTest : public ::testing::Test {
-protected:
+  protected:
     // The hub after its creation step, with the four back-ends replaced by journal ones;
     // its start step runs on the first frame.
     LogManager& CreateHubWithJournalBackEnds() {
@@ -104,7 +105,8 @@ TEST_F(LogManagerTest, StartUpFillsTheFourBackEndsInOrderAndInitializesThemOneAf
 TEST_F(LogManagerTest, IsInitializedTurnsTrueOnlyAfterTheLastBackEndReturned) {
     LogManager& hub = CreateHubWithJournalBackEnds();
     std::vector<bool> seen;
-    auto subscription = hub.isInitialized.Subscribe([&seen](const bool& value) { seen.push_back(value); });
+    auto subscription =
+        hub.isInitialized.Subscribe([&seen](const bool& value) { seen.push_back(value); });
     bool valueDuringLastInitialize = true;
     journal_[3]->onInitialize = [&] { valueDuringLastInitialize = hub.isInitialized.Value(); };
 
@@ -139,8 +141,9 @@ TEST_F(LogManagerTest, PlacementsLongerThanSixtyFourCharactersAreCut) {
         std::string placement;
         std::string delivered;
     };
-    for (const Case& c : {Case{sixtyFour, sixtyFour}, Case{sixtyFour + "q", sixtyFour}, Case{"", ""},
-                          Case{std::string(63, 'p') + "\xC3\xB6" + "q", std::string(63, 'p') + "\xC3\xB6"}}) {
+    for (const Case& c :
+         {Case{sixtyFour, sixtyFour}, Case{sixtyFour + "q", sixtyFour}, Case{"", ""},
+          Case{std::string(63, 'p') + "\xC3\xB6" + "q", std::string(63, 'p') + "\xC3\xB6"}}) {
         log_->Clear();
         hub.LogAd(Type::banner, Action::clicked, c.placement);
         auto lines = Lines();
@@ -162,9 +165,12 @@ TEST_F(LogManagerTest, LevelStatePurchaseAndCustomEventsFanOutUnchangedInOrder) 
     for (const char* name : {"first", "second", "third", "fourth"})
         expected.push_back(std::string(name) + " LogLevelState 12 pass");
     for (const char* name : {"first", "second", "third", "fourth"})
-        expected.push_back(std::string(name) + " LogPurchase USD 4.990000 bundle starter_pack store");
+        expected.push_back(std::string(name) +
+                           " LogPurchase USD 4.990000 bundle starter_pack store");
     for (const char* name : {"first", "second", "third", "fourth"})
-        expected.push_back(std::string(name) + " LogCustomEvent CPromo Click [game_name=Puzzle][url=https://example.com]");
+        expected.push_back(
+            std::string(name) +
+            " LogCustomEvent CPromo Click [game_name=Puzzle][url=https://example.com]");
     EXPECT_EQ(Lines(), expected);
 }
 
@@ -176,7 +182,8 @@ TEST_F(LogManagerTest, EventsSentBeforeStartUpStillReachAllBackEnds) {
 
     EXPECT_FALSE(hub.isInitialized.Value());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"L-State Log:start", "first LogLevelState 3 start",
-                                                 "second LogLevelState 3 start", "third LogLevelState 3 start",
+                                                 "second LogLevelState 3 start",
+                                                 "third LogLevelState 3 start",
                                                  "fourth LogLevelState 3 start"}));
 }
 
@@ -187,10 +194,11 @@ TEST_F(LogManagerTest, AFailingBackEndIsLoggedAndTheOthersStillReceiveTheCall) {
 
     hub.LogLevelState(12, State::fail);
 
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"L-State Log:fail", "first LogLevelState 12 fail",
-                                                 "second LogLevelState 12 fail",
-                                                 "JournalLogger LogLevelState failed: sdk down",
-                                                 "third LogLevelState 12 fail", "fourth LogLevelState 12 fail"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{
+                  "L-State Log:fail", "first LogLevelState 12 fail", "second LogLevelState 12 fail",
+                  "JournalLogger LogLevelState failed: sdk down", "third LogLevelState 12 fail",
+                  "fourth LogLevelState 12 fail"}));
     EXPECT_EQ(log_->Texts(engine::LogLevel::Error).size(), 1u);
 }
 
@@ -234,17 +242,22 @@ TEST_F(LogManagerTest, ASecondHubRemovesItselfAndInitializesNothing) {
 
 // The real back-ends over the stand-ins, their lines kept in memory per SDK.
 class LogManagerThroughStandInsTest : public LogManagerTest {
-protected:
+  protected:
     static constexpr const char* apiKey = "Q7X2M9KD4TB8RZ1WN5HC3PVF6JL0YS2A";
 
     void SetUp() override {
-        scene_.SetSettings(engine::Settings::FromJson({{"app.version", "1.4.2"}, {"analytics.attributionApiKey", apiKey}}));
+        scene_.SetSettings(engine::Settings::FromJson(
+            {{"app.version", "1.4.2"}, {"analytics.attributionApiKey", apiKey}}));
         scene_.prefs().SetInt("Level", 12);
         auto& sdks = scene_.GetSystem<sdk::AnalyticsSdks>();
-        sdk::Poster post = [this](std::function<void()> work) { scene_.mainThread().Post(std::move(work)); };
-        sdks.Use(std::make_shared<sdk::ProgressionAnalyticsStandIn>(Sink(progression_), sdk::RemoteConfigSource(), post));
+        sdk::Poster post = [this](std::function<void()> work) {
+            scene_.mainThread().Post(std::move(work));
+        };
+        sdks.Use(std::make_shared<sdk::ProgressionAnalyticsStandIn>(
+            Sink(progression_), sdk::RemoteConfigSource(), post));
         sdks.Use(std::make_shared<sdk::AppEventsStandIn>(Sink(appEvents_), post));
-        sdks.Use(std::make_shared<sdk::CustomEventAnalyticsStandIn>(Sink(customEvents_), sdk::RemoteConfigSource(), post));
+        sdks.Use(std::make_shared<sdk::CustomEventAnalyticsStandIn>(
+            Sink(customEvents_), sdk::RemoteConfigSource(), post));
         sdks.Use(std::make_shared<sdk::InstallAttributionStandIn>(Sink(attribution_)));
     }
 
@@ -265,30 +278,33 @@ TEST_F(LogManagerThroughStandInsTest, EachSdkReceivesExactlyItsFormOfTheGamesEve
     hub.LogPurchase("USD", 4.99f, "bundle", "starter_pack", "store");
     hub.LogCustomEvent("CPromo Click", {"game_name=Puzzle", "url=https://example.com/app"});
 
-    EXPECT_EQ(progression_,
-              (std::vector<std::string>{
-                  R"({"call":"Initialize","args":{}})",
-                  R"({"call":"SubscribeAdImpressions","args":{}})",
-                  R"({"call":"AddProgressionEvent","args":{"status":"Complete","progression01":"1.4.2","progression02":"00012"}})",
-                  R"({"call":"AddBusinessEvent","args":{"currency":"USD","amount":499,"itemType":"bundle","itemId":"starter_pack","cartType":"store"}})",
-              }));
-    EXPECT_EQ(appEvents_,
-              (std::vector<std::string>{
-                  R"({"call":"IsInitialized","args":{"result":false}})",
-                  R"({"call":"Init","args":{}})",
-                  R"({"call":"IsInitialized","args":{"result":true}})",
-                  R"({"call":"ActivateApp","args":{}})",
-                  R"({"call":"IsInitialized","args":{"result":true}})",
-                  R"({"call":"LogAppEvent","args":{"name":"level_pass","valueToSum":null,"parameters":{"level":12}}})",
-              }));
-    EXPECT_EQ(customEvents_,
-              (std::vector<std::string>{
-                  R"({"call":"Initialize","args":{}})",
-                  R"({"call":"NewProgressionEvent","args":{"type":"Completed","environment":"Level","stage":"00012"}})",
-                  R"({"call":"NewCustomEvent","args":{"name":"Ad","value":"type=interstatial;action=show;placement=AutoInGame;level=12"}})",
-                  R"({"call":"TrackAdEvent","args":{"placementType":"interstatial","location":"AutoInGame"}})",
-                  R"({"call":"NewCustomEvent","args":{"name":"CPromo Click","value":"game_name=Puzzle;url=https://example.com/app"}})",
-              }));
+    EXPECT_EQ(
+        progression_,
+        (std::vector<std::string>{
+            R"({"call":"Initialize","args":{}})",
+            R"({"call":"SubscribeAdImpressions","args":{}})",
+            R"({"call":"AddProgressionEvent","args":{"status":"Complete","progression01":"1.4.2","progression02":"00012"}})",
+            R"({"call":"AddBusinessEvent","args":{"currency":"USD","amount":499,"itemType":"bundle","itemId":"starter_pack","cartType":"store"}})",
+        }));
+    EXPECT_EQ(
+        appEvents_,
+        (std::vector<std::string>{
+            R"({"call":"IsInitialized","args":{"result":false}})",
+            R"({"call":"Init","args":{}})",
+            R"({"call":"IsInitialized","args":{"result":true}})",
+            R"({"call":"ActivateApp","args":{}})",
+            R"({"call":"IsInitialized","args":{"result":true}})",
+            R"({"call":"LogAppEvent","args":{"name":"level_pass","valueToSum":null,"parameters":{"level":12}}})",
+        }));
+    EXPECT_EQ(
+        customEvents_,
+        (std::vector<std::string>{
+            R"({"call":"Initialize","args":{}})",
+            R"({"call":"NewProgressionEvent","args":{"type":"Completed","environment":"Level","stage":"00012"}})",
+            R"({"call":"NewCustomEvent","args":{"name":"Ad","value":"type=interstatial;action=show;placement=AutoInGame;level=12"}})",
+            R"({"call":"TrackAdEvent","args":{"placementType":"interstatial","location":"AutoInGame"}})",
+            R"({"call":"NewCustomEvent","args":{"name":"CPromo Click","value":"game_name=Puzzle;url=https://example.com/app"}})",
+        }));
     EXPECT_EQ(attribution_, (std::vector<std::string>{
                                 R"({"call":"GetInstance","args":{"mode":"live"}})",
                                 R"({"call":"SetAppStoreType","args":{"type":"googleplay"}})",
@@ -308,12 +324,13 @@ TEST_F(LogManagerThroughStandInsTest, AdEventsCarryTheStoredLevelUntilALevelStat
     hub.LogLevelState(5, State::start);
     hub.LogAd(Type::rewardedVideo, Action::closed, "Undo");
 
-    EXPECT_EQ(customEvents_,
-              (std::vector<std::string>{
-                  R"({"call":"NewCustomEvent","args":{"name":"Ad","value":"type=rewardedVideo;action=closed;placement=Undo;level=4"}})",
-                  R"({"call":"NewProgressionEvent","args":{"type":"Started","environment":"Level","stage":"00005"}})",
-                  R"({"call":"NewCustomEvent","args":{"name":"Ad","value":"type=rewardedVideo;action=closed;placement=Undo;level=5"}})",
-              }));
+    EXPECT_EQ(
+        customEvents_,
+        (std::vector<std::string>{
+            R"({"call":"NewCustomEvent","args":{"name":"Ad","value":"type=rewardedVideo;action=closed;placement=Undo;level=4"}})",
+            R"({"call":"NewProgressionEvent","args":{"type":"Started","environment":"Level","stage":"00005"}})",
+            R"({"call":"NewCustomEvent","args":{"name":"Ad","value":"type=rewardedVideo;action=closed;placement=Undo;level=5"}})",
+        }));
 }
 
 TEST_F(LogManagerThroughStandInsTest, WithEmptySettingsTheAttributionSdkRunsInTestMode) {

@@ -11,10 +11,11 @@ namespace {
 const std::string apiKey = "Q7X2M9KD4TB8RZ1WN5HC3PVF6JL0YS2A";
 
 class TenjinLoggerTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> lines_;
-    std::shared_ptr<sdk::InstallAttributionStandIn> sdk_ = std::make_shared<sdk::InstallAttributionStandIn>(
-        [this](const std::string& line) { lines_.push_back(line); });
+    std::shared_ptr<sdk::InstallAttributionStandIn> sdk_ =
+        std::make_shared<sdk::InstallAttributionStandIn>(
+            [this](const std::string& line) { lines_.push_back(line); });
 };
 
 TEST_F(TenjinLoggerTest, ConnectsForTheStoreAndReportsAdRevenueWithoutRevealingTheKey) {

@@ -19,7 +19,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 class AnalyticsSdksTest : public ::testing::Test {
-protected:
+  protected:
     testing_support::TempDir dir_;
     engine::Scene scene_;
 };
@@ -33,9 +33,12 @@ TEST_F(AnalyticsSdksTest, EachStandInWritesToItsOwnFileInTheDataFolder) {
     sdks.customEvents()->StartPushNotifications();
     sdks.attribution()->GetInstance("");
 
-    EXPECT_EQ(ReadAll(dir_ / "analytics/progression_analytics.jsonl"), "{\"call\":\"Initialize\",\"args\":{}}\n");
-    EXPECT_EQ(ReadAll(dir_ / "analytics/app_events.jsonl"), "{\"call\":\"ActivateApp\",\"args\":{}}\n");
-    EXPECT_EQ(ReadAll(dir_ / "analytics/custom_events.jsonl"), "{\"call\":\"StartPushNotifications\",\"args\":{}}\n");
+    EXPECT_EQ(ReadAll(dir_ / "analytics/progression_analytics.jsonl"),
+              "{\"call\":\"Initialize\",\"args\":{}}\n");
+    EXPECT_EQ(ReadAll(dir_ / "analytics/app_events.jsonl"),
+              "{\"call\":\"ActivateApp\",\"args\":{}}\n");
+    EXPECT_EQ(ReadAll(dir_ / "analytics/custom_events.jsonl"),
+              "{\"call\":\"StartPushNotifications\",\"args\":{}}\n");
     EXPECT_EQ(ReadAll(dir_ / "analytics/install_attribution.jsonl"),
               "{\"call\":\"GetInstance\",\"args\":{\"mode\":\"test\"}}\n");
 }
@@ -44,12 +47,13 @@ TEST_F(AnalyticsSdksTest, RemoteValuesFromTheDataFolderArriveOnTheMainThreadAfte
     auto folder = engine::DataFolder::Resolve("beads", dir_.path());
     ASSERT_TRUE(folder.WriteFile("analytics/remote_config.json", R"({"adinterval":"45"})"));
     scene_.SetDataFolder(folder);
-    scene_.SetSettings(engine::Settings::FromJson({{"analytics.remoteConfig.autoadinterval", "90"}}));
+    scene_.SetSettings(
+        engine::Settings::FromJson({{"analytics.remoteConfig.autoadinterval", "90"}}));
     auto sdk = scene_.GetSystem<AnalyticsSdks>().customEvents();
     std::string adInterval, autoAdInterval;
     sdk->RegisterRemoteConfigsUpdated([&] {
-        adInterval = sdk->GetRemoteConfigForKey("adinterval", "-1");
-        autoAdInterval = sdk->GetRemoteConfigForKey("autoadinterval", "-1");
+        adInterval = sdk->GetRemoteConfigValue("adinterval", "-1");
+        autoAdInterval = sdk->GetRemoteConfigValue("autoadinterval", "-1");
     });
 
     sdk->Initialize();

@@ -30,13 +30,14 @@ TEST(AppEventsStandInTest, WritesAppEventsWithTheirParameters) {
     sdk.LogAppEvent("level_pass", std::nullopt, {{"level", 12}});
     sdk.LogAppEvent("spent", 1.5f, {{"item", std::string("wheel")}});
 
-    EXPECT_EQ(captured.lines,
-              (std::vector<std::string>{
-                  R"({"call":"IsInitialized","args":{"result":false}})",
-                  R"({"call":"ActivateApp","args":{}})",
-                  R"({"call":"LogAppEvent","args":{"name":"level_pass","valueToSum":null,"parameters":{"level":12}}})",
-                  R"({"call":"LogAppEvent","args":{"name":"spent","valueToSum":1.5,"parameters":{"item":"wheel"}}})",
-              }));
+    EXPECT_EQ(
+        captured.lines,
+        (std::vector<std::string>{
+            R"({"call":"IsInitialized","args":{"result":false}})",
+            R"({"call":"ActivateApp","args":{}})",
+            R"({"call":"LogAppEvent","args":{"name":"level_pass","valueToSum":null,"parameters":{"level":12}}})",
+            R"({"call":"LogAppEvent","args":{"name":"spent","valueToSum":1.5,"parameters":{"item":"wheel"}}})",
+        }));
 }
 
 }  // namespace

@@ -8,13 +8,14 @@ namespace sdk {
 namespace {
 
 class CustomEventAnalyticsStandInTest : public ::testing::Test {
-protected:
+  protected:
     fakes::CapturedLines captured_;
     fakes::ManualQueue queue_;
-    CustomEventAnalyticsStandIn sdk_{captured_.sink(),
-                                     RemoteConfigSource(std::nullopt, engine::Settings::FromJson(
-                                                                          {{"analytics.remoteConfig.audioads", "0"}})),
-                                     queue_.poster()};
+    CustomEventAnalyticsStandIn sdk_{
+        captured_.sink(),
+        RemoteConfigSource(std::nullopt,
+                           engine::Settings::FromJson({{"analytics.remoteConfig.audioads", "0"}})),
+        queue_.poster()};
 };
 
 TEST_F(CustomEventAnalyticsStandInTest, WritesEachEventWithItsArguments) {
@@ -23,13 +24,14 @@ TEST_F(CustomEventAnalyticsStandInTest, WritesEachEventWithItsArguments) {
     sdk_.TrackAdEvent("interstatial", "AutoInGame");
     sdk_.StartPushNotifications();
 
-    EXPECT_EQ(captured_.lines,
-              (std::vector<std::string>{
-                  R"({"call":"NewCustomEvent","args":{"name":"CPromo Click","value":"game_name=Puzzle;url=https://example.com/app"}})",
-                  R"({"call":"NewProgressionEvent","args":{"type":"Completed","environment":"Level","stage":"00012"}})",
-                  R"({"call":"TrackAdEvent","args":{"placementType":"interstatial","location":"AutoInGame"}})",
-                  R"({"call":"StartPushNotifications","args":{}})",
-              }));
+    EXPECT_EQ(
+        captured_.lines,
+        (std::vector<std::string>{
+            R"({"call":"NewCustomEvent","args":{"name":"CPromo Click","value":"game_name=Puzzle;url=https://example.com/app"}})",
+            R"({"call":"NewProgressionEvent","args":{"type":"Completed","environment":"Level","stage":"00012"}})",
+            R"({"call":"TrackAdEvent","args":{"placementType":"interstatial","location":"AutoInGame"}})",
+            R"({"call":"StartPushNotifications","args":{}})",
+        }));
 }
 
 TEST_F(CustomEventAnalyticsStandInTest, LibraryCountsAsInitializedOnceInitializeRan) {
@@ -43,7 +45,8 @@ TEST_F(CustomEventAnalyticsStandInTest, HandlerRegisteredAfterInitializeGetsTheC
     sdk_.Initialize();
     queue_.RunAll();
     std::string heard;
-    sdk_.RegisterRemoteConfigsUpdated([this, &heard] { heard = sdk_.GetRemoteConfigForKey("audioads", "1"); });
+    sdk_.RegisterRemoteConfigsUpdated(
+        [this, &heard] { heard = sdk_.GetRemoteConfigValue("audioads", "1"); });
 
     queue_.RunAll();
 

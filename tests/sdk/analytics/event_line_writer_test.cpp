@@ -26,18 +26,21 @@ TEST(EventLineWriterTest, WritesCallsAndEventsAsCompactLinesWithArgumentsInOrder
     writer.Write("Initialize");
     writer.WriteEvent("RemoteConfigsUpdated");
 
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         R"({"call":"AddBusinessEvent","args":{"currency":"USD","amount":499,"itemType":"gems"}})",
-                         R"({"call":"Initialize","args":{}})",
-                         R"({"event":"RemoteConfigsUpdated","args":{}})",
-                     }));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            R"({"call":"AddBusinessEvent","args":{"currency":"USD","amount":499,"itemType":"gems"}})",
+            R"({"call":"Initialize","args":{}})",
+            R"({"event":"RemoteConfigsUpdated","args":{}})",
+        }));
 }
 
 TEST(EventLineWriterTest, TextThatNeedsEscapingStaysOnOneLine) {
     std::vector<std::string> lines;
     EventLineWriter writer([&lines](const std::string& line) { lines.push_back(line); });
 
-    writer.Write("NewCustomEvent", {{"name", "two\nlines \"quoted\""}, {"value", std::string("bad \xff byte")}});
+    writer.Write("NewCustomEvent",
+                 {{"name", "two\nlines \"quoted\""}, {"value", std::string("bad \xff byte")}});
 
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].find('\n'), std::string::npos);
@@ -57,7 +60,8 @@ TEST(EventLineWriterTest, FileSinkAppendsToExistingLinesAndMakesTheFolder) {
     second.Write("StartPushNotifications");
 
     EXPECT_EQ(ReadAll(file),
-              "{\"call\":\"Initialize\",\"args\":{}}\n{\"call\":\"StartPushNotifications\",\"args\":{}}\n");
+              "{\"call\":\"Initialize\",\"args\":{}}\n{\"call\":\"StartPushNotifications\","
+              "\"args\":{}}\n");
 }
 
 TEST(EventLineWriterTest, FileThatCannotBeOpenedWarnsOnceAndDropsLines) {

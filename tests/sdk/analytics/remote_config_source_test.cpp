@@ -26,11 +26,13 @@ TEST(RemoteConfigSourceTest, FileValuesComeFirstThenTheConfig) {
 }
 
 TEST(RemoteConfigSourceTest, ConfigValuesFollowTheirEnvironmentOverride) {
-    engine::Settings settings = engine::Settings::FromJson(
-        {{"analytics.remoteConfig.audioads", "1"}}, [](const std::string& name) -> std::optional<std::string> {
-            if (name == "BEADS_ANALYTICS_REMOTECONFIG_AUDIOADS") return "0";
-            return std::nullopt;
-        });
+    engine::Settings settings =
+        engine::Settings::FromJson({{"analytics.remoteConfig.audioads", "1"}},
+                                   [](const std::string& name) -> std::optional<std::string> {
+                                       if (name == "BEADS_ANALYTICS_REMOTECONFIG_AUDIOADS")
+                                           return "0";
+                                       return std::nullopt;
+                                   });
     RemoteConfigSource source(std::nullopt, settings);
 
     EXPECT_EQ(source.Find("audioads"), "0");
@@ -38,10 +40,12 @@ TEST(RemoteConfigSourceTest, ConfigValuesFollowTheirEnvironmentOverride) {
 
 TEST(RemoteConfigSourceTest, FileThatIsNotAnObjectIsIgnoredWithAWarning) {
     auto log = engine::LogCapture::Install();
-    RemoteConfigSource source(R"(["adinterval", "45"])", ConfigWith({{"analytics.remoteConfig.adinterval", "30"}}));
+    RemoteConfigSource source(R"(["adinterval", "45"])",
+                              ConfigWith({{"analytics.remoteConfig.adinterval", "30"}}));
 
     EXPECT_EQ(source.Find("adinterval"), "30");
-    EXPECT_TRUE(log->Contains("Remote config file analytics/remote_config.json is not a JSON object; ignored"));
+    EXPECT_TRUE(log->Contains(
+        "Remote config file analytics/remote_config.json is not a JSON object; ignored"));
     log->Uninstall();
 }
 
@@ -51,7 +55,8 @@ TEST(RemoteConfigSourceTest, LoadsTheFileFromTheDataFolder) {
     ASSERT_TRUE(folder.WriteFile(RemoteConfigSource::fileName, R"({"adinterval":"45"})"));
 
     EXPECT_EQ(RemoteConfigSource::Load(&folder, engine::Settings()).Find("adinterval"), "45");
-    EXPECT_EQ(RemoteConfigSource::Load(nullptr, engine::Settings()).Find("adinterval"), std::nullopt);
+    EXPECT_EQ(RemoteConfigSource::Load(nullptr, engine::Settings()).Find("adinterval"),
+              std::nullopt);
 }
 
 }  // namespace
