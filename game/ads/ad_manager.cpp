@@ -1,0 +1,367 @@
+#include "game/ads/ad_manager.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "engine/log/log.h"
+#include "game/ads/empty_ads.h"
+#include "game/ads/max_ads.h"
+#include "game/ads/max_ads_units.h"
+#include "game/analytics/log_manager.h"
+#include "sdk/ads_mediation/local_ads_mediation.h"
+#include "sdk/ads_mediation/local_ads_mediation_driver.h"
+#include "sdk/ads_mediation/local_ads_mediation_options.h"
+
+namespace game {
+
+namespace {
+
+using AdType = Enums::AdType;
+using AdAction = Enums::AdAction;
+
+constexpr auto kInitialAdAge = std::chrono::seconds(55);
+constexpr double kInitializeRetryDelay = 3;
+constexpr int kLongestRetryExponent = 6;
+
+std::string WallTimeText(engine::WallTime time) {
+    std::time_t seconds = std::chrono::system_clock::to_time_t(time);
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+std::string BoolText(bool value) {
+    return value ? "true" : "false";
+}
+
+// 2, 4, 8, 16, 32, then 64 seconds for the first, second, ... consecutive failure.
+double RetryDelay(int attempt) {
+    return std::pow(2.0, std::min(kLongestRetryExponent, attempt));
+}
+
+}  // namespace
+
+// --- creation --------------------------------------------------------------------------------
+
+void AdManager::OnCreate() {
+    mainThreadId_ = std::this_thread::get_id();
+    if (AdManager* registered = instance.Get(); registered && registered != this) {
+        scene().Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    // A request that got no answer leaves no ad on screen.
+    pending_.onUnanswered = [this] { isFullScreenActive = false; };
+    SetDefaultVariables();
+    Initialize();
+}
+
+void AdManager::OnDestroy() {
+    // Destroying the library stops its forwarding before this component goes.
+    adLibrary.reset();
+}
+
+void AdManager::SetDefaultVariables() {
+    lastAdShownTime = time().WallNow() - kInitialAdAge;
+    engine::Log::Info(WallTimeText(lastAdShownTime) + "Last Ad Time");
+}
+
+void AdManager::Initialize() {
+    adLibrary = isAdsEnabled ? MakeMediationAdapter() : std::make_unique<EmptyAds>(*this);
+    adLibrary->Initialize(isTestMode);
+}
+
+std::unique_ptr<IAdLibrary> AdManager::MakeMediationAdapter() {
+    const engine::Settings& settings = scene().settings();
+    if (!mediationSdk) {
+        auto standIn = std::make_shared<sdk::LocalAdsMediation>(
+            sdk::LocalAdsMediationOptions::FromSettings(settings));
+        scene().GetSystem<sdk::LocalAdsMediationDriver>().Drive(standIn);
+        mediationSdk = standIn;
+    }
+    return std::make_unique<MaxAds>(*this, mediationSdk, MaxAdsUnits::FromSettings(settings));
+}
+
+// --- requests --------------------------------------------------------------------------------
+
+void AdManager::ShowAd(AdType adType, Completion returnCall, bool autoCall) {
+    if (returnCall && !adLibraryReady) {
+        returnCall(false);
+        return;
+    }
+    lastClickedObjectName = autoCall ? "AutoInGame" : SelectedElementName();
+    engine::Log::Info(ToString(adType) + "trying to show");
+    adClosedFunc = returnCall;
+    switch (adType) {
+        case AdType::banner:
+            LoadBanner();
+            break;
+        case AdType::interstatial:
+            if (!CanShowInterstatial()) {
+                if (returnCall) returnCall(false);
+                return;
+            }
+            pending_.Begin(adType, std::move(returnCall), unansweredRequestTimeout);
+            adLibrary->ShowInterstitial();
+            break;
+        case AdType::rewardedVideo:
+            if (!adLibrary) return;
+            engine::Log::Info("Show Rewarded");
+            pending_.Begin(adType, std::move(returnCall), unansweredRequestTimeout);
+            adLibrary->ShowRewarded();
+            engine::Log::Info("Show Rewarded Done");
+            break;
+        default:
+            break;
+    }
+}
+
+bool AdManager::CanShowInterstatial() {
+    return IsEnoughTimeElapsed() && IsInterstatialReady() && enableInterstatial;
+}
+
+bool AdManager::IsEnoughTimeElapsed() {
+    double elapsed = std::chrono::duration<double>(time().WallNow() - lastAdShownTime).count();
+    bool enough = elapsed > adsShownInterval;
+    engine::Log::Info(BoolText(enough) + " time elapsed");
+    return enough;
+}
+
+bool AdManager::IsInterstatialReady() {
+    if (!adLibraryReady || !adLibrary) return false;
+    engine::Log::Info("Checking inter ready");
+    if (adLibrary->IsInterReady()) {
+        engine::Log::Info("Inter is ready");
+        return true;
+    }
+    engine::Log::Info("Inter is not ready");
+    if (LoadsManually()) adLibrary->LoadInterstitial();
+    return adLibrary->IsInterReady();
+}
+
+bool AdManager::IsRewardedReady() {
+    if (!adLibraryReady || !adLibrary) return false;
+    if (adLibrary->IsRewardedReady()) return true;
+    if (LoadsManually()) adLibrary->LoadRewarded();
+    return adLibrary->IsRewardedReady();
+}
+
+bool AdManager::IsMRecReady() {
+    return adLibraryReady && adLibrary && adLibrary->IsMrecReady();
+}
+
+void AdManager::ShowMREC() {
+    if (adLibraryReady && IsMRecReady()) adLibrary->ShowMrec();
+}
+
+void AdManager::HideMREC() {
+    if (adLibraryReady && adLibrary) adLibrary->HideMrec();
+}
+
+void AdManager::LoadBanner() {
+    if (!adLibraryReady) return;
+    engine::Log::Info("Load Banner");
+    if (enableBanner) ShowBanner();
+}
+
+void AdManager::ShowBanner() {
+    if (adLibraryReady && adLibrary) adLibrary->ShowBanner();
+}
+
+void AdManager::HideBanner() {
+    if (adLibraryReady && adLibrary) adLibrary->HideBanner();
+}
+
+void AdManager::DestroyBanner() {
+    if (adLibraryReady && adLibrary) adLibrary->DestroyBanner();
+}
+
+std::string AdManager::SelectedElementName() const {
+    std::optional<std::string> name = selectedElement ? selectedElement() : std::nullopt;
+    return name ? *name : "none";
+}
+
+// --- completions (main thread) ---------------------------------------------------------------
+
+void AdManager::onInterstatialClosed() {
+    if (LoadsManually()) adLibrary->LoadInterstitial();
+    lastAdShownTime = time().WallNow();
+    engine::Log::Info("Last Ad Shown");
+    // The interstitial's show is reported when it closes.
+    LogAd(AdType::interstatial, AdAction::show, lastClickedObjectName);
+    pending_.Finish(AdType::interstatial, true);
+    isFullScreenActive = false;
+}
+
+void AdManager::RewardedClosed(bool isFinished) {
+    if (LoadsManually()) adLibrary->LoadRewarded();
+    engine::Log::Info("Rewarded Show" + BoolText(isFinished));
+    if (isFinished) {
+        lastAdShownTime = time().WallNow();
+        engine::Log::Info("Last Ad Shown");
+        pending_.Finish(AdType::rewardedVideo, true);
+        LogAd(AdType::rewardedVideo, AdAction::reward_received, lastClickedObjectName);
+        engine::Log::Info("Last Logged Object:" + lastClickedObjectName);
+    } else {
+        pending_.Finish(AdType::rewardedVideo, false);
+        LogAd(AdType::rewardedVideo, AdAction::failed_show, lastClickedObjectName);
+    }
+    isFullScreenActive = false;
+}
+
+// --- callback operations of the ad library ---------------------------------------------------
+
+void AdManager::OnInitialized() {
+    RunOnMainThread([this] {
+        adLibraryReady = true;
+        Invoke(
+            "LoadBanner", [this] { LoadBanner(); }, bannerShowDelay);
+        if (LoadsManually()) adLibrary->LoadInterstitial();
+        if (LoadsManually()) adLibrary->LoadRewarded();
+    });
+}
+
+void AdManager::OnInitializeFailed() {
+    RunOnMainThread([this] {
+        Invoke(
+            "Initialize", [this] { Initialize(); }, kInitializeRetryDelay);
+    });
+}
+
+void AdManager::OnBannerShown() {
+    RunOnMainThread([this] { LogAd(AdType::banner, AdAction::show, ""); });
+}
+
+void AdManager::OnBannerClick() {
+    RunOnMainThread([this] { LogAd(AdType::banner, AdAction::clicked, ""); });
+}
+
+void AdManager::OnBannerFailedToLoad() {
+    RunOnMainThread([this] {
+        Invoke(
+            "LoadBanner", [this] { LoadBanner(); }, retryTimeOut);
+    });
+}
+
+void AdManager::OnInterstatialLoaded() {
+    RunOnMainThread([this] { retryAttemptInter = 0; });
+}
+
+void AdManager::OnInterstatialFailedToLoad() {
+    RunOnMainThread([this] {
+        RetryInterstitialLoad();
+        LogAd(AdType::interstatial, AdAction::failed_show, lastClickedObjectName);
+    });
+}
+
+void AdManager::OnInterstatialAdShown() {
+    RunOnMainThread([this] {
+        isFullScreenActive = true;
+        engine::Log::Info("Inter Showing");
+        // On screen: the request now waits for the close, however long the ad stays.
+        pending_.OnShown(AdType::interstatial);
+    });
+}
+
+void AdManager::OnInterstatialAdClicked() {
+    RunOnMainThread(
+        [this] { LogAd(AdType::interstatial, AdAction::clicked, lastClickedObjectName); });
+}
+
+void AdManager::OnInterstatialAdClosed() {
+    engine::Log::Info("Inter Closed");
+    PostToMainThread([this] { onInterstatialClosed(); });
+}
+
+void AdManager::OnInterstatialAdShowFailed() {
+    RunOnMainThread(
+        [this] { LogAd(AdType::interstatial, AdAction::failed_show, lastClickedObjectName); });
+}
+
+void AdManager::OnRewardedFailedToLoad() {
+    RunOnMainThread([this] {
+        RetryRewardedLoad();
+        LogAd(AdType::rewardedVideo, AdAction::failed_show, lastClickedObjectName);
+    });
+}
+
+void AdManager::OnRewardedFailedToShow() {
+    OnRewardedFailedToLoad();
+}
+
+void AdManager::OnRewardedShown() {
+    RunOnMainThread([this] {
+        LogAd(AdType::rewardedVideo, AdAction::show, lastClickedObjectName);
+        isFullScreenActive = true;
+        engine::Log::Info("Rewarded Shown");
+        pending_.OnShown(AdType::rewardedVideo);
+    });
+}
+
+void AdManager::OnRewardedClicked() {
+    RunOnMainThread(
+        [this] { LogAd(AdType::rewardedVideo, AdAction::clicked, lastClickedObjectName); });
+}
+
+void AdManager::OnRewardedClosed(bool isFinished) {
+    PostToMainThread([this, isFinished] { RewardedClosed(isFinished); });
+}
+
+void AdManager::OnRewardedHidden() {
+    RunOnMainThread([this] {
+        // Its result may still be on its way; without one the request settles as not rewarded.
+        pending_.OnHidden(AdType::rewardedVideo);
+    });
+}
+
+void AdManager::OnMrecShown() {
+    RunOnMainThread([this] { LogAd(AdType::mrec, AdAction::show, "pause"); });
+}
+
+void AdManager::OnMrecClicked() {
+    RunOnMainThread([this] { LogAd(AdType::mrec, AdAction::clicked, "pause"); });
+}
+
+void AdManager::OnMrecFailedToLoad() {
+    RunOnMainThread([this] { LogAd(AdType::mrec, AdAction::failed_show, "pause"); });
+}
+
+void AdManager::RetryInterstitialLoad() {
+    if (!LoadsManually()) return;
+    ++retryAttemptInter;
+    auto load = [this] { adLibrary->LoadInterstitial(); };
+    Invoke("LoadInterstitial", load, RetryDelay(retryAttemptInter));
+}
+
+void AdManager::RetryRewardedLoad() {
+    if (!LoadsManually()) return;
+    ++retryAttemptRewarded;
+    auto load = [this] { adLibrary->LoadRewarded(); };
+    Invoke("LoadRewarded", load, RetryDelay(retryAttemptRewarded));
+}
+
+void AdManager::LogAd(AdType adType, AdAction adAction, const std::string& placement) const {
+    if (LogManager* hub = LogManager::instance.Get()) hub->LogAd(adType, adAction, placement);
+}
+
+// --- threads ---------------------------------------------------------------------------------
+
+void AdManager::RunOnMainThread(std::function<void()> work) {
+    if (std::this_thread::get_id() == mainThreadId_)
+        work();
+    else
+        PostToMainThread(std::move(work));
+}
+
+void AdManager::PostToMainThread(std::function<void()> work) {
+    engine::ComponentRef<AdManager> self(this);
+    scene().mainThread().Post([self, work = std::move(work)] {
+        if (self) work();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// Moves local ad-mediation stand-ins on with a scene's unscaled time, once per frame, so their
+// delays follow the scene's clock (the hand-driven one in tests and in the headless runner).
+// A front-end reaches the stand-ins through driven() to draw their ads and pass on taps.
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/scene_system.h"
+#include "sdk/ads_mediation/local_ads_mediation.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace sdk {
+
+class LocalAdsMediationDriver : public engine::SceneSystem {
+  public:
+    explicit LocalAdsMediationDriver(engine::Scene&) {}
+
+    void Drive(const std::shared_ptr<LocalAdsMediation>& standIn);
+    std::vector<std::shared_ptr<LocalAdsMediation>> driven() const;
+
+    void Frame(engine::Scene& scene) override;
+
+  private:
+    std::vector<std::weak_ptr<LocalAdsMediation>> driven_;
+};
+
+}  // namespace sdk

@@ -1,0 +1,50 @@
+#pragma once
+// The scene's four analytics SDKs, shared by the logging hub's back-ends and the remote
+// configuration readers. Unless another SDK has been put in place with Use(), each one is an
+// offline stand-in made on first use: it writes its calls to its own file in the data folder's
+// "analytics/" directory (nowhere when the scene has no data folder), takes its remote
+// configuration from the data folder and the config, and delivers its events on the main thread.
+
+#include <memory>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_system.h"
+#include "sdk/analytics/event_line_writer.h"
+#include "sdk/analytics/i_app_events.h"
+#include "sdk/analytics/i_custom_event_analytics.h"
+#include "sdk/analytics/i_install_attribution.h"
+#include "sdk/analytics/i_progression_analytics.h"
+#include "sdk/analytics/remote_config_feed.h"
+#include "sdk/analytics/remote_config_source.h"
+
+namespace sdk {
+
+class AnalyticsSdks : public engine::SceneSystem {
+  public:
+    explicit AnalyticsSdks(engine::Scene& scene);
+
+    std::shared_ptr<IProgressionAnalytics> progression();
+    std::shared_ptr<IAppEvents> appEvents();
+    std::shared_ptr<ICustomEventAnalytics> customEvents();
+    std::shared_ptr<IInstallAttribution> attribution();
+
+    // Puts another SDK in place (a test double, or a binding to a real SDK); back-ends made
+    // afterwards use it.
+    void Use(std::shared_ptr<IProgressionAnalytics> sdk) { progression_ = std::move(sdk); }
+    void Use(std::shared_ptr<IAppEvents> sdk) { appEvents_ = std::move(sdk); }
+    void Use(std::shared_ptr<ICustomEventAnalytics> sdk) { customEvents_ = std::move(sdk); }
+    void Use(std::shared_ptr<IInstallAttribution> sdk) { attribution_ = std::move(sdk); }
+
+  private:
+    LineSink EventFile(const char* fileName) const;
+    RemoteConfigSource RemoteConfig() const;
+    Poster MainThreadPoster() const;
+
+    engine::Scene& scene_;
+    std::shared_ptr<IProgressionAnalytics> progression_;
+    std::shared_ptr<IAppEvents> appEvents_;
+    std::shared_ptr<ICustomEventAnalytics> customEvents_;
+    std::shared_ptr<IInstallAttribution> attribution_;
+};
+
+}  // namespace sdk

@@ -1,0 +1,38 @@
+#pragma once
+// Offline stand-in for the progression-analytics SDK: every call becomes a line of its event
+// file. Remote configuration values are ready once it has been initialized.
+
+#include <atomic>
+
+#include "sdk/analytics/event_line_writer.h"
+#include "sdk/analytics/i_progression_analytics.h"
+#include "sdk/analytics/remote_config_feed.h"
+#include "sdk/analytics/remote_config_source.h"
+
+namespace sdk {
+
+class ProgressionAnalyticsStandIn : public IProgressionAnalytics {
+  public:
+    static constexpr const char* fileName = "analytics/progression_analytics.jsonl";
+
+    ProgressionAnalyticsStandIn(LineSink sink, RemoteConfigSource remoteConfig, Poster post);
+
+    void Initialize() override;
+    void SubscribeAdImpressions() override;
+    void AddProgressionEvent(ProgressionStatus status, const std::string& progression01,
+                             const std::string& progression02) override;
+    void AddBusinessEvent(const std::string& currency, int amount, const std::string& itemType,
+                          const std::string& itemId, const std::string& cartType) override;
+    RemoteConfigsHandlerId SubscribeRemoteConfigsUpdated(RemoteConfigsHandler handler) override;
+    void UnsubscribeRemoteConfigsUpdated(RemoteConfigsHandlerId id) override;
+    std::string GetRemoteConfigValueAsText(const std::string& key,
+                                           const std::string& defaultValue) override;
+
+  private:
+    EventLineWriter writer_;
+    RemoteConfigSource remoteConfig_;
+    RemoteConfigFeed feed_;
+    std::atomic<bool> initialized_ = false;
+};
+
+}  // namespace sdk

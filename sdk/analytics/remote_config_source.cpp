@@ -1,0 +1,38 @@
+#include "sdk/analytics/remote_config_source.h"
+
+#include "engine/io/data_folder.h"
+#include "engine/log/log.h"
+
+namespace sdk {
+
+RemoteConfigSource::RemoteConfigSource(const std::optional<std::string>& fileText,
+                                       engine::Settings settings)
+    : fileValues_(ParseFileValues(fileText)), settings_(std::move(settings)) {}
+
+RemoteConfigSource RemoteConfigSource::Load(const engine::DataFolder* folder,
+                                            const engine::Settings& settings) {
+    std::optional<std::string> text;
+    if (folder) text = folder->ReadFile(fileName);
+    return RemoteConfigSource(text, settings);
+}
+
+std::optional<std::string> RemoteConfigSource::Find(const std::string& key) const {
+    if (auto it = fileValues_.find(key); it != fileValues_.end())
+        return it->is_string() ? it->get<std::string>() : engine::ToJsonText(*it);
+    std::string settingsKey = settingsPrefix + key;
+    if (settings_.Has(settingsKey)) return settings_.GetString(settingsKey);
+    return std::nullopt;
+}
+
+engine::Json RemoteConfigSource::ParseFileValues(const std::optional<std::string>& fileText) {
+    if (!fileText) return engine::Json::object();
+    auto parsed = engine::ParseJson(*fileText);
+    if (!parsed || !parsed.value->is_object()) {
+        engine::Log::Warning(std::string("Remote config file ") + fileName +
+                             " is not a JSON object; ignored");
+        return engine::Json::object();
+    }
+    return *parsed.value;
+}
+
+}  // namespace sdk

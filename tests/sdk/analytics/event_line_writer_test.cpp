@@ -1,0 +1,81 @@
+#include "sdk/analytics/event_line_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/log/log.h"
+#include "support/test_support.h"
+
+namespace sdk {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(EventLineWriterTest, WritesCallsAndEventsAsCompactLinesWithArgumentsInOrder) {
+    std::vector<std::string> lines;
+    EventLineWriter writer([&lines](const std::string& line) { lines.push_back(line); });
+
+    writer.Write("AddBusinessEvent", {{"currency", "USD"}, {"amount", 499}, {"itemType", "gems"}});
+    writer.Write("Initialize");
+    writer.WriteEvent("RemoteConfigsUpdated");
+
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            R"({"call":"AddBusinessEvent","args":{"currency":"USD","amount":499,"itemType":"gems"}})",
+            R"({"call":"Initialize","args":{}})",
+            R"({"event":"RemoteConfigsUpdated","args":{}})",
+        }));
+}
+
+TEST(EventLineWriterTest, TextThatNeedsEscapingStaysOnOneLine) {
+    std::vector<std::string> lines;
+    EventLineWriter writer([&lines](const std::string& line) { lines.push_back(line); });
+
+    writer.Write("NewCustomEvent",
+                 {{"name", "two\nlines \"quoted\""}, {"value", std::string("bad \xff byte")}});
+
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].find('\n'), std::string::npos);
+    auto parsed = engine::ParseJson(lines[0]);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ((*parsed.value)["args"]["name"], "two\nlines \"quoted\"");
+}
+
+TEST(EventLineWriterTest, FileSinkAppendsToExistingLinesAndMakesTheFolder) {
+    testing_support::TempDir dir;
+    auto file = dir / "analytics/custom_events.jsonl";
+    {
+        EventLineWriter first(EventLineWriter::AppendingTo(file));
+        first.Write("Initialize");
+    }
+    EventLineWriter second(EventLineWriter::AppendingTo(file));
+    second.Write("StartPushNotifications");
+
+    EXPECT_EQ(ReadAll(file),
+              "{\"call\":\"Initialize\",\"args\":{}}\n{\"call\":\"StartPushNotifications\","
+              "\"args\":{}}\n");
+}
+
+TEST(EventLineWriterTest, FileThatCannotBeOpenedWarnsOnceAndDropsLines) {
+    testing_support::TempDir dir;
+    std::ofstream(dir / "blocker") << "a file where the folder should be";
+    auto log = engine::LogCapture::Install();
+    EventLineWriter writer(EventLineWriter::AppendingTo(dir / "blocker/app_events.jsonl"));
+
+    writer.Write("ActivateApp");
+    writer.Write("ActivateApp");
+
+    EXPECT_EQ(log->Texts(engine::LogLevel::Warning).size(), 1u);
+    log->Uninstall();
+}
+
+}  // namespace
+}  // namespace sdk

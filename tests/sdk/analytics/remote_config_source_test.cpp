@@ -1,0 +1,63 @@
+#include "sdk/analytics/remote_config_source.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/io/data_folder.h"
+#include "engine/log/log.h"
+#include "support/test_support.h"
+
+namespace sdk {
+namespace {
+
+engine::Settings ConfigWith(engine::Json values) {
+    return engine::Settings::FromJson(values);
+}
+
+TEST(RemoteConfigSourceTest, FileValuesComeFirstThenTheConfig) {
+    RemoteConfigSource source(R"({"adinterval":"45","autoadinterval":90,"audioads":"0"})",
+                              ConfigWith({{"analytics.remoteConfig.adinterval", "30"},
+                                          {"analytics.remoteConfig.a_adinterval", "120"}}));
+
+    EXPECT_EQ(source.Find("adinterval"), "45");
+    EXPECT_EQ(source.Find("autoadinterval"), "90");
+    EXPECT_EQ(source.Find("audioads"), "0");
+    EXPECT_EQ(source.Find("a_adinterval"), "120");
+    EXPECT_EQ(source.Find("missing"), std::nullopt);
+}
+
+TEST(RemoteConfigSourceTest, ConfigValuesFollowTheirEnvironmentOverride) {
+    engine::Settings settings =
+        engine::Settings::FromJson({{"analytics.remoteConfig.audioads", "1"}},
+                                   [](const std::string& name) -> std::optional<std::string> {
+                                       if (name == "BEADS_ANALYTICS_REMOTECONFIG_AUDIOADS")
+                                           return "0";
+                                       return std::nullopt;
+                                   });
+    RemoteConfigSource source(std::nullopt, settings);
+
+    EXPECT_EQ(source.Find("audioads"), "0");
+}
+
+TEST(RemoteConfigSourceTest, FileThatIsNotAnObjectIsIgnoredWithAWarning) {
+    auto log = engine::LogCapture::Install();
+    RemoteConfigSource source(R"(["adinterval", "45"])",
+                              ConfigWith({{"analytics.remoteConfig.adinterval", "30"}}));
+
+    EXPECT_EQ(source.Find("adinterval"), "30");
+    EXPECT_TRUE(log->Contains(
+        "Remote config file analytics/remote_config.json is not a JSON object; ignored"));
+    log->Uninstall();
+}
+
+TEST(RemoteConfigSourceTest, LoadsTheFileFromTheDataFolder) {
+    testing_support::TempDir dir;
+    auto folder = engine::DataFolder::Resolve("beads", dir.path());
+    ASSERT_TRUE(folder.WriteFile(RemoteConfigSource::fileName, R"({"adinterval":"45"})"));
+
+    EXPECT_EQ(RemoteConfigSource::Load(&folder, engine::Settings()).Find("adinterval"), "45");
+    EXPECT_EQ(RemoteConfigSource::Load(nullptr, engine::Settings()).Find("adinterval"),
+              std::nullopt);
+}
+
+}  // namespace
+}  // namespace sdk
