@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "engine/log/log.h"
+#include "engine/present/event_system.h"
 #include "game/ads/empty_ads.h"
 #include "game/ads/max_ads.h"
 #include "game/ads/max_ads_units.h"
@@ -181,8 +182,14 @@ void AdManager::DestroyBanner() {
 }
 
 std::string AdManager::SelectedElementName() const {
-    std::optional<std::string> name = selectedElement ? selectedElement() : std::nullopt;
+    std::optional<std::string> name = selectedElement ? selectedElement() : SceneSelectedElement();
     return name ? *name : "none";
+}
+
+std::optional<std::string> AdManager::SceneSelectedElement() const {
+    engine::GameObject* selected = scene().GetSystem<engine::EventSystem>().currentSelectedGameObject();
+    if (!selected) return std::nullopt;
+    return selected->name();
 }
 
 // --- completions (main thread) ---------------------------------------------------------------

@@ -60,6 +60,7 @@ class AdManager : public engine::Component {
     // Set on the scene object. The SDK the mediation adapter drives; when none is given, a local
     // stand-in moved on by the scene's clock is made.
     std::shared_ptr<sdk::IAdsMediationSdk> mediationSdk;
+    // Where the placement name comes from; by default the UI element the player pressed last.
     SelectedElementSource selectedElement;
     double unansweredRequestTimeout = 10;
 
@@ -117,6 +118,7 @@ class AdManager : public engine::Component {
     void RetryInterstitialLoad();
     void RetryRewardedLoad();
     std::string SelectedElementName() const;
+    std::optional<std::string> SceneSelectedElement() const;
     void LogAd(Enums::AdType adType, Enums::AdAction adAction, const std::string& placement) const;
     void RunOnMainThread(std::function<void()> work);
     void PostToMainThread(std::function<void()> work);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/present/event_system.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -240,6 +242,23 @@ TEST_F(AdManagerTest, PlacementIsAutoInGameTheSelectedElementOrNone) {
             << "the show event at close carries the placement of the request";
     }
     EXPECT_EQ(library.shows.size(), 3u);
+}
+
+TEST_F(AdManagerTest, PlacementDefaultsToTheUiElementPressedLast) {
+    UseReadyFakeLibrary();
+    ads->selectedElement = nullptr;
+    auto request = [&] {
+        ads->lastAdShownTime = scene.clock().WallNow() - 1h;
+        ads->ShowAd(AdType::rewardedVideo, [](bool) {}, false);
+        return ads->lastClickedObjectName;
+    };
+    EXPECT_EQ(request(), "none");
+    auto& button = scene.CreateObject("btnSkip");
+    scene.GetSystem<engine::EventSystem>().SetSelectedGameObject(&button);
+    EXPECT_EQ(request(), "btnSkip");
+    scene.Destroy(button);
+    scene.Frame(kFrame);
+    EXPECT_EQ(request(), "none");
 }
 
 }  // namespace
