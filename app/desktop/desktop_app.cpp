@@ -7,6 +7,7 @@
 #include <cctype>
 #include <iostream>
 
+#include "app/desktop/ad_painter.h"
 #include "app/desktop/sdl_canvas.h"
 #include "app/desktop/ui_painter.h"
 #include "app/desktop/world_painter.h"
@@ -21,14 +22,16 @@ const engine::Color kBackground{0.965f, 0.933f, 0.886f, 1};
 // SDL counts pixels from the top; the game counts them from the bottom.
 glm::vec2 ToGame(int x, int y, int height) { return {float(x), float(height - y)}; }
 
-void Feed(const SDL_Event& event, engine::Scene& scene, GameSession& session, bool& running) {
+void Feed(const SDL_Event& event, engine::Scene& scene, GameSession& session, AdPainter& ads,
+          bool& running) {
     engine::Input& input = scene.input();
-    int height = input.screenHeight();
+    int width = input.screenWidth(), height = input.screenHeight();
     switch (event.type) {
         case SDL_QUIT: running = false; break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                input.PressPointer(ToGame(event.button.x, event.button.y, height));
+            if (event.button.button != SDL_BUTTON_LEFT) break;
+            if (ads.TakePress(scene, {float(event.button.x), float(event.button.y)}, width, height)) break;
+            input.PressPointer(ToGame(event.button.x, event.button.y, height));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
@@ -87,12 +90,13 @@ int DesktopApp::Run() {
         SdlCanvas canvas(renderer, kFontPath);
         WorldPainter world;
         UiPainter ui;
+        AdPainter ads;
         bool screenshotMode = !options_.screenshotPath.empty();
         Uint64 last = SDL_GetPerformanceCounter();
         bool running = true;
         for (int frame = 0; running; ++frame) {
             SDL_Event event;
-            while (SDL_PollEvent(&event)) Feed(event, scene, session, running);
+            while (SDL_PollEvent(&event)) Feed(event, scene, session, ads, running);
             Uint64 now = SDL_GetPerformanceCounter();
             // A screenshot run steps a fixed 60 Hz so the picture is the same every time.
             double dt = screenshotMode ? 1.0 / 60.0 : double(now - last) / double(SDL_GetPerformanceFrequency());
@@ -103,6 +107,7 @@ int DesktopApp::Run() {
             canvas.Clear(kBackground);
             world.Paint(scene, canvas, height);
             ui.Paint(scene, canvas, height);
+            ads.Paint(scene, canvas, scene.input().screenWidth(), height);
             if (screenshotMode && frame + 1 >= options_.screenshotFrames) {
                 if (!SaveScreenshot(renderer, scene.input().screenWidth(), height, options_.screenshotPath)) {
                     std::cerr << "Cannot save the screenshot: " << SDL_GetError() << "\n";
