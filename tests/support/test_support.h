@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <glm/vec3.hpp>
+
 namespace testing_support {
 
 // A fresh directory under the system temp folder, removed with everything in it at destruction.
@@ -19,5 +21,8 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Component-wise closeness of two vectors, naming the axis that is off.
+void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-5f);
 
 }  // namespace testing_support

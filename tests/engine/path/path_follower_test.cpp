@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include <string>
 #include <vector>
 
@@ -12,11 +14,7 @@ namespace {
 
 constexpr double kFrame = 0.0625;  // exact in binary, so sums of frames are exact
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5);
-}
+using testing_support::ExpectNear;
 
 class PathFollowerTest : public ::testing::Test {
   protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include <vector>
 
 namespace engine {
@@ -18,11 +20,7 @@ std::vector<glm::vec3> SerpentineNodes(int width, int height) {
     return nodes;
 }
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5);
-}
+using testing_support::ExpectNear;
 
 TEST(PathTest, MeasuresByArcLengthSoEqualPercentStepsAreEqualDistances) {
     Path path({{0, 0, 0}, {1, 0, 0}, {1, 0, 3}});  // a short leg, then a long one

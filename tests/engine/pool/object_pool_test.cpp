@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include "engine/log/log.h"
 #include "engine/present/tween_system.h"
 #include "engine/scene/scene.h"
@@ -9,11 +11,7 @@
 namespace engine {
 namespace {
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5);
-}
+using testing_support::ExpectNear;
 
 // Behaves like a bead: notes where it was when it came into use, parks below the board when
 // it goes back.

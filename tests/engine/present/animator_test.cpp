@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 
@@ -10,11 +12,7 @@ namespace {
 
 constexpr double kFrame = 0.0625;
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5);
-}
+using testing_support::ExpectNear;
 
 AnimationClip Slide(glm::vec3 from, glm::vec3 to, double seconds, bool loop = false) {
     AnimationClip clip;

@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine {
 namespace {
 
-void ExpectVec3Near(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+using testing_support::ExpectNear;
 
 // Every triangle's winding must agree with the normals of its corners.
 void ExpectTrianglesFaceTheirNormals(const Mesh& mesh) {
@@ -46,8 +44,8 @@ TEST(Mesh, BuildersMakeValidOutwardShapes) {
         ExpectTrianglesFaceTheirNormals(c.mesh);
         EXPECT_EQ(c.mesh.triangleCount(), c.triangles);
         EXPECT_EQ(c.mesh.uvs.size(), c.mesh.vertices.size());
-        ExpectVec3Near(c.mesh.bounds().min(), c.min);
-        ExpectVec3Near(c.mesh.bounds().max(), c.max);
+        ExpectNear(c.mesh.bounds().min(), c.min);
+        ExpectNear(c.mesh.bounds().max(), c.max);
     }
 }
 
@@ -97,12 +95,12 @@ TEST(Mesh, MergeOffsetsIndicesAndMovesVertices) {
     auto offset = static_cast<std::uint32_t>(quad.vertexCount());
     for (std::size_t i = 0; i < box.triangles.size(); ++i)
         EXPECT_EQ(merged.triangles[quad.triangles.size() + i], box.triangles[i] + offset);
-    ExpectVec3Near(merged.vertices[0], quad.vertices[0] + glm::vec3(10, 0, 0));
-    ExpectVec3Near(merged.vertices[offset], box.vertices[0] * 2.0f + glm::vec3(0, 5, 0));
+    ExpectNear(merged.vertices[0], quad.vertices[0] + glm::vec3(10, 0, 0));
+    ExpectNear(merged.vertices[offset], box.vertices[0] * 2.0f + glm::vec3(0, 5, 0));
 
     // Quad spans x 9.5..10.5, y -0.5..0.5; the doubled box spans -1..1 around (0, 5, 0).
-    ExpectVec3Near(merged.bounds().min(), {-1, -0.5f, -1});
-    ExpectVec3Near(merged.bounds().max(), {10.5f, 6, 1});
+    ExpectNear(merged.bounds().min(), {-1, -0.5f, -1});
+    ExpectNear(merged.bounds().max(), {10.5f, 6, 1});
     ExpectTrianglesFaceTheirNormals(merged);
 }
 
@@ -113,7 +111,7 @@ TEST(Mesh, MergeTurnsNormalsWithRotationAndKeepsMirroredPartsOutward) {
     glm::mat4 squashed = glm::scale(glm::mat4(1), {1, 1, 0.1f});
 
     Mesh merged = Mesh::Merge({{&quad, turned}});
-    ExpectVec3Near(merged.normals[0], {-1, 0, 0});
+    ExpectNear(merged.normals[0], {-1, 0, 0});
 
     ExpectTrianglesFaceTheirNormals(Mesh::Merge({{&quad, mirrored}}));
     Mesh box = Mesh::Box();

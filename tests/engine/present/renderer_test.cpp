@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include "engine/present/mesh_filter.h"
 #include "engine/present/mesh_renderer.h"
 #include "engine/present/sprite_renderer.h"
@@ -10,11 +12,7 @@
 namespace engine {
 namespace {
 
-void ExpectVec3Near(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
+using testing_support::ExpectNear;
 
 class RendererTest : public ::testing::Test {
 protected:
@@ -107,16 +105,16 @@ TEST_F(RendererTest, WorldBoundsFollowTheTransform) {
 
     Bounds bounds = pin.worldBounds();
 
-    ExpectVec3Near(bounds.center, {12, 0, 0});
-    ExpectVec3Near(bounds.extents, {1, 4, 2});
+    ExpectNear(bounds.center, {12, 0, 0});
+    ExpectNear(bounds.extents, {1, 4, 2});
 }
 
 TEST_F(RendererTest, WorldBoundsWithoutMeshSitAtThePosition) {
     GameObject& object = scene.CreateObject("bare");
     auto& renderer = object.AddComponent<MeshRenderer>();
     object.transform().SetPosition({1, 2, 3});
-    ExpectVec3Near(renderer.worldBounds().center, {1, 2, 3});
-    ExpectVec3Near(renderer.worldBounds().extents, {0, 0, 0});
+    ExpectNear(renderer.worldBounds().center, {1, 2, 3});
+    ExpectNear(renderer.worldBounds().extents, {0, 0, 0});
 }
 
 TEST_F(RendererTest, SpriteBoundsAreItsRectangle) {
@@ -124,8 +122,8 @@ TEST_F(RendererTest, SpriteBoundsAreItsRectangle) {
     auto& sprite = arrow.AddComponent<SpriteRenderer>("arrow", glm::vec2(2, 1));
     arrow.transform().SetPosition({0, 1, 0});
     arrow.transform().SetEulerAngles({0, 0, 90});
-    ExpectVec3Near(sprite.worldBounds().center, {0, 1, 0});
-    ExpectVec3Near(sprite.worldBounds().extents, {0.5f, 1, 0});
+    ExpectNear(sprite.worldBounds().center, {0, 1, 0});
+    ExpectNear(sprite.worldBounds().extents, {0.5f, 1, 0});
 }
 
 }  // namespace

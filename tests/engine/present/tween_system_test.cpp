@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -9,11 +11,7 @@ namespace {
 
 constexpr double kFrame = 0.0625;
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5);
-}
+using testing_support::ExpectNear;
 
 class TweenSystemTest : public ::testing::Test {
   protected:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include <cmath>
 
 #include "engine/scene/scene.h"
@@ -10,11 +12,7 @@ using namespace engine;
 
 namespace {
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
-}
+using testing_support::ExpectNear;
 
 // A camera at (1, 2, 3) turned so that its forward, up and right are not the world axes.
 struct CameraRig : testing::Test {
@@ -39,8 +37,8 @@ TEST_F(CameraRig, ScreenCentreGivesTheForwardRayFromTheNearPlane) {
     for (bool orthographic : {false, true}) {
         camera.orthographic = orthographic;
         Ray ray = camera.ScreenPointToRay({400, 200});
-        ExpectNear(ray.direction(), place().forward());
-        ExpectNear(ray.origin(), place().position() + place().forward() * 0.5f);
+        ExpectNear(ray.direction(), place().forward(), 1e-4f);
+        ExpectNear(ray.origin(), place().position() + place().forward() * 0.5f, 1e-4f);
     }
 }
 
@@ -48,24 +46,24 @@ TEST_F(CameraRig, PerspectiveEdgesAreHalfTheFieldOfViewOffForward) {
     // 90 degrees tall on a 2:1 screen: the top edge is 45 degrees up, the right edge
     // atan(2) across.
     Ray top = camera.ScreenPointToRay({400, 400});
-    ExpectNear(top.direction(), glm::normalize(place().forward() + place().up()));
+    ExpectNear(top.direction(), glm::normalize(place().forward() + place().up()), 1e-4f);
     Ray right = camera.ScreenPointToRay({800, 200});
-    ExpectNear(right.direction(), glm::normalize(place().forward() + place().right() * 2.0f));
+    ExpectNear(right.direction(), glm::normalize(place().forward() + place().right() * 2.0f), 1e-4f);
     Ray lowerLeft = camera.ScreenPointToRay({0, 0});
     ExpectNear(lowerLeft.direction(),
-               glm::normalize(place().forward() - place().right() * 2.0f - place().up()));
+               glm::normalize(place().forward() - place().right() * 2.0f - place().up()), 1e-4f);
 }
 
 TEST_F(CameraRig, OrthographicRaysAreParallelAndSpanTheOrthographicSize) {
     camera.orthographic = true;
     Ray upperRight = camera.ScreenPointToRay({800, 400});
-    ExpectNear(upperRight.direction(), place().forward());
+    ExpectNear(upperRight.direction(), place().forward(), 1e-4f);
     // Half height 3, half width 3 * 2.
     ExpectNear(upperRight.origin(), place().position() + place().forward() * 0.5f +
-                                        place().right() * 6.0f + place().up() * 3.0f);
+                                        place().right() * 6.0f + place().up() * 3.0f, 1e-4f);
     Ray quarter = camera.ViewportPointToRay({0.25f, 0.5f});
     ExpectNear(quarter.origin(), place().position() + place().forward() * 0.5f -
-                                     place().right() * 3.0f);
+                                     place().right() * 3.0f, 1e-4f);
 }
 
 TEST_F(CameraRig, WorldToScreenPointInvertsScreenPointToRay) {
@@ -83,7 +81,7 @@ TEST_F(CameraRig, WorldToScreenPointInvertsScreenPointToRay) {
 
 TEST_F(CameraRig, WorldToScreenPointDepthIsTheDistanceAlongForward) {
     glm::vec3 ahead = place().position() + place().forward() * 4.0f;
-    ExpectNear(camera.WorldToScreenPoint(ahead), {400, 200, 4});
+    ExpectNear(camera.WorldToScreenPoint(ahead), {400, 200, 4}, 1e-4f);
     glm::vec3 behind = place().position() - place().forward() * 2.0f;
     EXPECT_NEAR(camera.WorldToScreenPoint(behind).z, -2.0f, 1e-4f);
 }
@@ -94,7 +92,7 @@ TEST_F(CameraRig, AspectFollowsTheScreenSize) {
     EXPECT_FLOAT_EQ(camera.aspect(), 540.0f / 960.0f);
     Ray right = camera.ScreenPointToRay({540, 480});
     ExpectNear(right.direction(),
-               glm::normalize(place().forward() + place().right() * (540.0f / 960.0f)));
+               glm::normalize(place().forward() + place().right() * (540.0f / 960.0f)), 1e-4f);
 }
 
 TEST_F(CameraRig, ProjectionMatrixAgreesWithTheViewportMapping) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/test_support.h"
+
 #include <cmath>
 #include <vector>
 
@@ -11,11 +13,7 @@ using namespace engine;
 
 namespace {
 
-void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
-    EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
-}
+using testing_support::ExpectNear;
 
 // Two quaternions are the same rotation when they turn the three axes the same way.
 void ExpectSameRotation(const glm::quat& actual, const glm::quat& expected,
@@ -50,9 +48,9 @@ TEST(Transform, PointsRoundTripThroughARotatedScaledParent) {
     Transform& child = family.child.transform();
     for (glm::vec3 local : {glm::vec3(0), glm::vec3(1, 2, 3), glm::vec3(-4, 0.5f, 7)}) {
         glm::vec3 world = child.TransformPoint(local);
-        ExpectNear(child.InverseTransformPoint(world), local);
+        ExpectNear(child.InverseTransformPoint(world), local, 1e-4f);
     }
-    ExpectNear(child.position(), family.parent.transform().TransformPoint({0.5f, -1, 4}));
+    ExpectNear(child.position(), family.parent.transform().TransformPoint({0.5f, -1, 4}), 1e-4f);
 }
 
 TEST(Transform, WorldSettersUnderARotatedScaledParentReadBackAsSet) {
@@ -61,18 +59,18 @@ TEST(Transform, WorldSettersUnderARotatedScaledParentReadBackAsSet) {
     glm::quat wanted = Transform::EulerToQuat({-20, 75, 5});
     child.SetPosition({7, -3, 2});
     child.SetRotation(wanted);
-    ExpectNear(child.position(), {7, -3, 2});
+    ExpectNear(child.position(), {7, -3, 2}, 1e-4f);
     ExpectSameRotation(child.rotation(), wanted);
-    ExpectNear(family.parent.transform().TransformPoint(child.localPosition()), {7, -3, 2});
+    ExpectNear(family.parent.transform().TransformPoint(child.localPosition()), {7, -3, 2}, 1e-4f);
 }
 
 TEST(Transform, DirectionsTurnWithoutScaleAndVectorsScale) {
     Family family;
     Transform& parent = family.parent.transform();
     glm::vec3 direction(0.3f, -0.2f, 0.9f);
-    ExpectNear(parent.InverseTransformDirection(parent.TransformDirection(direction)), direction);
+    ExpectNear(parent.InverseTransformDirection(parent.TransformDirection(direction)), direction, 1e-4f);
     EXPECT_NEAR(glm::length(parent.TransformDirection(direction)), glm::length(direction), 1e-5f);
-    ExpectNear(parent.TransformVector({1, 0, 0}), parent.right() * 2.0f);
+    ExpectNear(parent.TransformVector({1, 0, 0}), parent.right() * 2.0f, 1e-4f);
 }
 
 TEST(Transform, EulerAnglesInDegreesReadBackAsTheSameRotation) {
@@ -115,9 +113,9 @@ TEST(Transform, EulerAnglesStraightUpOrDownKeepTheRotation) {
 TEST(Transform, EulerOrderTurnsAboutZThenXThenY) {
     glm::quat rotation = Transform::EulerToQuat({90, 90, 0});
     // x by 90 takes forward to down; y by 90 leaves down as it is.
-    ExpectNear(rotation * glm::vec3(0, 0, 1), {0, -1, 0});
-    ExpectNear(Transform::EulerToQuat({0, 90, 0}) * glm::vec3(0, 0, 1), {1, 0, 0});
-    ExpectNear(Transform::EulerToQuat({0, 0, 90}) * glm::vec3(1, 0, 0), {0, 1, 0});
+    ExpectNear(rotation * glm::vec3(0, 0, 1), {0, -1, 0}, 1e-4f);
+    ExpectNear(Transform::EulerToQuat({0, 90, 0}) * glm::vec3(0, 0, 1), {1, 0, 0}, 1e-4f);
+    ExpectNear(Transform::EulerToQuat({0, 0, 90}) * glm::vec3(1, 0, 0), {0, 1, 0}, 1e-4f);
 }
 
 TEST(Transform, ChangeCountGrowsWithOwnAncestorAndParentChangesOnly) {
@@ -151,9 +149,9 @@ TEST(Transform, CachedWorldPlacementFollowsAnAncestorThatMoves) {
     Transform& child = family.child.transform();
     glm::vec3 before = child.position();
     family.parent.transform().SetLocalPosition({11, 2, 3});
-    ExpectNear(child.position(), before + glm::vec3(10, 0, 0));
+    ExpectNear(child.position(), before + glm::vec3(10, 0, 0), 1e-4f);
     family.child.SetParent(nullptr, false);
-    ExpectNear(child.position(), {0.5f, -1, 4});
+    ExpectNear(child.position(), {0.5f, -1, 4}, 1e-4f);
 }
 
 TEST(Transform, ListenersHearOwnAndAncestorChangesUntilRemoved) {
@@ -176,7 +174,7 @@ TEST(Transform, ReparentingKeepsTheWorldPlacement) {
     loose.transform().SetEulerAngles({0, 30, 0});
     glm::quat rotation = loose.transform().rotation();
     loose.SetParent(&family.parent);
-    ExpectNear(loose.transform().position(), {3, -2, 8});
+    ExpectNear(loose.transform().position(), {3, -2, 8}, 1e-4f);
     ExpectSameRotation(loose.transform().rotation(), rotation);
 }
 
@@ -185,8 +183,8 @@ TEST(Transform, LookAtPointsForwardAtTheTargetWithUpKeptUp) {
     Transform& eye = scene.CreateObject("eye").transform();
     eye.SetPosition({0, 10, -10});
     eye.LookAt({0, 0, 0});
-    ExpectNear(eye.forward(), glm::normalize(glm::vec3(0, -10, 10)));
+    ExpectNear(eye.forward(), glm::normalize(glm::vec3(0, -10, 10)), 1e-4f);
     EXPECT_GT(eye.up().y, 0.0f);
     EXPECT_NEAR(eye.right().y, 0.0f, 1e-5f);
-    ExpectNear(eye.right(), {1, 0, 0});
+    ExpectNear(eye.right(), {1, 0, 0}, 1e-4f);
 }
