@@ -64,9 +64,25 @@ void ObjectPool::Grow(Pool& pool, int count) {
 }
 
 ObjectPool::Entry* ObjectPool::TakeResting(Pool& pool) {
-    for (Entry& entry : pool.entries) {
+    auto resting = [](const Entry& entry) {
         GameObject* object = entry.object.Get();
-        if (object && !object->activeSelf() && !object->isDestroyPending()) return &entry;
+        return object && !object->activeSelf() && !object->isDestroyPending();
+    };
+    // The object returned last is used first; otherwise the search goes on from where the last
+    // one stopped, so filling a board takes each object in turn instead of rescanning every busy
+    // one before it.
+    while (!pool.returned.empty()) {
+        std::size_t index = pool.returned.back();
+        pool.returned.pop_back();
+        if (resting(pool.entries[index])) return &pool.entries[index];
+    }
+    std::size_t count = pool.entries.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t index = (pool.cursor + i) % count;
+        if (resting(pool.entries[index])) {
+            pool.cursor = (index + 1) % count;
+            return &pool.entries[index];
+        }
     }
     return nullptr;
 }
@@ -112,7 +128,9 @@ void ObjectPool::Return(GameObject& object, bool keepParent) {
         object.SetActive(false);
         scene_.GetSystem<TweenSystem>().KillTweensOf(object, true);
     }
-    GameObject* root = Find(poolName)->root.Get();
+    Pool& pool = *pools_[places_.at(object.serial()).pool];
+    pool.returned.push_back(places_.at(object.serial()).entry);
+    GameObject* root = pool.root.Get();
     if (!keepParent && root && object.parent() != root) object.SetParent(root, true);
 }
 

@@ -64,6 +64,8 @@ class ObjectPool : public SceneSystem {
         PoolDefinition definition;
         ObjectRef root;
         std::vector<Entry> entries;
+        std::size_t cursor = 0;             // where the search for a resting object starts
+        std::vector<std::size_t> returned;  // entries given back, the latest last
     };
 
     struct Place {
