@@ -60,7 +60,13 @@ void Level::OnFrame() {
 
 int Level::totalPins() const {
     engine::GameObject* parent = pinParent.Get();
-    return parent ? static_cast<int>(parent->children().size()) : 0;
+    if (!parent) return 0;
+    // Returned pins stay under the parent, inactive, until the pool hands them out again; only
+    // the pins standing on the board count.
+    int pins = 0;
+    for (const engine::GameObject* pin : parent->children())
+        if (pin->activeSelf()) ++pins;
+    return pins;
 }
 
 glm::vec3 Level::PinPosition(PixelCell cell) const {

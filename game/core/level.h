@@ -38,7 +38,8 @@ public:
     // 1 = bead stage, 2 = ironing stage.
     int currentStage = 1;
 
-    // The pins under pinParent; width x height of the image after a build.
+    // The pins standing under pinParent: width x height of the image after a build, 0 after
+    // ClearLevel.
     int totalPins() const;
 
     void OnCreate() override { SetDefaultVariables(); }

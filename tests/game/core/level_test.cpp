@@ -244,6 +244,7 @@ TEST_F(LevelTest, EndingTheLevelReturnsItsPinsAndHidesIt) {
 
     level.EndLevel();
     EXPECT_FALSE(level.gameObject().activeSelf());
+    EXPECT_EQ(level.totalPins(), 0);
     EXPECT_EQ(run.scene().GetSystem<engine::ObjectPool>().ActiveCount("BackPin"), 0u);
     EXPECT_EQ(log->Texts().front(), "12") << "the pin count is logged first";
     // Returned pins stay under the pin parent, inactive, with their triggers on again.
