@@ -13,7 +13,8 @@ namespace {
 
 game::CatalogueLevel LargestShippedLevel() {
     game::GameSceneConfig config;
-    std::vector<game::CatalogueLevel> shipped = game::LevelCatalogueFile::Load(config.levelsDirectory, 8);
+    std::vector<game::CatalogueLevel> shipped =
+        game::LevelCatalogueFile::Load(config.levelsDirectory, 8);
     game::CatalogueLevel largest;
     for (game::CatalogueLevel& level : shipped)
         if (level.picture.width * level.picture.height >
@@ -24,8 +25,8 @@ game::CatalogueLevel LargestShippedLevel() {
 
 // Eight colours in diagonal stripes, so the walk meets every colour early and often.
 game::CatalogueLevel StripedLevel(int side) {
-    const game::Rgba8 palette[] = {{255, 0, 0, 255},   {0, 255, 0, 255},   {0, 0, 255, 255},
-                                   {255, 255, 0, 255}, {0, 255, 255, 255}, {255, 0, 255, 255},
+    const game::Rgba8 palette[] = {{255, 0, 0, 255},     {0, 255, 0, 255},   {0, 0, 255, 255},
+                                   {255, 255, 0, 255},   {0, 255, 255, 255}, {255, 0, 255, 255},
                                    {255, 255, 255, 255}, {0, 0, 0, 255}};
     std::vector<game::Rgba8> pixels;
     for (int y = 0; y < side; ++y)

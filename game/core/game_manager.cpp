@@ -98,10 +98,9 @@ void GameManager::AdvanceToNextLevel() {
 
 void GameManager::EndStage(bool isPass, bool showUI) {
     levelState.SetValue(State::stageend);
-    InterstitialStep::Run(AdSettings::Instance().showAdsOnStageEndBefore, true,
-                          WhileAlive([isPass, showUI](GameManager& self) {
-                              self.FinishStageEnd(isPass, showUI);
-                          }));
+    InterstitialStep::Run(
+        AdSettings::Instance().showAdsOnStageEndBefore, true,
+        WhileAlive([isPass, showUI](GameManager& self) { self.FinishStageEnd(isPass, showUI); }));
 }
 
 void GameManager::FinishStageEnd(bool isPass, bool showUI) {

@@ -4,11 +4,10 @@
 // the bead placement and the bead flight share. Interstitials may come before or after the ends
 // of stages and levels; the flow then goes on in the ad's completion.
 
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/present/material.h"
 #include "engine/present/particle_effect.h"

@@ -20,7 +20,8 @@ void InterstitialStep::Run(bool switchOn, bool askCanShowFirst, std::function<vo
         step();
         return;
     }
-    ads->ShowAd(Enums::AdType::interstatial, [step = std::move(step)](bool) { step(); }, false);
+    ads->ShowAd(
+        Enums::AdType::interstatial, [step = std::move(step)](bool) { step(); }, false);
 }
 
 }  // namespace game

@@ -34,7 +34,8 @@ std::string NumberText(double value) {
 }
 
 void SetColour(engine::GameObject& object, const engine::Color& colour) {
-    if (auto* renderer = object.GetComponent<engine::Renderer>()) renderer->material().SetColor(colour);
+    if (auto* renderer = object.GetComponent<engine::Renderer>())
+        renderer->material().SetColor(colour);
 }
 
 void SetTriggerEnabled(engine::GameObject& pin, bool enabled) {
@@ -144,7 +145,8 @@ void Level::RestoreBead(int pinIndex, BuiltPin pin, const LevelSaveFile& save) {
             if (auto colour = engine::Color::ParseHex("#" + wrong->second))
                 SetColour(*bead, *colour);
             else
-                engine::Log::Warning("Saved wrong colour \"" + wrong->second + "\" is not a colour");
+                engine::Log::Warning("Saved wrong colour \"" + wrong->second +
+                                     "\" is not a colour");
         }
     }
     if (trigger) player.AddHamaToQueue(*trigger, *bead);

@@ -10,11 +10,10 @@
 // (0 = bottom) sits at x = 0.25 c - 0.25 (w div 2), y = 0.025, z = 0.25 y - h / 10, turned -90
 // degrees about x; a restored bead sits on its pin at height 0.1, turned +90 degrees about x.
 
-#include <memory>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <vector>
 
 #include "engine/path/path.h"
 #include "engine/present/color.h"

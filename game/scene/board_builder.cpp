@@ -17,7 +17,9 @@ namespace game {
 
 namespace {
 
-glm::quat AboutX(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0)); }
+glm::quat AboutX(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0));
+}
 
 engine::AnimationClip Slide(const glm::vec3& from, const glm::vec3& to, double seconds,
                             engine::Ease ease) {
@@ -72,8 +74,8 @@ void BoardBuilder::BuildColourButtons() {
     buttonsRoot_ = &root;
     engine::Mesh mesh = engine::Mesh::Box({kButtonSize, 0.1f, kButtonSize});
     for (int i = 0; i < kColourButtonCount; ++i) {
-        engine::GameObject& button = MakeDrawn("ColorButton" + std::to_string(i + 1), &root, mesh,
-                                               engine::Color::White());
+        engine::GameObject& button =
+            MakeDrawn("ColorButton" + std::to_string(i + 1), &root, mesh, engine::Color::White());
         button.SetTag(Tags::Button);
         float x = (static_cast<float>(i) - (kColourButtonCount - 1) / 2.0f) * kButtonSpacing;
         button.transform().SetLocalPosition({x, 0, 0});
@@ -108,9 +110,8 @@ void BoardBuilder::BuildDispenser() {
 }
 
 void BoardBuilder::BuildGuides() {
-    engine::GameObject& cone = MakeDrawn("IndicaterCone", nullptr,
-                                         engine::Mesh::Cylinder(0.06f, 0.12f, 10),
-                                         {1, 0.85f, 0.2f, 1});
+    engine::GameObject& cone = MakeDrawn(
+        "IndicaterCone", nullptr, engine::Mesh::Cylinder(0.06f, 0.12f, 10), {1, 0.85f, 0.2f, 1});
     cone.transform().SetRotation(AboutX(-90));
     built_.guideCone_ = &cone;
     engine::GameObject& finger =
@@ -120,16 +121,16 @@ void BoardBuilder::BuildGuides() {
 }
 
 void BoardBuilder::BuildIron() {
-    engine::GameObject& iron =
-        MakeDrawn("Iron", nullptr, engine::Mesh::Box({0.6f, 0.25f, 0.35f}), {0.75f, 0.75f, 0.8f, 1});
+    engine::GameObject& iron = MakeDrawn("Iron", nullptr, engine::Mesh::Box({0.6f, 0.25f, 0.35f}),
+                                         {0.75f, 0.75f, 0.8f, 1});
     iron.SetTag(Tags::Iron);
     iron.transform().SetPosition(kIronRest);
     auto& animator = iron.AddComponent<engine::Animator>();
     // The tutorial sweeps the iron across the board and back until the player takes over.
     engine::AnimationClip sweep;
-    engine::AnimationTrack track = engine::AnimationTrack::Tween(
-        engine::TrackProperty::LocalPosition, {-1.2f, 0.4f, 0.25f}, {1.2f, 0.4f, 0.25f}, 1.0,
-        engine::Ease::InOutSine);
+    engine::AnimationTrack track =
+        engine::AnimationTrack::Tween(engine::TrackProperty::LocalPosition, {-1.2f, 0.4f, 0.25f},
+                                      {1.2f, 0.4f, 0.25f}, 1.0, engine::Ease::InOutSine);
     track.Then({-1.2f, 0.4f, 0.25f}, 1.0, engine::Ease::InOutSine);
     sweep.tracks.push_back(track);
     sweep.loop = true;

@@ -39,8 +39,8 @@ void BoardPools::DefinePinPool(engine::Scene& scene, int size) {
     definition.name = ToString(Pools::BackPin);
     definition.size = size;
     definition.cleanUp = false;  // pins hang under their level and go back with it
-    definition.build = [mesh, material](engine::Scene& scene, engine::GameObject& parent)
-        -> engine::GameObject& {
+    definition.build = [mesh, material](engine::Scene& scene,
+                                        engine::GameObject& parent) -> engine::GameObject& {
         engine::GameObject& pin = MakeDrawn(scene, parent, "BackPin", mesh, material);
         pin.SetTag(Tags::Pin);
         auto& trigger = pin.AddComponent<engine::SphereCollider>();
@@ -58,7 +58,8 @@ void BoardPools::DefineBeadPool(engine::Scene& scene, Pools shape, int size) {
     definition.name = ToString(shape);
     definition.size = size;
     definition.build = [mesh, material, name = definition.name](
-                           engine::Scene& scene, engine::GameObject& parent) -> engine::GameObject& {
+                           engine::Scene& scene,
+                           engine::GameObject& parent) -> engine::GameObject& {
         return MakeDrawn(scene, parent, name, mesh, material);
     };
     scene.GetSystem<engine::ObjectPool>().Define(std::move(definition));

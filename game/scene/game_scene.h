@@ -3,9 +3,8 @@
 // the tests. It holds references only; the scene owns everything, and an accessor answers null
 // once its object is gone.
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/scene/object_ref.h"
 

@@ -135,8 +135,7 @@ void GameSceneBuilder::BuildLevel(const CatalogueLevel& level, engine::GameObjec
     engine::GameObject& pins = scene_.CreateObject("Pins", &object);
     auto& component = object.AddComponent<Level>();
     component.levelImage = level.picture;
-    component.levelSpline =
-        std::make_shared<engine::Path>(LevelPathBuilder().Nodes(level.picture));
+    component.levelSpline = std::make_shared<engine::Path>(LevelPathBuilder().Nodes(level.picture));
     component.pinParent = &pins;
     // A level is shown only while it is played.
     object.SetActive(false);

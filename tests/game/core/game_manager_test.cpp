@@ -8,8 +8,8 @@
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/economy/economy.h"
-#include "game/ui/ui_manager.h"
 #include "game/scene/game_test_scene.h"
+#include "game/ui/ui_manager.h"
 #include "support/test_support.h"
 
 using namespace testing_support;
@@ -236,9 +236,8 @@ TEST_F(GameManagerTest, RestartDeletesTheSaveAndRebuildsTheBoard) {
     GameTestScene run(Levels(2));
     game::GameManager& manager = *run.game().gameManager();
     manager.StartGame();
-    run.prefs().SetString("LevelState",
-                          R"({"levelID":0,"wrongItems":null,"followerPercent":0.5,)"
-                          R"("itemCount":1,"levelName":"Level_0"})");
+    run.prefs().SetString("LevelState", R"({"levelID":0,"wrongItems":null,"followerPercent":0.5,)"
+                                        R"("itemCount":1,"levelName":"Level_0"})");
     manager.EndStage(false, false);
     manager.Restart();
     EXPECT_FALSE(run.prefs().HasKey("LevelState"));

@@ -5,8 +5,9 @@
 using game::LevelSaveFile;
 
 TEST(LevelSaveFile, FreshRecordIsWrittenCompactlyInDeclarationOrder) {
-    EXPECT_EQ(LevelSaveFile{}.ToJsonText(),
-              R"({"levelID":0,"wrongItems":null,"followerPercent":1.0,"itemCount":0,"levelName":null})");
+    EXPECT_EQ(
+        LevelSaveFile{}.ToJsonText(),
+        R"({"levelID":0,"wrongItems":null,"followerPercent":1.0,"itemCount":0,"levelName":null})");
 }
 
 TEST(LevelSaveFile, RecordWithWrongBeadsReadsBackUnchanged) {
@@ -40,9 +41,16 @@ TEST(LevelSaveFile, MissingMembersKeepTheFreshValues) {
 
 TEST(LevelSaveFile, TextThatIsNoRecordIsRefused) {
     for (const char* text : {
-             "", "not json", "[1,2]", R"({"levelID":"7"})", R"({"itemCount":1.5})",
-             R"({"followerPercent":"half"})", R"({"wrongItems":{"x":"FF0000"}})",
-             R"({"wrongItems":{"3":255}})", R"({"wrongItems":[1]})", R"({"levelName":3})",
+             "",
+             "not json",
+             "[1,2]",
+             R"({"levelID":"7"})",
+             R"({"itemCount":1.5})",
+             R"({"followerPercent":"half"})",
+             R"({"wrongItems":{"x":"FF0000"}})",
+             R"({"wrongItems":{"3":255}})",
+             R"({"wrongItems":[1]})",
+             R"({"levelName":3})",
          }) {
         EXPECT_FALSE(LevelSaveFile::FromJsonText(text)) << text;
     }

@@ -49,10 +49,12 @@ TEST_F(LevelStateManagerTest, UnusableRecordsGiveAFreshOne) {
     const Case cases[] = {
         {"no save", "", "NO save file"},
         {"unreadable", "{not json", "Loading save file0"},
-        {"another level", R"({"levelID":1,"itemCount":3,"levelName":"Level_0"})", "Loading save file0"},
+        {"another level", R"({"levelID":1,"itemCount":3,"levelName":"Level_0"})",
+         "Loading save file0"},
         {"renamed level", R"({"levelID":0,"itemCount":3,"levelName":"Level_2"})",
          "Level sırası değişmiş. Save silindi"},
-        {"nothing laid", R"({"levelID":0,"itemCount":0,"levelName":"Level_0"})", "Loading save file0"},
+        {"nothing laid", R"({"levelID":0,"itemCount":0,"levelName":"Level_0"})",
+         "Loading save file0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -65,7 +67,8 @@ TEST_F(LevelStateManagerTest, UnusableRecordsGiveAFreshOne) {
         EXPECT_FALSE(save.wrongItems);
         EXPECT_FALSE(manager().isSaveExist());
         EXPECT_TRUE(log->Contains(c.line));
-        EXPECT_EQ(run.prefs().HasKey("LevelState"), !c.stored.empty()) << "the key is left in place";
+        EXPECT_EQ(run.prefs().HasKey("LevelState"), !c.stored.empty())
+            << "the key is left in place";
     }
 }
 

@@ -63,9 +63,9 @@ TEST_F(LevelTest, FourByThreeBoardLaysItsPinsInSerpentineOrder) {
     game::Level& level = *run.game().levels()[0];
 
     const PinPlace table[] = {
-        {0, -0.5f, 0.2f},    {1, -0.25f, 0.2f},   {2, 0, 0.2f},      {3, 0.25f, 0.2f},
-        {4, 0.25f, -0.05f},  {5, 0, -0.05f},      {6, -0.25f, -0.05f}, {7, -0.5f, -0.05f},
-        {8, -0.5f, -0.3f},   {9, -0.25f, -0.3f},  {10, 0, -0.3f},    {11, 0.25f, -0.3f},
+        {0, -0.5f, 0.2f},   {1, -0.25f, 0.2f},  {2, 0, 0.2f},        {3, 0.25f, 0.2f},
+        {4, 0.25f, -0.05f}, {5, 0, -0.05f},     {6, -0.25f, -0.05f}, {7, -0.5f, -0.05f},
+        {8, -0.5f, -0.3f},  {9, -0.25f, -0.3f}, {10, 0, -0.3f},      {11, 0.25f, -0.3f},
     };
     std::vector<engine::GameObject*> pins = Pins(level);
     ASSERT_EQ(level.totalPins(), 12);
@@ -194,9 +194,8 @@ TEST_F(LevelTest, WithTheSaveSwitchedOffNoBeadIsRestored) {
     GameTestOptions options = OneLevel(FilledPicture(4, 3, Red));
     options.settings["game.enebleSaveGame"] = false;
     GameTestScene run(std::move(options));
-    run.prefs().SetString("LevelState",
-                          R"({"levelID":0,"wrongItems":null,"followerPercent":0.5,)"
-                          R"("itemCount":5,"levelName":"Level_Test"})");
+    run.prefs().SetString("LevelState", R"({"levelID":0,"wrongItems":null,"followerPercent":0.5,)"
+                                        R"("itemCount":5,"levelName":"Level_Test"})");
     run.game().gameManager()->StartGame();
 
     EXPECT_TRUE(ActiveBeads(run.scene(), "Pin").empty());
@@ -209,9 +208,8 @@ TEST_F(LevelTest, WithTheSaveSwitchedOffNoBeadIsRestored) {
 
 TEST_F(LevelTest, BuildWithoutTheSaveIgnoresAStoredRecordEvenWhenSavingIsOn) {
     GameTestScene run(OneLevel(FilledPicture(4, 3, Red)));
-    run.prefs().SetString("LevelState",
-                          R"({"levelID":0,"wrongItems":null,"followerPercent":0.5,)"
-                          R"("itemCount":5,"levelName":"Level_Test"})");
+    run.prefs().SetString("LevelState", R"({"levelID":0,"wrongItems":null,"followerPercent":0.5,)"
+                                        R"("itemCount":5,"levelName":"Level_Test"})");
     run.game().gameManager()->StartGame();
     game::Level& level = *run.game().levels()[0];
     run.game().levelManager()->ClearLevel();
@@ -225,9 +223,8 @@ TEST_F(LevelTest, BuildWithoutTheSaveIgnoresAStoredRecordEvenWhenSavingIsOn) {
 
 TEST_F(LevelTest, SaveOfARenamedLevelGivesAFreshBoard) {
     GameTestScene run(OneLevel(FilledPicture(4, 3, Red)));
-    run.prefs().SetString("LevelState",
-                          R"({"levelID":0,"wrongItems":null,"followerPercent":0.5,)"
-                          R"("itemCount":5,"levelName":"Level_Other"})");
+    run.prefs().SetString("LevelState", R"({"levelID":0,"wrongItems":null,"followerPercent":0.5,)"
+                                        R"("itemCount":5,"levelName":"Level_Other"})");
     run.game().gameManager()->StartGame();
     EXPECT_TRUE(log->Contains("Level sırası değişmiş. Save silindi"));
     EXPECT_TRUE(ActiveBeads(run.scene(), "Pin").empty());

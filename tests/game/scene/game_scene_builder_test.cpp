@@ -91,7 +91,8 @@ TEST_F(GameSceneBuilderTest, EightColourButtonsLieInScreenOrderBelowTheBoard) {
 }
 
 TEST_F(GameSceneBuilderTest, PointerRayThroughEachButtonHitsThatButton) {
-    GameTestScene run(OneLevel(Picture(4, 2, {Red, Green, Blue, Yellow, Cyan, Magenta, Orange, White})));
+    GameTestScene run(
+        OneLevel(Picture(4, 2, {Red, Green, Blue, Yellow, Cyan, Magenta, Orange, White})));
     run.game().gameManager()->StartGame();
     engine::Camera& camera = *run.game().mainCamera();
     std::vector<engine::GameObject*> buttons = run.game().colourButtons();
@@ -191,8 +192,8 @@ TEST_F(GameSceneBuilderTest, LevelWithMoreColoursThanButtonsIsLeftOutAndTheOther
     GameTestOptions options;
     options.levels = {
         MakeLevel("Level_First", FilledPicture(2, 1, Red)),
-        MakeLevel("Level_Rainbow", Picture(9, 1, {Red, Green, Blue, Yellow, Cyan, Magenta, Orange,
-                                                   White, Black})),
+        MakeLevel("Level_Rainbow",
+                  Picture(9, 1, {Red, Green, Blue, Yellow, Cyan, Magenta, Orange, White, Black})),
         MakeLevel("Level_Last", FilledPicture(1, 1, Blue)),
     };
     GameTestScene run(std::move(options));

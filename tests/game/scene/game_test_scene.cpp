@@ -25,8 +25,8 @@ game::CatalogueLevel MakeLevel(std::string name, game::LevelImage picture) {
 std::vector<game::CatalogueLevel> NumberedLevels(int count) {
     std::vector<game::CatalogueLevel> levels;
     for (int i = 0; i < count; ++i)
-        levels.push_back(MakeLevel("Level_" + std::to_string(i),
-                                   Picture(2, 1, {colours::Red, colours::Blue})));
+        levels.push_back(
+            MakeLevel("Level_" + std::to_string(i), Picture(2, 1, {colours::Red, colours::Blue})));
     return levels;
 }
 
@@ -38,10 +38,12 @@ GameTestScene::GameTestScene(GameTestOptions options) : options_(std::move(optio
     Launch();
 }
 
-GameTestScene::~GameTestScene() { Quit(); }
+GameTestScene::~GameTestScene() {
+    Quit();
+}
 
 void GameTestScene::Launch() {
-    engine::Json settings = {{"pools.BackPin", 32}, {"pools.BoxPin", 4},      {"pools.ConePin", 4},
+    engine::Json settings = {{"pools.BackPin", 32},   {"pools.BoxPin", 4},    {"pools.ConePin", 4},
                              {"pools.DiamondPin", 4}, {"pools.HearthPin", 4}, {"pools.Pin", 32},
                              {"pools.StarPin", 4}};
     for (const auto& [key, value] : options_.settings.items()) settings[key] = value;
