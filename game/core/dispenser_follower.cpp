@@ -1,0 +1,110 @@
+#include "game/core/dispenser_follower.h"
+
+#include "engine/log/log.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/raycast_hit.h"
+#include "engine/present/renderer.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "engine/space/camera.h"
+#include "game/core/game_manager.h"
+#include "game/core/player_script.h"
+#include "game/core/tags.h"
+
+namespace game {
+
+void DispenserFollower::Move(double distance) {
+    if (!StepAllowedNow()) return;
+    lastClickTime = time().time();
+    if (!AutoPlayOn() && !TouchUnderPointer()) return;
+    Step(distance);
+}
+
+void DispenserFollower::StepBackward() {
+    engine::PathTravel back =
+        Travel(ClipPercent(percent()), kStepBackDistance, engine::PathDirection::Forward);
+    SetPercent(back.percent, false);
+    PlaceCone(kStepBackDistance);
+}
+
+void DispenserFollower::SetPercent(double percent, bool checkTriggers, bool handleJunctions) {
+    SetPercent(percent, checkTriggers);
+}
+
+double DispenserFollower::FrameDistance(double dt) const {
+    if (followMode == engine::FollowMode::Uniform) return followSpeed;
+    return PathFollower::FrameDistance(dt);
+}
+
+bool DispenserFollower::StepAllowedNow() {
+    const engine::Input& pointer = input();
+    double now = time().time();
+    if (pointer.GetMouseButtonUp()) {
+        lastClickTime = now;
+        currentMoveTimeOut = moveTimeOut + kReleaseDelay;
+    }
+    bool held = pointer.GetMouseButton();
+    if (held) {
+        if (currentMoveTimeOut < moveTimeOut || locked) {
+            currentMoveTimeOut = moveTimeOut;
+            return false;
+        }
+        currentMoveTimeOut -= 0.5 * FrameTime();
+    }
+    if (now < lastClickTime + currentMoveTimeOut) return false;
+    if (!autoMove && !held) return false;
+    return GameManager::Instance().levelState.Value() == Enums::LevelState::start;
+}
+
+bool DispenserFollower::TouchUnderPointer() {
+    engine::Camera* camera = engine::Camera::main(scene());
+    if (!camera) return false;
+    engine::Ray ray = camera->ScreenPointToRay(input().mousePosition());
+    engine::RaycastHit hit;
+    if (!scene().GetSystem<engine::PhysicsWorld>().Raycast(ray, hit) || !hit.gameObject)
+        return false;
+
+    engine::GameObject& touched = *hit.gameObject;
+    bool isButton = touched.CompareTag(Tags::Button);
+    if (isButton) engine::Log::Info("Move true");
+
+    GameManager& manager = GameManager::Instance();
+    glm::vec3 touchedAt = touched.transform().position();
+    if (engine::GameObject* finger = manager.fingerObject.Get()) {
+        glm::vec3 fingerAt = finger->transform().position();
+        finger->transform().SetPosition({touchedAt.x, fingerAt.y, fingerAt.z});
+    }
+    manager.lastClickedPos = touchedAt;
+    manager.lastClickedMat = nullptr;
+    if (engine::Renderer* renderer = touched.GetComponent<engine::Renderer>()) {
+        // The touched object's own material, as the beads take their colour from it.
+        renderer->material();
+        manager.lastClickedMat = renderer->sharedMaterial();
+    }
+    return isButton;
+}
+
+bool DispenserFollower::AutoPlayOn() const {
+    engine::GameObject* player = scene().FindWithTag(Tags::Player);
+    PlayerScript* placement = player ? player->GetComponent<PlayerScript>() : nullptr;
+    return placement && placement->autoPlay;
+}
+
+void DispenserFollower::Step(double distance) {
+    Advance(distance);
+    PlaceCone(distance);
+}
+
+void DispenserFollower::PlaceCone(double distance) {
+    engine::GameObject* cone = GameManager::Instance().indicaterCone.Get();
+    if (!cone || !path()) return;
+    engine::PathTravel ahead = Travel(ClipPercent(percent()), distance, direction);
+    cone->transform().SetPosition(EvaluatePosition(ahead.percent));
+}
+
+double DispenserFollower::FrameTime() const {
+    if (updatePhase == engine::UpdatePhase::PhysicsStep) return time().fixedDeltaTime();
+    return time().deltaTime();
+}
+
+}  // namespace game

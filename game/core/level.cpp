@@ -1,0 +1,236 @@
+#include "game/core/level.h"
+
+#include <charconv>
+
+#include "engine/log/log.h"
+#include "engine/path/path_follower.h"
+#include "engine/physics/collider.h"
+#include "engine/pool/object_pool.h"
+#include "engine/present/mesh_filter.h"
+#include "engine/present/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_manager.h"
+#include "game/core/level_state_manager.h"
+#include "game/core/player_script.h"
+#include "game/core/tags.h"
+#include "game/scene/level_path_builder.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kBackPinPool = "BackPin";
+
+engine::Color ToColor(const Rgba8& pixel) {
+    return engine::Color::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+// The shortest text that reads back as the same number ("1", "0.25").
+std::string NumberText(double value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+void SetColour(engine::GameObject& object, const engine::Color& colour) {
+    if (auto* renderer = object.GetComponent<engine::Renderer>())
+        renderer->material().SetColor(colour);
+}
+
+void SetTriggerEnabled(engine::GameObject& pin, bool enabled) {
+    if (auto* trigger = pin.GetComponent<engine::Collider>()) trigger->SetEnabled(enabled);
+}
+
+bool Contains(const std::vector<engine::Color>& colours, const engine::Color& colour) {
+    for (const engine::Color& known : colours)
+        if (known == colour) return true;
+    return false;
+}
+
+}  // namespace
+
+void Level::SetDefaultVariables() {
+    if (engine::GameObject* player = scene().FindWithTag(Tags::Player))
+        _playerScript = player->GetComponent<PlayerScript>();
+}
+
+void Level::OnFrame() {
+    if (input().GetKeyDown('m')) CombineBackMeshes();
+}
+
+int Level::totalPins() const {
+    engine::GameObject* parent = pinParent.Get();
+    if (!parent) return 0;
+    // Returned pins stay under the parent, inactive, until the pool hands them out again; only
+    // the pins standing on the board count.
+    int pins = 0;
+    for (const engine::GameObject* pin : parent->children())
+        if (pin->activeSelf()) ++pins;
+    return pins;
+}
+
+glm::vec3 Level::PinPosition(PixelCell cell) const {
+    return LevelPathBuilder::PinCentre(cell, levelImage.width, levelImage.height);
+}
+
+glm::quat Level::PinRotation() {
+    return glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0));
+}
+
+glm::quat Level::BeadRotation() {
+    return glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+}
+
+void Level::StartLevel() {
+    currentStage = 1;
+    ClearLevel();
+    GenerateLevel(GameManager::Instance().enebleSaveGame);
+    PlayerScript* player = _playerScript.Get();
+    if (engine::PathFollower* dispenser = player ? player->follower() : nullptr)
+        dispenser->SetPath(levelSpline);
+}
+
+void Level::GenerateLevel(bool useSaveFile) {
+    LevelSaveFile save = LevelStateManager::Instance().LoadLevelSave();
+    // Only a build that uses the save may take its bead count and route place.
+    if (!useSaveFile) save = LevelSaveFile{};
+    PlayerScript* player = _playerScript.Get();
+
+    std::vector<engine::Color> colours;
+    const int pins = levelImage.width * levelImage.height;
+    for (int k = 0; k < pins; ++k) {
+        PixelCell cell = LevelPathBuilder::CellOfPin(k, levelImage.width, levelImage.height);
+        engine::Color colour = ToColor(levelImage.Pixel(cell.column, cell.row));
+        if (!Contains(colours, colour)) colours.push_back(colour);
+        engine::GameObject* pin = PlacePin(cell, colour);
+        engine::Log::Info("Saved İtem" + std::to_string(save.itemCount));
+        if (pin && player && k < save.itemCount) RestoreBead(k, {pin, colour}, save);
+    }
+
+    if (player) player->currentIndex = save.itemCount;
+    int currentIndex = player ? player->currentIndex : save.itemCount;
+    engine::Log::Info("Save Item Count" + std::to_string(save.itemCount) + " " +
+                      std::to_string(currentIndex));
+    engine::Log::Info("Percent X " + NumberText(save.followerPercent));
+    PlaceDispenser(save.followerPercent);
+    engine::Log::Info("Colors" + std::to_string(colours.size()));
+    ShowColourButtons(colours);
+}
+
+engine::GameObject* Level::PlacePin(PixelCell cell, const engine::Color& colour) {
+    engine::GameObject* pin =
+        scene().GetSystem<engine::ObjectPool>().Get(kBackPinPool, PinPosition(cell), PinRotation());
+    if (!pin) return nullptr;
+    pin->SetParent(pinParent.Get(), true);
+    SetColour(*pin, colour);
+    return pin;
+}
+
+void Level::RestoreBead(int pinIndex, BuiltPin pin, const LevelSaveFile& save) {
+    PlayerScript& player = *_playerScript.Get();
+    engine::Collider* trigger = pin.pin->GetComponent<engine::Collider>();
+    if (trigger) trigger->SetEnabled(false);
+    glm::vec3 at = pin.pin->transform().position();
+    at.y = kRestoredBeadHeight;
+    engine::GameObject* bead = scene().GetSystem<engine::ObjectPool>().Get(
+        ToString(player.activeHamaPool), at, BeadRotation());
+    if (!bead) return;
+    SetColour(*bead, pin.colour);
+    if (save.wrongItems) {
+        engine::Log::Info(std::to_string(save.wrongItems->size()) + " wrong count");
+        player.WrongNumber = static_cast<int>(save.wrongItems->size());
+        auto wrong = save.wrongItems->find(pinIndex);
+        if (wrong != save.wrongItems->end()) {
+            if (auto colour = engine::Color::ParseHex("#" + wrong->second))
+                SetColour(*bead, *colour);
+            else
+                engine::Log::Warning("Saved wrong colour \"" + wrong->second +
+                                     "\" is not a colour");
+        }
+    }
+    if (trigger) player.AddHamaToQueue(*trigger, *bead);
+}
+
+void Level::PlaceDispenser(double percent) {
+    PlayerScript* player = _playerScript.Get();
+    if (engine::PathFollower* dispenser = player ? player->follower() : nullptr)
+        dispenser->SetPercent(percent, false);
+}
+
+void Level::ShowColourButtons(const std::vector<engine::Color>& colours) {
+    const std::vector<engine::ObjectRef>& buttons = LevelManager::Instance().colorButtons;
+    for (const engine::ObjectRef& button : buttons)
+        if (button) button->SetActive(false);
+    for (std::size_t k = 0; k < colours.size(); ++k) {
+        if (k >= buttons.size()) {
+            engine::Log::Error(gameObject().name() + " has " + std::to_string(colours.size()) +
+                               " colours but there are only " + std::to_string(buttons.size()) +
+                               " colour buttons");
+            return;
+        }
+        if (engine::GameObject* button = buttons[k].Get()) {
+            button->SetActive(true);
+            SetColour(*button, colours[k]);
+        }
+    }
+}
+
+void Level::ClearLevel() {
+    engine::GameObject* parent = pinParent.Get();
+    if (!parent) return;
+    engine::Log::Info(std::to_string(parent->children().size()));
+    engine::ObjectPool& pool = scene().GetSystem<engine::ObjectPool>();
+    std::vector<engine::GameObject*> pins = parent->children();
+    for (engine::GameObject* pin : pins) {
+        SetTriggerEnabled(*pin, true);
+        if (pin->activeSelf()) pool.Return(*pin, true);
+    }
+}
+
+void Level::EndLevel() {
+    ClearLevel();
+    gameObject().SetActive(false);
+}
+
+void Level::StartIronStage() {
+    LevelManager& levels = LevelManager::Instance();
+    if (levels.currentLevelIndex.Value() == 1 && levels.ironAnimator)
+        levels.ironAnimator->Play("IronTutorial");
+    if (engine::Animator* paper = levels.paperAnimator.Get()) {
+        paper->gameObject().SetActive(true);
+        paper->Play("MovePaper");
+    }
+    currentStage = 2;
+}
+
+std::vector<engine::Color> Level::GetLevelColors() const {
+    std::vector<engine::Color> colours;
+    for (int c = 0; c < levelImage.width; ++c)
+        for (int y = 0; y < levelImage.height; ++y) {
+            engine::Color colour = ToColor(levelImage.Pixel(c, y));
+            if (!Contains(colours, colour)) colours.push_back(colour);
+        }
+    return colours;
+}
+
+void Level::CombineBackMeshes() {
+    engine::GameObject* parent = pinParent.Get();
+    engine::GameObject* target = LevelManager::Instance().backPinObject.Get();
+    if (!parent || !target) return;
+    auto* targetFilter = target->GetComponent<engine::MeshFilter>();
+    if (!targetFilter) targetFilter = &target->AddComponent<engine::MeshFilter>();
+    glm::mat4 intoTarget = target->transform().worldToLocalMatrix();
+    std::vector<engine::Mesh::Placed> parts;
+    for (engine::GameObject* pin : parent->children()) {
+        if (!pin->activeSelf()) continue;
+        auto* filter = pin->GetComponent<engine::MeshFilter>();
+        if (!filter || !filter->mesh()) continue;
+        parts.push_back({filter->mesh().get(), intoTarget * pin->transform().localToWorldMatrix()});
+        // Hidden from view only: the pin's trigger keeps working.
+        if (auto* renderer = pin->GetComponent<engine::Renderer>()) renderer->SetEnabled(false);
+    }
+    targetFilter->SetMesh(std::make_shared<engine::Mesh>(engine::Mesh::Merge(parts)));
+}
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "game/core/level_manager.h"
+
+#include "engine/log/log.h"
+#include "engine/pool/object_pool.h"
+#include "game/ads/ad_settings.h"
+#include "game/analytics/log_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/interstitial_step.h"
+#include "game/core/level.h"
+
+namespace game {
+
+void LevelManager::SetDefaultVariables() {
+    currentLevelIndex.SetValue(scene().prefs().GetInt(kLevelKey, 0));
+}
+
+int LevelManager::realLevel() const {
+    int count = static_cast<int>(levels.size());
+    if (count == 0) return 0;
+    // A stored index is never negative in play; a tampered one still maps into the catalogue.
+    int position = currentLevelIndex.Value() % count;
+    return position < 0 ? position + count : position;
+}
+
+Level* LevelManager::currentLevel() const {
+    if (levels.empty()) return nullptr;
+    return levels[realLevel()].Get();
+}
+
+void LevelManager::StartLevel() {
+    Level* level = currentLevel();
+    if (!level) {
+        engine::Log::Error("The level catalogue is empty: no level can be started");
+        return;
+    }
+    SetShown(colorButtonsRoot, true);
+    engine::Log::Info("Start Level");
+    if (paperAnimator) paperAnimator->gameObject().SetActive(false);
+    level->gameObject().SetActive(true);
+    scene().prefs().SetInt(kLevelKey, currentLevelIndex.Value());
+    level->StartLevel();
+    if (LogManager* hub = LogManager::instance.Get())
+        hub->LogLevelState(currentLevelIndex.Value(), Enums::LevelState::start);
+}
+
+void LevelManager::EndLevel() {
+    ClearLevel();
+    if (Level* level = currentLevel()) level->EndLevel();
+}
+
+void LevelManager::RestartLevel() {
+    EndLevel();
+    StartLevel();
+}
+
+void LevelManager::StartNextLevel() {
+    EndLevel();
+    currentLevelIndex.SetValue(currentLevelIndex.Value() + 1);
+    StartLevel();
+}
+
+void LevelManager::SkipLevel() {
+    EndLevel();
+    currentLevelIndex.SetValue(currentLevelIndex.Value() + 1);
+}
+
+void LevelManager::ClearLevel() {
+    scene().GetSystem<engine::ObjectPool>().CleanUp();
+}
+
+void LevelManager::StartNextStage() {
+    InterstitialStep::Run(AdSettings::Instance().showAdsOnStageEndAfter, true,
+                          [self = engine::ComponentRef<LevelManager>(this)] {
+                              if (LevelManager* manager = self.Get()) manager->BeginIronStage();
+                          });
+}
+
+void LevelManager::BeginIronStage() {
+    GameManager::Instance().levelState.SetValue(Enums::LevelState::start);
+    if (Level* level = currentLevel()) level->StartIronStage();
+    SetShown(colorButtonsRoot, false);
+}
+
+void LevelManager::SetShown(const engine::ObjectRef& object, bool shown) {
+    if (engine::GameObject* target = object.Get()) target->SetActive(shown);
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+// The level catalogue and the player's progression index. The index only grows and is mapped
+// onto the catalogue by its remainder, so the levels repeat once the end is passed. It owns the
+// colour buttons the board fills, shows and tears down the level objects and starts the ironing
+// stage. Found by lookup on first access (never registered at creation).
+
+#include <vector>
+
+#include "engine/present/animator.h"
+#include "engine/reactive/observable_value.h"
+#include "engine/scene/object_ref.h"
+#include "game/core/singleton.h"
+
+namespace game {
+
+class Level;
+class UiManager;
+
+class LevelManager : public Singleton<LevelManager> {
+public:
+    static constexpr const char* kLevelKey = "Level";
+
+    std::vector<engine::ComponentRef<Level>> levels;
+    // In screen order; each is tagged "Button" and carries a material colour.
+    std::vector<engine::ObjectRef> colorButtons;
+    engine::ComponentRef<engine::Animator> paperAnimator;
+    engine::ObjectRef backPinObject;
+    engine::ObjectRef colorButtonsRoot;
+    engine::ComponentRef<engine::Animator> ironAnimator;
+    engine::ObservableValue<int> currentLevelIndex{0};
+    engine::ComponentRef<UiManager> _uiManager;
+
+    // The own creation step only: the base registration is left to the lookup.
+    void OnCreate() override { SetDefaultVariables(); }
+    void SetDefaultVariables();
+
+    bool hasLevels() const { return !levels.empty(); }
+    // The catalogue position of the progression index; 0 for an empty catalogue.
+    int realLevel() const;
+    // The level at realLevel; null for an empty catalogue.
+    Level* currentLevel() const;
+
+    void StartLevel();
+    void RestartLevel();
+    void EndLevel();
+    void StartNextLevel();
+    void SkipLevel();
+    void StartNextStage();
+    // Returns the beads and effects hanging under the pools' roots.
+    void ClearLevel();
+
+private:
+    void BeginIronStage();
+    static void SetShown(const engine::ObjectRef& object, bool shown);
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "game/core/level_save_file.h"
+
+#include "engine/storage/json.h"
+
+namespace game {
+
+namespace {
+
+using engine::Json;
+
+bool ReadWrongItems(const Json& value, std::optional<std::map<int, std::string>>& out) {
+    if (value.is_null()) {
+        out.reset();
+        return true;
+    }
+    out = engine::IntKeyedFromJson<std::string>(value);
+    return out.has_value();
+}
+
+bool ReadLevelName(const Json& value, std::optional<std::string>& out) {
+    if (value.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (!value.is_string()) return false;
+    out = value.get<std::string>();
+    return true;
+}
+
+}  // namespace
+
+std::string LevelSaveFile::ToJsonText() const {
+    Json json = Json::object();
+    json["levelID"] = levelID;
+    json["wrongItems"] = wrongItems ? engine::IntKeyedToJson(*wrongItems) : Json(nullptr);
+    json["followerPercent"] = followerPercent;
+    json["itemCount"] = itemCount;
+    json["levelName"] = levelName ? Json(*levelName) : Json(nullptr);
+    return engine::ToJsonText(json);
+}
+
+std::optional<LevelSaveFile> LevelSaveFile::FromJsonText(std::string_view text) {
+    engine::JsonParseResult parsed = engine::ParseJson(text);
+    if (!parsed || !parsed.value->is_object()) return std::nullopt;
+    const Json& json = *parsed.value;
+    LevelSaveFile record;
+    if (json.contains("levelID")) {
+        if (!json["levelID"].is_number_integer()) return std::nullopt;
+        record.levelID = json["levelID"].get<int>();
+    }
+    if (json.contains("wrongItems") && !ReadWrongItems(json["wrongItems"], record.wrongItems))
+        return std::nullopt;
+    if (json.contains("followerPercent")) {
+        if (!json["followerPercent"].is_number()) return std::nullopt;
+        record.followerPercent = json["followerPercent"].get<double>();
+    }
+    if (json.contains("itemCount")) {
+        if (!json["itemCount"].is_number_integer()) return std::nullopt;
+        record.itemCount = json["itemCount"].get<int>();
+    }
+    if (json.contains("levelName") && !ReadLevelName(json["levelName"], record.levelName))
+        return std::nullopt;
+    return record;
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// The player's currency amounts, one per CoinTypes value, kept in the preferences store as a
+// compact JSON array under "Economy" and announced as replace notifications on every change.
+
+#include "engine/reactive/observable_collection.h"
+#include "game/core/coin_types.h"
+#include "game/core/singleton.h"
+
+namespace game {
+
+class Economy : public Singleton<Economy> {
+public:
+    static constexpr const char* kEconomyKey = "Economy";
+    static constexpr int kCoinTypeCount = 4;
+
+    engine::ObservableCollection<int> currentEconomy;
+
+    void OnCreate() override;
+    // Reads the stored amounts; a store written with fewer currencies is padded with zeros.
+    void SetDefaultVariables();
+
+    // Adds amount (negative to take) to the currency and stores all amounts at once.
+    void AddCoin(CoinTypes coinType, int amount);
+
+private:
+    void LoadStoredAmounts();
+    void Store();
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+// The physical props around the pegboard: the dispenser (tagged "Player") with its stepping
+// follower, trigger and placement controller; the row of colour buttons below the board; the
+// guide cone and the finger pointer; the iron and the paper with their animations; the object
+// that receives merged pin meshes; the level-complete effect; and the main camera looking down
+// on the board with the buttons in view.
+//
+// Layout (world units, board in the x-z plane, +z toward the top of the screen): boards of up
+// to 16 x 16 pins span x -2 .. 1.75 and z -1.6 .. 2.15; the buttons sit at z = -2.35.
+
+#include <vector>
+
+#include "engine/present/color.h"
+#include "engine/present/mesh.h"
+#include "engine/scene/object_ref.h"
+#include "game/scene/game_scene.h"
+#include "game/scene/game_tuning.h"
+
+namespace engine {
+class GameObject;
+class ParticleEffect;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class BoardBuilder {
+public:
+    static constexpr int kColourButtonCount = 8;
+    static constexpr float kButtonSpacing = 0.45f;
+    static constexpr float kButtonRowZ = -2.35f;
+    static constexpr float kButtonSize = 0.36f;
+    static constexpr float kDispenserTriggerRadius = 0.05f;
+
+    BoardBuilder(engine::Scene& scene, GameScene& built, const GameTuning& tuning)
+        : scene_(scene), built_(built), tuning_(tuning) {}
+
+    void Build();
+
+    engine::GameObject* colourButtonsRoot() const { return buttonsRoot_.Get(); }
+    engine::GameObject* backPinObject() const { return backPinObject_.Get(); }
+    engine::ParticleEffect* levelCompleteParticle() const;
+
+private:
+    void BuildCamera();
+    void BuildColourButtons();
+    void BuildDispenser();
+    void BuildGuides();
+    void BuildIron();
+    void BuildPaper();
+    void BuildBackPinObject();
+    void BuildLevelCompleteParticle();
+    engine::GameObject& MakeDrawn(const std::string& name, engine::GameObject* parent,
+                                  const engine::Mesh& mesh, const engine::Color& colour);
+
+    engine::Scene& scene_;
+    GameScene& built_;
+    const GameTuning& tuning_;
+    engine::ObjectRef buttonsRoot_;
+    engine::ObjectRef backPinObject_;
+    engine::ObjectRef particle_;
+};
+
+}  // namespace game

@@ -1,0 +1,145 @@
+#include "game/scene/game_scene_builder.h"
+
+#include "engine/log/log.h"
+#include "engine/present/ui_panel.h"
+#include "engine/scene/scene.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/ad_settings.h"
+#include "game/analytics/log_manager.h"
+#include "game/core/game_manager.h"
+#include "game/core/level.h"
+#include "game/core/level_manager.h"
+#include "game/core/level_state_manager.h"
+#include "game/core/player_script.h"
+#include "game/economy/economy.h"
+#include "game/scene/board_builder.h"
+#include "game/scene/board_pools.h"
+#include "game/scene/level_path_builder.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+
+namespace {
+
+engine::GameObject& MakePanel(engine::Scene& scene, const std::string& name,
+                              engine::GameObject& parent) {
+    engine::GameObject& panel = scene.CreateObject(name, &parent);
+    panel.AddComponent<engine::UiPanel>();
+    panel.SetActive(false);
+    return panel;
+}
+
+}  // namespace
+
+std::unique_ptr<GameScene> GameSceneBuilder::Build(engine::Scene& scene,
+                                                   const GameSceneConfig& config) {
+    GameSceneBuilder builder(scene, config);
+    BoardBuilder board(scene, *builder.built_, builder.tuning_);
+    board.Build();
+    BoardPools::Define(scene, builder.tuning_);
+    builder.BuildManagers();
+    builder.BuildLevels(board.colourButtonsRoot(), board.backPinObject());
+
+    GameScene& built = *builder.built_;
+    GameManager& game = *built.gameManager();
+    game.LevelCompleteParticle = board.levelCompleteParticle();
+    built.player()->ironObject = built.iron();
+    return std::move(builder.built_);
+}
+
+GameSceneBuilder::GameSceneBuilder(engine::Scene& scene, const GameSceneConfig& config)
+    : scene_(scene),
+      config_(config),
+      tuning_(GameTuning::FromSettings(scene.settings())),
+      built_(std::make_unique<GameScene>(scene)) {}
+
+void GameSceneBuilder::BuildManagers() {
+    GameScene& built = *built_;
+    engine::GameObject& ui = scene_.CreateObject("UiManager");
+    auto& uiManager = ui.AddComponent<UiManager>();
+    uiManager.fortunePanel = &MakePanel(scene_, "FortunePanel", ui);
+    uiManager.stageComplatePanel = &MakePanel(scene_, "StageComplatePanel", ui);
+    uiManager.stageFailPanel = &MakePanel(scene_, "StageFailPanel", ui);
+    built.uiManager_ = &uiManager;
+
+    auto& game = scene_.CreateObject("GameManager").AddComponent<GameManager>();
+    game.enebleSaveGame = tuning_.enebleSaveGame;
+    game.activeUIManager = &uiManager;
+    game.fingerObject = built.finger();
+    game.indicaterCone = built.guideCone();
+    built.gameManager_ = &game;
+
+    built.levelManager_ = &scene_.CreateObject("LevelManager").AddComponent<LevelManager>();
+    built.levelStateManager_ =
+        &scene_.CreateObject("LevelStateManager").AddComponent<LevelStateManager>();
+    built.economy_ = &scene_.CreateObject("Economy").AddComponent<Economy>();
+    BuildAdsAndAnalytics();
+}
+
+void GameSceneBuilder::BuildAdsAndAnalytics() {
+    GameScene& built = *built_;
+    auto& adSettings = scene_.CreateObject("AdSettings").AddComponent<AdSettings>();
+    adSettings.showAdsOnStageEndBefore = tuning_.showAdsOnStageEndBefore;
+    adSettings.showAdsOnStageEndAfter = tuning_.showAdsOnStageEndAfter;
+    adSettings.showAdsOnLevelEndBefore = tuning_.showAdsOnLevelEndBefore;
+    adSettings.showAdsOnLevelEndAfter = tuning_.showAdsOnLevelEndAfter;
+    built.adSettings_ = &adSettings;
+    auto& ads = scene_.CreateObject("AdManager").AddComponent<AdManager>();
+    ads.isAdsEnabled = tuning_.adsEnabled;
+    built.adManager_ = &ads;
+    built.logManager_ = &scene_.CreateObject("LogManager").AddComponent<LogManager>();
+}
+
+void GameSceneBuilder::BuildLevels(engine::GameObject* colourButtonsRoot,
+                                   engine::GameObject* backPinObject) {
+    GameScene& built = *built_;
+    LevelManager& levels = *built.levelManager();
+    levels.colorButtons = built.colourButtons_;
+    levels.colorButtonsRoot = colourButtonsRoot;
+    levels.backPinObject = backPinObject;
+    levels.paperAnimator = built.paperAnimator();
+    levels.ironAnimator = built.ironAnimator();
+    levels._uiManager = built.uiManager();
+
+    engine::GameObject& root = scene_.CreateObject("Levels");
+    for (const CatalogueLevel& level : LoadCatalogue())
+        if (Playable(level, static_cast<int>(built.colourButtons_.size()))) BuildLevel(level, root);
+    for (const auto& level : built.levels_) levels.levels.push_back(level);
+    if (levels.levels.empty()) engine::Log::Error("The level catalogue has no playable level");
+}
+
+std::vector<CatalogueLevel> GameSceneBuilder::LoadCatalogue() const {
+    if (config_.levels) return *config_.levels;
+    return LevelCatalogueFile::Load(config_.levelsDirectory, BoardBuilder::kColourButtonCount);
+}
+
+bool GameSceneBuilder::Playable(const CatalogueLevel& level, int colourButtons) {
+    const LevelImage& picture = level.picture;
+    if (picture.width < 1 || picture.height < 1 ||
+        picture.pixels.size() != static_cast<std::size_t>(picture.width * picture.height)) {
+        engine::Log::Error("Level " + level.name + " is left out: its picture has no pixels");
+        return false;
+    }
+    std::size_t colours = picture.DistinctColours().size();
+    if (colours > static_cast<std::size_t>(colourButtons)) {
+        engine::Log::Error("Level " + level.name + " is left out: it has " +
+                           std::to_string(colours) + " colours and there are only " +
+                           std::to_string(colourButtons) + " colour buttons");
+        return false;
+    }
+    return true;
+}
+
+void GameSceneBuilder::BuildLevel(const CatalogueLevel& level, engine::GameObject& root) {
+    engine::GameObject& object = scene_.CreateObject(level.name, &root);
+    engine::GameObject& pins = scene_.CreateObject("Pins", &object);
+    auto& component = object.AddComponent<Level>();
+    component.levelImage = level.picture;
+    component.levelSpline = std::make_shared<engine::Path>(LevelPathBuilder().Nodes(level.picture));
+    component.pinParent = &pins;
+    // A level is shown only while it is played.
+    object.SetActive(false);
+    built_->levels_.push_back(&component);
+}
+
+}  // namespace game

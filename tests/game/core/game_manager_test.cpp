@@ -1,0 +1,283 @@
+#include "game/core/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log/log.h"
+#include "engine/present/audio_listener.h"
+#include "engine/present/particle_effect.h"
+#include "game/core/level.h"
+#include "game/core/level_manager.h"
+#include "game/economy/economy.h"
+#include "game/scene/game_test_scene.h"
+#include "game/ui/ui_manager.h"
+#include "support/test_support.h"
+
+using namespace testing_support;
+using State = game::Enums::LevelState;
+
+namespace {
+
+struct GameManagerTest : ::testing::Test {
+    std::shared_ptr<engine::LogCapture> log = engine::LogCapture::Install();
+    void TearDown() override { log->Uninstall(); }
+
+    static GameTestOptions Levels(int count) {
+        GameTestOptions options;
+        options.levels = NumberedLevels(count);
+        return options;
+    }
+};
+
+float MasterVolume(engine::Scene& scene) {
+    return scene.GetSystem<engine::AudioListener>().volume();
+}
+
+}  // namespace
+
+TEST_F(GameManagerTest, FirstLaunchCountsOneOpeningAndStoresBothSettingsAsOn) {
+    GameTestScene run(Levels(3));
+    game::GameManager& manager = *run.game().gameManager();
+    EXPECT_EQ(manager.openCount(), 1);
+    EXPECT_EQ(run.prefs().GetInt("OpenCount"), 1);
+    EXPECT_TRUE(manager.soundEnabled.Value());
+    EXPECT_TRUE(manager.hapticEnabled.Value());
+    EXPECT_EQ(run.prefs().GetInt("sound", -1), 1);
+    EXPECT_EQ(run.prefs().GetInt("haptic", -1), 1);
+    EXPECT_EQ(manager.levelState.Value(), State::pause);
+    EXPECT_TRUE(log->Contains("1 Open Count"));
+    EXPECT_TRUE(log->Contains("Sound EnabledTrue"));
+    EXPECT_FLOAT_EQ(MasterVolume(run.scene()), 1.0f);
+}
+
+TEST_F(GameManagerTest, ThirdLaunchReadsThreeOpenings) {
+    TempDir folder;
+    GameTestOptions options = Levels(1);
+    options.prefsFile = folder / "prefs.db";
+    GameTestScene run(std::move(options));
+    run.Relaunch();
+    log->Clear();
+    run.Relaunch();
+    EXPECT_EQ(run.game().gameManager()->openCount(), 3);
+    EXPECT_EQ(run.prefs().GetInt("OpenCount"), 3);
+    EXPECT_TRUE(log->Contains("3 Open Count"));
+}
+
+TEST_F(GameManagerTest, SoundTurnedOffStaysOffAfterARelaunch) {
+    TempDir folder;
+    GameTestOptions options = Levels(1);
+    options.prefsFile = folder / "prefs.db";
+    GameTestScene run(std::move(options));
+    run.game().gameManager()->soundEnabled.SetValue(false);
+    EXPECT_EQ(run.prefs().GetInt("sound"), 0);
+    EXPECT_FLOAT_EQ(MasterVolume(run.scene()), 0.0f);
+    EXPECT_TRUE(log->Contains("Sound EnabledFalse"));
+
+    run.Relaunch();
+    EXPECT_FALSE(run.game().gameManager()->soundEnabled.Value());
+    EXPECT_FLOAT_EQ(MasterVolume(run.scene()), 0.0f);
+    EXPECT_TRUE(run.game().gameManager()->hapticEnabled.Value());
+}
+
+TEST_F(GameManagerTest, HapticsTurnedOffStayOffAfterARelaunch) {
+    TempDir folder;
+    GameTestOptions options = Levels(1);
+    options.prefsFile = folder / "prefs.db";
+    GameTestScene run(std::move(options));
+    run.game().gameManager()->hapticEnabled.SetValue(false);
+    EXPECT_EQ(run.prefs().GetInt("haptic"), 0);
+    run.Relaunch();
+    EXPECT_FALSE(run.game().gameManager()->hapticEnabled.Value());
+    EXPECT_TRUE(run.game().gameManager()->soundEnabled.Value());
+}
+
+TEST_F(GameManagerTest, StoredSettingOtherThanOneReadsAsOff) {
+    GameTestOptions options = Levels(1);
+    TempDir folder;
+    options.prefsFile = folder / "prefs.db";
+    {
+        auto prefs = engine::PrefsStore::Open(options.prefsFile);
+        prefs.SetInt("sound", 2);
+        prefs.Save();
+    }
+    GameTestScene run(std::move(options));
+    EXPECT_FALSE(run.game().gameManager()->soundEnabled.Value());
+    EXPECT_EQ(run.prefs().GetInt("sound"), 0);
+}
+
+TEST_F(GameManagerTest, StartGameBuildsTheCurrentLevelAndStartsPlay) {
+    GameTestScene run(Levels(3));
+    run.game().levelManager()->currentLevelIndex.SetValue(1);
+    log->Clear();
+    run.game().gameManager()->StartGame();
+    EXPECT_EQ(run.game().gameManager()->levelState.Value(), State::start);
+    EXPECT_TRUE(run.game().levels()[1]->gameObject().activeSelf());
+    EXPECT_EQ(run.game().levels()[1]->totalPins(), 2);
+    EXPECT_TRUE(log->Contains("L-State Log:start"));
+}
+
+TEST_F(GameManagerTest, StartLevelPlaysTheChosenIndex) {
+    GameTestScene run(Levels(3));
+    run.game().gameManager()->StartLevel(2);
+    EXPECT_EQ(run.game().levelManager()->currentLevelIndex.Value(), 2);
+    EXPECT_EQ(run.game().gameManager()->levelState.Value(), State::start);
+    EXPECT_TRUE(run.game().levels()[2]->gameObject().activeSelf());
+    EXPECT_EQ(run.prefs().GetInt("Level"), 2);
+}
+
+TEST_F(GameManagerTest, ReachingIndexTwoGrantsATicketAndOpensTheFortunePanel) {
+    struct Case {
+        int from;
+        int tickets;
+        bool fortune;
+    };
+    for (Case c : {Case{0, 0, false}, Case{1, 1, true}, Case{2, 0, false}, Case{31, 0, false}}) {
+        SCOPED_TRACE("from index " + std::to_string(c.from));
+        GameTestScene run(Levels(30));
+        run.game().levelManager()->currentLevelIndex.SetValue(c.from);
+        run.game().gameManager()->StartGame();
+        run.game().gameManager()->StartNextLevel();
+        EXPECT_EQ(run.game().levelManager()->currentLevelIndex.Value(), c.from + 1);
+        EXPECT_EQ(run.game().gameManager()->levelState.Value(), State::pause);
+        EXPECT_EQ(run.game().economy()->currentEconomy[3], c.tickets);
+        EXPECT_EQ(run.game().uiManager()->fortunePanel->activeSelf(), c.fortune);
+    }
+}
+
+TEST_F(GameManagerTest, EndGameWithTheSwitchOnAndNoAdFailsWithinTheCall) {
+    GameTestOptions options = Levels(2);
+    options.settings["ads.showAdsOnLevelEndBefore"] = true;
+    GameTestScene run(std::move(options));
+    run.game().gameManager()->StartGame();
+    run.game().gameManager()->EndGame(false);
+    EXPECT_EQ(run.game().gameManager()->levelState.Value(), State::fail);
+    EXPECT_TRUE(log->Contains("Oyun Bitti"));
+    EXPECT_TRUE(log->Contains("L-State Log:fail"));
+}
+
+TEST_F(GameManagerTest, PassedLevelWaitsForTheInterstitialThenPlaysTheParticle) {
+    GameTestOptions options = Levels(2);
+    options.settings["ads.showAdsOnLevelEndBefore"] = true;
+    GameTestScene run(std::move(options));
+    ScriptedAds& ads = run.UseScriptedAds();
+    game::GameManager& manager = *run.game().gameManager();
+    manager.StartGame();
+    manager.EndGame(true);
+    EXPECT_EQ(ads.interstitialsShown, 1);
+    EXPECT_EQ(manager.levelState.Value(), State::start) << "unchanged until the ad closes";
+
+    run.CloseInterstitial();
+    EXPECT_EQ(manager.levelState.Value(), State::pass);
+    EXPECT_TRUE(manager.LevelCompleteParticle->isPlaying());
+    EXPECT_TRUE(log->Contains("L-State Log:pass"));
+}
+
+TEST_F(GameManagerTest, StageEndIsAtOnceButItsPanelWaitsForTheInterstitial) {
+    GameTestOptions options = Levels(2);
+    options.settings["ads.showAdsOnStageEndBefore"] = true;
+    GameTestScene run(std::move(options));
+    run.UseScriptedAds();
+    game::GameManager& manager = *run.game().gameManager();
+    game::UiManager& ui = *run.game().uiManager();
+    manager.StartGame();
+    manager.EndStage(true, true);
+    EXPECT_EQ(manager.levelState.Value(), State::stageend);
+
+    run.Frames(180);
+    EXPECT_FALSE(ui.stageComplatePanel->activeSelf()) << "the ad is still showing";
+    EXPECT_FALSE(manager.LevelCompleteParticle->isPlaying());
+
+    run.CloseInterstitial();
+    EXPECT_TRUE(manager.LevelCompleteParticle->isPlaying());
+    run.Frames(110);
+    EXPECT_FALSE(ui.stageComplatePanel->activeSelf()) << "shown 2 s after the stage end UI";
+    run.Frames(15);
+    EXPECT_TRUE(ui.stageComplatePanel->activeSelf());
+}
+
+TEST_F(GameManagerTest, FailedStageShowsTheFailPanelAfterOneSecond) {
+    GameTestScene run(Levels(2));
+    game::GameManager& manager = *run.game().gameManager();
+    manager.StartGame();
+    manager.EndStage(false, true);
+    run.Frames(50);
+    EXPECT_FALSE(run.game().uiManager()->stageFailPanel->activeSelf());
+    run.Frames(15);
+    EXPECT_TRUE(run.game().uiManager()->stageFailPanel->activeSelf());
+    EXPECT_FALSE(manager.LevelCompleteParticle->isPlaying());
+}
+
+TEST_F(GameManagerTest, SkipWhileItsInterstitialShowsStillAdvancesAndPauses) {
+    GameTestOptions options = Levels(6);
+    options.settings["ads.showAdsOnStageEndBefore"] = true;
+    GameTestScene run(std::move(options));
+    ScriptedAds& ads = run.UseScriptedAds();
+    game::GameManager& manager = *run.game().gameManager();
+    game::LevelManager& levels = *run.game().levelManager();
+    levels.currentLevelIndex.SetValue(4);
+    manager.StartGame();
+    ASSERT_EQ(run.prefs().GetInt("Level"), 4);
+
+    manager.SkipLevel();
+    EXPECT_EQ(ads.interstitialsShown, 1);
+    EXPECT_EQ(manager.levelState.Value(), State::pause);
+    EXPECT_EQ(levels.currentLevelIndex.Value(), 5);
+    EXPECT_EQ(run.prefs().GetInt("Level"), 4) << "stored by the next start only";
+    EXPECT_FALSE(run.game().levels()[4]->gameObject().activeSelf());
+    EXPECT_FALSE(run.game().levels()[5]->gameObject().activeSelf()) << "nothing is built";
+
+    run.CloseInterstitial();
+    EXPECT_EQ(manager.levelState.Value(), State::pause);
+    EXPECT_FALSE(run.game().uiManager()->stageComplatePanel->activeSelf());
+    manager.StartGame();
+    EXPECT_EQ(run.prefs().GetInt("Level"), 5);
+}
+
+TEST_F(GameManagerTest, RestartDeletesTheSaveAndRebuildsTheBoard) {
+    GameTestScene run(Levels(2));
+    game::GameManager& manager = *run.game().gameManager();
+    manager.StartGame();
+    run.prefs().SetString("LevelState", R"({"levelID":0,"wrongItems":null,"followerPercent":0.5,)"
+                                        R"("itemCount":1,"levelName":"Level_0"})");
+    manager.EndStage(false, false);
+    manager.Restart();
+    EXPECT_FALSE(run.prefs().HasKey("LevelState"));
+    EXPECT_EQ(manager.levelState.Value(), State::start);
+    EXPECT_TRUE(run.game().levels()[0]->gameObject().activeSelf());
+    EXPECT_EQ(run.game().levels()[0]->totalPins(), 2);
+}
+
+TEST_F(GameManagerTest, ReturnBackToMenuTearsTheBoardDown) {
+    GameTestScene run(Levels(2));
+    game::GameManager& manager = *run.game().gameManager();
+    manager.StartGame();
+    manager.ReturnBackToMenu();
+    EXPECT_EQ(manager.levelState.Value(), State::pause);
+    EXPECT_FALSE(run.game().levels()[0]->gameObject().activeSelf());
+    EXPECT_EQ(run.game().levelManager()->currentLevelIndex.Value(), 0);
+}
+
+TEST_F(GameManagerTest, EmptyCatalogueLogsAnErrorAndNeverStarts) {
+    GameTestScene run(GameTestOptions{});
+    game::GameManager& manager = *run.game().gameManager();
+    EXPECT_TRUE(log->Contains("The level catalogue has no playable level"));
+    log->Clear();
+    manager.StartGame();
+    EXPECT_EQ(manager.levelState.Value(), State::pause);
+    EXPECT_FALSE(log->Texts(engine::LogLevel::Error).empty());
+    manager.Restart();
+    manager.StartNextLevel();
+    manager.SkipLevel();
+    manager.ReturnBackToMenu();
+    EXPECT_EQ(manager.levelState.Value(), State::pause);
+    run.Frames(3);
+}
+
+TEST_F(GameManagerTest, DuplicateControllerIsRemovedWithoutCountingALaunch) {
+    GameTestScene run(Levels(1));
+    engine::GameObject& extra = run.scene().CreateObject("Second");
+    extra.AddComponent<game::GameManager>();
+    run.Frames(1);
+    EXPECT_TRUE(log->Contains("GameManagerDestroyed"));
+    EXPECT_EQ(run.prefs().GetInt("OpenCount"), 1);
+    EXPECT_EQ(&game::GameManager::Instance(), run.game().gameManager());
+}

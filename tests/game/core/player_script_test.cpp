@@ -1,0 +1,57 @@
+#include "game/core/player_script.h"
+
+#include <gtest/gtest.h>
+
+#include "game/scene/game_test_scene.h"
+#include "support/test_support.h"
+
+using namespace testing_support;
+
+namespace {
+
+// A launch on preferences that already hold the given values.
+std::unique_ptr<GameTestScene> LaunchWith(const TempDir& folder,
+                                          const std::function<void(engine::PrefsStore&)>& fill) {
+    GameTestOptions options;
+    options.levels = NumberedLevels(1);
+    options.prefsFile = folder / "prefs.db";
+    {
+        auto prefs = engine::PrefsStore::Open(options.prefsFile);
+        fill(prefs);
+        prefs.Save();
+    }
+    return std::make_unique<GameTestScene>(std::move(options));
+}
+
+}  // namespace
+
+TEST(PlayerScript, ActiveShapeIsReadFromTheStoreAndUnknownNamesFallBackToPin) {
+    struct Case {
+        const char* stored;
+        game::Pools expected;
+    };
+    for (Case c : {Case{"StarPin", game::Pools::StarPin}, Case{"BoxPin", game::Pools::BoxPin},
+                   Case{"Teapot", game::Pools::Pin}, Case{nullptr, game::Pools::Pin}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "nothing stored");
+        TempDir folder;
+        auto run = LaunchWith(folder, [&](engine::PrefsStore& prefs) {
+            if (c.stored) prefs.SetString("ActiveHama", c.stored);
+        });
+        EXPECT_EQ(run->game().player()->activeHamaPool, c.expected);
+    }
+}
+
+TEST(PlayerScript, StoredHealthIsRaisedToTheMinimum) {
+    struct Case {
+        int stored;  // -1: nothing stored
+        int expected;
+    };
+    for (Case c : {Case{-1, 3}, Case{1, 3}, Case{0, 3}, Case{5, 5}}) {
+        SCOPED_TRACE("stored " + std::to_string(c.stored));
+        TempDir folder;
+        auto run = LaunchWith(folder, [&](engine::PrefsStore& prefs) {
+            if (c.stored >= 0) prefs.SetInt("Health", c.stored);
+        });
+        EXPECT_EQ(run->game().player()->health.Value(), c.expected);
+    }
+}

@@ -1,0 +1,103 @@
+#include "game/scene/game_test_scene.h"
+
+#include "engine/io/settings.h"
+#include "game/ads/ad_manager.h"
+#include "game/scene/game_scene_builder.h"
+
+namespace testing_support {
+
+game::LevelImage Picture(int width, int height, const std::vector<game::Rgba8>& topRowFirst) {
+    return game::LevelImage::FromTopRowFirst(width, height, topRowFirst);
+}
+
+game::LevelImage FilledPicture(int width, int height, game::Rgba8 colour) {
+    return Picture(width, height, std::vector<game::Rgba8>(width * height, colour));
+}
+
+game::CatalogueLevel MakeLevel(std::string name, game::LevelImage picture) {
+    game::CatalogueLevel level;
+    level.name = std::move(name);
+    level.image = level.name + ".png";
+    level.picture = std::move(picture);
+    return level;
+}
+
+std::vector<game::CatalogueLevel> NumberedLevels(int count) {
+    std::vector<game::CatalogueLevel> levels;
+    for (int i = 0; i < count; ++i)
+        levels.push_back(
+            MakeLevel("Level_" + std::to_string(i), Picture(2, 1, {colours::Red, colours::Blue})));
+    return levels;
+}
+
+engine::Color ColorOf(game::Rgba8 pixel) {
+    return engine::Color::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+GameTestScene::GameTestScene(GameTestOptions options) : options_(std::move(options)) {
+    Launch();
+}
+
+GameTestScene::~GameTestScene() {
+    Quit();
+}
+
+void GameTestScene::Launch() {
+    engine::Json settings = {{"pools.BackPin", 32},   {"pools.BoxPin", 4},    {"pools.ConePin", 4},
+                             {"pools.DiamondPin", 4}, {"pools.HearthPin", 4}, {"pools.Pin", 32},
+                             {"pools.StarPin", 4}};
+    for (const auto& [key, value] : options_.settings.items()) settings[key] = value;
+
+    scene_ = std::make_unique<engine::Scene>();
+    if (!options_.prefsFile.empty()) scene_->SetPrefs(engine::PrefsStore::Open(options_.prefsFile));
+    scene_->SetSettings(engine::Settings::FromJson(settings));
+    game::GameSceneConfig config;
+    config.levels = options_.levels;
+    game_ = game::GameSceneBuilder::Build(*scene_, config);
+    scene_->Load();
+    // The first frame runs every start step, as it does before the player can touch anything.
+    scene_->Frame(1.0 / 60.0);
+}
+
+void GameTestScene::Quit() {
+    if (!scene_) return;
+    scene_->SendAppQuit();
+    scene_->prefs().Save();
+    game_.reset();
+    scene_.reset();
+}
+
+void GameTestScene::Relaunch() {
+    Quit();
+    Launch();
+}
+
+void GameTestScene::Frames(int count, double dt) {
+    for (int i = 0; i < count; ++i) scene_->Frame(dt);
+}
+
+void GameTestScene::PressButton(int index) {
+    scene_->input().PressPointer(game_->ScreenPointOfButton(index));
+}
+
+void GameTestScene::ReleasePointer() {
+    scene_->input().ReleasePointer(scene_->input().mousePosition());
+}
+
+ScriptedAds& GameTestScene::UseScriptedAds() {
+    game::AdManager& ads = *game_->adManager();
+    auto library = std::make_unique<ScriptedAds>();
+    ScriptedAds& scripted = *library;
+    ads.adLibrary = std::move(library);
+    ads.adLibraryReady = true;
+    return scripted;
+}
+
+void GameTestScene::CloseInterstitial() {
+    game::AdManager& ads = *game_->adManager();
+    ads.OnInterstatialAdShown();
+    ads.OnInterstatialAdClosed();
+    Frames(1);
+}
+
+}  // namespace testing_support

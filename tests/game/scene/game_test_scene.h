@@ -1,0 +1,102 @@
+#pragma once
+// The real game scene for tests: built by GameSceneBuilder on levels made in memory, a config
+// given as JSON, and preferences kept in memory or in a file (so that a relaunch can read what
+// the last run saved). Time moves only with the frames the test runs.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/present/color.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/json.h"
+#include "game/ads/i_ad_library.h"
+#include "game/scene/game_scene.h"
+#include "game/scene/level_catalogue_file.h"
+
+namespace testing_support {
+
+namespace colours {
+constexpr game::Rgba8 Red{255, 0, 0, 255};
+constexpr game::Rgba8 Green{0, 255, 0, 255};
+constexpr game::Rgba8 Blue{0, 0, 255, 255};
+constexpr game::Rgba8 White{255, 255, 255, 255};
+constexpr game::Rgba8 Black{0, 0, 0, 255};
+constexpr game::Rgba8 Yellow{255, 255, 0, 255};
+constexpr game::Rgba8 Cyan{0, 255, 255, 255};
+constexpr game::Rgba8 Magenta{255, 0, 255, 255};
+constexpr game::Rgba8 Orange{255, 128, 0, 255};
+}  // namespace colours
+
+// Pixels in reading order: the top row first, each row left to right.
+game::LevelImage Picture(int width, int height, const std::vector<game::Rgba8>& topRowFirst);
+game::LevelImage FilledPicture(int width, int height, game::Rgba8 colour);
+game::CatalogueLevel MakeLevel(std::string name, game::LevelImage picture);
+// count levels named "Level_0", "Level_1", ..., each a 2 x 1 picture.
+std::vector<game::CatalogueLevel> NumberedLevels(int count);
+engine::Color ColorOf(game::Rgba8 pixel);
+
+// An ad library whose interstitials are always ready and stay on screen until the test closes
+// them through the ad manager.
+class ScriptedAds : public game::IAdLibrary {
+public:
+    int interstitialsShown = 0;
+
+    bool manuallyLoadAds() const override { return false; }
+    void SetManuallyLoadAds(bool) override {}
+    void Initialize(bool) override {}
+    void ShowBanner() override {}
+    void HideBanner() override {}
+    void DestroyBanner() override {}
+    void ShowMrec() override {}
+    void HideMrec() override {}
+    void LoadInterstitial() override {}
+    void LoadRewarded() override {}
+    void ShowInterstitial() override { ++interstitialsShown; }
+    void ShowRewarded() override {}
+    bool IsMrecReady() const override { return false; }
+    bool IsInterReady() const override { return true; }
+    bool IsRewardedReady() const override { return false; }
+};
+
+struct GameTestOptions {
+    std::vector<game::CatalogueLevel> levels;
+    // Config keys over the test defaults (small pools).
+    engine::Json settings = engine::Json::object();
+    // Empty: the preferences live in memory.
+    std::filesystem::path prefsFile;
+};
+
+class GameTestScene {
+public:
+    explicit GameTestScene(GameTestOptions options);
+    ~GameTestScene();
+
+    engine::Scene& scene() { return *scene_; }
+    game::GameScene& game() { return *game_; }
+    engine::PrefsStore& prefs() { return scene_->prefs(); }
+
+    // The app quits (the store is saved) and starts again on the same preferences file.
+    void Relaunch();
+
+    void Frames(int count, double dt = 1.0 / 60.0);
+    // Puts the pointer down on the colour button and keeps it held.
+    void PressButton(int index);
+    void ReleasePointer();
+
+    // Puts ScriptedAds in place of the scene's ad library, ready to show.
+    ScriptedAds& UseScriptedAds();
+    // The interstitial on screen closes; its completion runs in the next frame.
+    void CloseInterstitial();
+
+private:
+    void Launch();
+    void Quit();
+
+    GameTestOptions options_;
+    std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<game::GameScene> game_;
+};
+
+}  // namespace testing_support
