@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     app::HeadlessOptions headlessOptions;
     std::string dataDir, screenshot;
     int screenshotFrames = 90;
+    bool autoplay = false;
     cli.add_flag("--headless", headless, "Run without a window");
     cli.add_option("--frames", headlessOptions.frames, "Frames to run headless")
         ->check(CLI::PositiveNumber);
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", screenshot, "Save the window as a PNG after some frames, then quit");
     cli.add_option("--screenshot-frames", screenshotFrames, "Frames before the screenshot")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--autoplay", autoplay, "Let the scripted player play in the window");
     CLI11_PARSE(cli, argc, argv);
     headlessOptions.dataDir = dataDir;
 
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
         options.session.dataDir = dataDir;
         options.screenshotPath = screenshot;
         options.screenshotFrames = screenshotFrames;
+        options.autoplay = autoplay;
         return app::DesktopApp(options).Run();
     }
 #endif

@@ -1,6 +1,7 @@
 #include "app/common/game_session.h"
 
 #include "engine/log/log.h"
+#include "game/scene/game_scene_builder.h"
 
 namespace app {
 
@@ -25,11 +26,13 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
     if (auto prefsFile = folder.File("prefs.db")) scene_->SetPrefs(engine::PrefsStore::Open(*prefsFile));
     scene_->SetSettings(engine::Settings::FromFile(configPath));
     scene_->SetDataFolder(std::move(folder));
+    game_ = game::GameSceneBuilder::Build(*scene_, {});
     scene_->Load();
 }
 
 GameSession::~GameSession() {
     Quit();
+    game_.reset();
     scene_.reset();
     if (previousSink_) engine::Log::SetSink(previousSink_);
 }

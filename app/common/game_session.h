@@ -7,6 +7,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
+#include "game/scene/game_scene.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ public:
     ~GameSession();
 
     engine::Scene& scene() { return *scene_; }
+    game::GameScene& game() { return *game_; }
     // The app is going to the background or coming back.
     void Pause(bool paused);
     // Tells the game the app quits and saves what it holds.
@@ -30,6 +32,7 @@ public:
 private:
     std::shared_ptr<engine::LogSink> previousSink_;
     std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<game::GameScene> game_;
     bool quit_ = false;
 };
 

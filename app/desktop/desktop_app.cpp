@@ -7,6 +7,7 @@
 #include <cctype>
 #include <iostream>
 
+#include "app/common/scripted_player.h"
 #include "app/desktop/ad_painter.h"
 #include "app/desktop/sdl_canvas.h"
 #include "app/desktop/ui_painter.h"
@@ -91,6 +92,7 @@ int DesktopApp::Run() {
         WorldPainter world;
         UiPainter ui;
         AdPainter ads;
+        ScriptedPlayer autoplayer(session.game());
         bool screenshotMode = !options_.screenshotPath.empty();
         Uint64 last = SDL_GetPerformanceCounter();
         bool running = true;
@@ -101,6 +103,7 @@ int DesktopApp::Run() {
             // A screenshot run steps a fixed 60 Hz so the picture is the same every time.
             double dt = screenshotMode ? 1.0 / 60.0 : double(now - last) / double(SDL_GetPerformanceFrequency());
             last = now;
+            if (options_.autoplay) autoplayer.BeforeFrame();
             scene.Frame(dt);
 
             int height = scene.input().screenHeight();

@@ -15,6 +15,8 @@ struct DesktopOptions {
     // With a screenshot path: run this many frames, save the window as a PNG and quit.
     std::string screenshotPath;
     int screenshotFrames = 90;
+    // The scripted player plays at the pointer (a demo; the mouse still works).
+    bool autoplay = false;
 };
 
 class DesktopApp {

@@ -1,13 +1,13 @@
 #pragma once
-// Runs the game without a window: a fixed time step, scripted input, a report of what happened.
+// Runs the game without a window: a fixed time step, a scripted player at the pointer, and a
+// report of what happened.
 
-#include <cstdint>
 #include <string>
 
 namespace app {
 
 struct HeadlessOptions {
-    int frames = 120;
+    int frames = 60 * 60;  // at most; the run ends earlier when the dispenser reaches its route end
     double frameSeconds = 1.0 / 60.0;
     std::string dataDir;
 };
