@@ -2,10 +2,14 @@
 // What the ad-mediation SDK's events carry: the ad, an error, a reward, the start-up result.
 
 #include <string>
+#include <string_view>
 
 namespace sdk {
 
 enum class AdFormat { Banner, Mrec, Interstitial, Rewarded };
+
+// The format's name as declared ("Banner", "Mrec", ...).
+std::string_view ToString(AdFormat format);
 
 // Where a banner or MREC view sits on the screen.
 enum class AdViewPosition { TopCenter, Centered, BottomCenter };

@@ -34,4 +34,7 @@ struct RewardedAdEvents : FullScreenAdEvents {
     SdkEvent<std::string, AdReward, AdInfo> rewardReceived;
 };
 
+// A paid impression of any format, as one event (AdImpressionFeed).
+using AdImpressionEvent = SdkEvent<AdInfo>;
+
 }  // namespace sdk

@@ -1,6 +1,7 @@
 #include "sdk/analytics/analytics_sdks.h"
 
 #include "engine/io/data_folder.h"
+#include "sdk/ads_mediation/ad_impression_feed.h"
 #include "sdk/analytics/app_events_stand_in.h"
 #include "sdk/analytics/custom_event_analytics_stand_in.h"
 #include "sdk/analytics/install_attribution_stand_in.h"
@@ -13,7 +14,8 @@ AnalyticsSdks::AnalyticsSdks(engine::Scene& scene) : scene_(scene) {}
 std::shared_ptr<IProgressionAnalytics> AnalyticsSdks::progression() {
     if (!progression_)
         progression_ = std::make_shared<ProgressionAnalyticsStandIn>(
-            EventFile(ProgressionAnalyticsStandIn::fileName), RemoteConfig(), MainThreadPoster());
+            EventFile(ProgressionAnalyticsStandIn::fileName), RemoteConfig(), MainThreadPoster(),
+            AdImpressions());
     return progression_;
 }
 
@@ -34,7 +36,7 @@ std::shared_ptr<ICustomEventAnalytics> AnalyticsSdks::customEvents() {
 std::shared_ptr<IInstallAttribution> AnalyticsSdks::attribution() {
     if (!attribution_)
         attribution_ = std::make_shared<InstallAttributionStandIn>(
-            EventFile(InstallAttributionStandIn::fileName));
+            EventFile(InstallAttributionStandIn::fileName), AdImpressions());
     return attribution_;
 }
 
@@ -53,6 +55,10 @@ RemoteConfigSource AnalyticsSdks::RemoteConfig() const {
 Poster AnalyticsSdks::MainThreadPoster() const {
     engine::MainThreadDispatcher* mainThread = &scene_.mainThread();
     return [mainThread](std::function<void()> work) { mainThread->Post(std::move(work)); };
+}
+
+std::shared_ptr<AdImpressionEvent> AnalyticsSdks::AdImpressions() const {
+    return scene_.GetSystem<AdImpressionFeed>().impressions();
 }
 
 }  // namespace sdk

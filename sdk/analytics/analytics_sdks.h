@@ -4,11 +4,13 @@
 // offline stand-in made on first use: it writes its calls to its own file in the data folder's
 // "analytics/" directory (nowhere when the scene has no data folder), takes its remote
 // configuration from the data folder and the config, and delivers its events on the main thread.
+// The two that subscribe to ad impressions listen to the scene's AdImpressionFeed.
 
 #include <memory>
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_system.h"
+#include "sdk/ads_mediation/ads_mediation_events.h"
 #include "sdk/analytics/event_line_writer.h"
 #include "sdk/analytics/i_app_events.h"
 #include "sdk/analytics/i_custom_event_analytics.h"
@@ -39,6 +41,7 @@ class AnalyticsSdks : public engine::SceneSystem {
     LineSink EventFile(const char* fileName) const;
     RemoteConfigSource RemoteConfig() const;
     Poster MainThreadPoster() const;
+    std::shared_ptr<AdImpressionEvent> AdImpressions() const;
 
     engine::Scene& scene_;
     std::shared_ptr<IProgressionAnalytics> progression_;

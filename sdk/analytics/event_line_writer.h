@@ -1,7 +1,8 @@
 #pragma once
 // Writes each call an analytics stand-in receives as one compact JSON line:
 //   {"call":"<operation>","args":{<argument>:<value>,...}}
-// and each event it sends back to the game as {"event":"<name>","args":{...}}.
+// and each event it sends back to the game or receives from another SDK (an ad impression) as
+// {"event":"<name>","args":{...}}.
 // The lines go to a sink: a file in the data folder for a person to read, or memory in tests.
 // Safe to use from several threads.
 

@@ -1,9 +1,12 @@
 #pragma once
 // Offline stand-in for the progression-analytics SDK: every call becomes a line of its event
-// file. Remote configuration values are ready once it has been initialized.
+// file. Remote configuration values are ready once it has been initialized. Once subscribed to
+// the ad-mediation SDK's impressions, it writes each paid impression as an event line too.
 
 #include <atomic>
+#include <memory>
 
+#include "sdk/analytics/ad_impression_subscription.h"
 #include "sdk/analytics/event_line_writer.h"
 #include "sdk/analytics/i_progression_analytics.h"
 #include "sdk/analytics/remote_config_feed.h"
@@ -15,7 +18,9 @@ class ProgressionAnalyticsStandIn : public IProgressionAnalytics {
   public:
     static constexpr const char* fileName = "analytics/progression_analytics.jsonl";
 
-    ProgressionAnalyticsStandIn(LineSink sink, RemoteConfigSource remoteConfig, Poster post);
+    // `impressions`: the paid impressions SubscribeAdImpressions listens to (none when null).
+    ProgressionAnalyticsStandIn(LineSink sink, RemoteConfigSource remoteConfig, Poster post,
+                                std::shared_ptr<AdImpressionEvent> impressions = nullptr);
 
     void Initialize() override;
     void SubscribeAdImpressions() override;
@@ -29,9 +34,10 @@ class ProgressionAnalyticsStandIn : public IProgressionAnalytics {
                                            const std::string& defaultValue) override;
 
   private:
-    EventLineWriter writer_;
+    std::shared_ptr<EventLineWriter> writer_;
     RemoteConfigSource remoteConfig_;
     RemoteConfigFeed feed_;
+    AdImpressionSubscription impressions_;
     std::atomic<bool> initialized_ = false;
 };
 

@@ -6,6 +6,9 @@
 #include <sstream>
 
 #include "engine/io/data_folder.h"
+#include "engine/log/log.h"
+#include "sdk/ads_mediation/local_ads_mediation.h"
+#include "sdk/ads_mediation/local_ads_mediation_driver.h"
 #include "support/test_support.h"
 
 namespace sdk {
@@ -16,6 +19,14 @@ std::string ReadAll(const std::filesystem::path& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::vector<std::string> ImpressionLines(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::vector<std::string> found;
+    for (std::string line; std::getline(in, line);)
+        if (line.find(R"("event":"adImpression")") != std::string::npos) found.push_back(line);
+    return found;
 }
 
 class AnalyticsSdksTest : public ::testing::Test {
@@ -70,6 +81,51 @@ TEST_F(AnalyticsSdksTest, WithoutADataFolderTheStandInsStillWork) {
     sdks.customEvents()->Initialize();
 
     EXPECT_TRUE(sdks.customEvents()->IsInitialized());
+}
+
+TEST_F(AnalyticsSdksTest, PaidImpressionsReachOnlyTheSubscribedStandInsOnceAndWithoutKeys) {
+    const std::string sdkKey = "Sdk_key_" + std::string(78, 'x');
+    const std::string apiKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+    const std::string banner = "3123456789abcdef";
+    auto log = engine::LogCapture::Install();
+    scene_.SetDataFolder(engine::DataFolder::Resolve("beads", dir_.path()));
+    auto& sdks = scene_.GetSystem<AnalyticsSdks>();
+    auto ads = std::make_shared<LocalAdsMediation>();
+    scene_.GetSystem<LocalAdsMediationDriver>().Drive(ads);
+    sdks.progression()->Initialize();
+    IAttributionInstance& attribution = sdks.attribution()->GetInstance(apiKey);
+    attribution.Connect();
+    sdks.appEvents()->ActivateApp();
+    sdks.customEvents()->Initialize();
+    ads->SetSdkKey(sdkKey);
+    ads->InitializeSdk();
+    scene_.Advance(1.0, 0.25);
+    ads->CreateBanner(banner, AdViewPosition::BottomCenter);
+    scene_.Advance(2.5, 0.25);
+
+    ads->ShowBanner(banner);  // paid before anyone subscribed
+    ads->Flush();
+    for (int twice = 0; twice < 2; ++twice) {
+        sdks.progression()->SubscribeAdImpressions();
+        attribution.SubscribeAdImpressions();
+    }
+    scene_.Advance(LocalAdsMediationOptions{}.viewRefreshInterval + 1, 0.25);  // paid again
+    ads->Flush();
+
+    const std::vector<std::string> once{
+        R"({"event":"adImpression","args":{"format":"Banner","adUnitId":"3123456789abcdef","networkName":"Local network","placement":"","revenue":0.0004}})"};
+    EXPECT_EQ(ImpressionLines(dir_ / "analytics/progression_analytics.jsonl"), once);
+    EXPECT_EQ(ImpressionLines(dir_ / "analytics/install_attribution.jsonl"), once);
+    EXPECT_TRUE(ImpressionLines(dir_ / "analytics/app_events.jsonl").empty());
+    EXPECT_TRUE(ImpressionLines(dir_ / "analytics/custom_events.jsonl").empty());
+    for (const char* file :
+         {"progression_analytics", "install_attribution", "app_events", "custom_events"}) {
+        std::string text = ReadAll(dir_ / (std::string("analytics/") + file + ".jsonl"));
+        EXPECT_FALSE(text.empty()) << file;
+        EXPECT_EQ(text.find(sdkKey), std::string::npos) << file;
+        EXPECT_EQ(text.find(apiKey), std::string::npos) << file;
+    }
+    log->Uninstall();
 }
 
 }  // namespace
