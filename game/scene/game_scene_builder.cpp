@@ -1,7 +1,6 @@
 #include "game/scene/game_scene_builder.h"
 
 #include "engine/log/log.h"
-#include "engine/present/ui_panel.h"
 #include "engine/scene/scene.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_settings.h"
@@ -15,21 +14,11 @@
 #include "game/scene/board_builder.h"
 #include "game/scene/board_pools.h"
 #include "game/scene/level_path_builder.h"
+#include "game/scene/screen_builder.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
 
-namespace {
-
-engine::GameObject& MakePanel(engine::Scene& scene, const std::string& name,
-                              engine::GameObject& parent) {
-    engine::GameObject& panel = scene.CreateObject(name, &parent);
-    panel.AddComponent<engine::UiPanel>();
-    panel.SetActive(false);
-    return panel;
-}
-
-}  // namespace
 
 std::unique_ptr<GameScene> GameSceneBuilder::Build(engine::Scene& scene,
                                                    const GameSceneConfig& config) {
@@ -57,9 +46,7 @@ void GameSceneBuilder::BuildManagers() {
     GameScene& built = *built_;
     engine::GameObject& ui = scene_.CreateObject("UiManager");
     auto& uiManager = ui.AddComponent<UiManager>();
-    uiManager.fortunePanel = &MakePanel(scene_, "FortunePanel", ui);
-    uiManager.stageComplatePanel = &MakePanel(scene_, "StageComplatePanel", ui);
-    uiManager.stageFailPanel = &MakePanel(scene_, "StageFailPanel", ui);
+    ScreenBuilder(scene_, uiManager).Build();
     built.uiManager_ = &uiManager;
 
     auto& game = scene_.CreateObject("GameManager").AddComponent<GameManager>();
