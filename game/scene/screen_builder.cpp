@@ -64,7 +64,8 @@ void ScreenBuilder::BuildStartPanel(engine::GameObject& canvas) {
 
     engine::GameObject& button = Element(scene_, "btnStart", panel, {0, -740}, {520, 170});
     button.AddComponent<engine::UiImage>("rounded", engine::Color{0.3f, 0.74f, 0.45f, 1});
-    button.AddComponent<engine::UiButton>().onClick().AddListener([this] { ui_.StartBtn(); });
+    button.AddComponent<engine::UiButton>().onClick().AddListener(
+        [ui = engine::ComponentRef<UiManager>(&ui_)] { if (ui) ui->StartBtn(); });
     Label(scene_, "Label", button, {0, 0}, "PLAY", 72).SetColor(engine::Color::White());
     ui_.startPanel = &panel;
 }
