@@ -17,16 +17,7 @@ using State = game::Enums::LevelState;
 
 namespace {
 
-struct GameManagerTest : ::testing::Test {
-    std::shared_ptr<engine::LogCapture> log = engine::LogCapture::Install();
-    void TearDown() override { log->Uninstall(); }
-
-    static GameTestOptions Levels(int count) {
-        GameTestOptions options;
-        options.levels = NumberedLevels(count);
-        return options;
-    }
-};
+struct GameManagerTest : GameTest {};
 
 float MasterVolume(engine::Scene& scene) {
     return scene.GetSystem<engine::AudioListener>().volume();

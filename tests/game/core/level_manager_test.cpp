@@ -15,16 +15,7 @@ using State = game::Enums::LevelState;
 
 namespace {
 
-struct LevelManagerTest : ::testing::Test {
-    std::shared_ptr<engine::LogCapture> log = engine::LogCapture::Install();
-    void TearDown() override { log->Uninstall(); }
-
-    static GameTestOptions Levels(int count) {
-        GameTestOptions options;
-        options.levels = NumberedLevels(count);
-        return options;
-    }
-};
+struct LevelManagerTest : GameTest {};
 
 int ShownLevel(GameTestScene& run) {
     std::vector<game::Level*> levels = run.game().levels();

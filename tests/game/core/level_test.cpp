@@ -39,16 +39,7 @@ std::vector<engine::GameObject*> ActiveBeads(engine::Scene& scene, const std::st
     return beads;
 }
 
-struct LevelTest : ::testing::Test {
-    std::shared_ptr<engine::LogCapture> log = engine::LogCapture::Install();
-    void TearDown() override { log->Uninstall(); }
-
-    static GameTestOptions OneLevel(game::LevelImage picture) {
-        GameTestOptions options;
-        options.levels.push_back(MakeLevel("Level_Test", std::move(picture)));
-        return options;
-    }
-};
+struct LevelTest : GameTest {};
 
 struct PinPlace {
     int pin;

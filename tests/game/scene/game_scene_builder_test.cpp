@@ -24,16 +24,7 @@ using namespace testing_support::colours;
 
 namespace {
 
-struct GameSceneBuilderTest : ::testing::Test {
-    std::shared_ptr<engine::LogCapture> log = engine::LogCapture::Install();
-    void TearDown() override { log->Uninstall(); }
-
-    static GameTestOptions OneLevel(game::LevelImage picture) {
-        GameTestOptions options;
-        options.levels.push_back(MakeLevel("Level_Test", std::move(picture)));
-        return options;
-    }
-};
+struct GameSceneBuilderTest : GameTest {};
 
 bool OnScreen(const engine::Camera& camera, const glm::vec3& world) {
     glm::vec3 screen = camera.WorldToScreenPoint(world);

@@ -100,4 +100,16 @@ void GameTestScene::CloseInterstitial() {
     Frames(1);
 }
 
+GameTestOptions GameTest::Levels(int count) {
+    GameTestOptions options;
+    options.levels = NumberedLevels(count);
+    return options;
+}
+
+GameTestOptions GameTest::OneLevel(game::LevelImage picture) {
+    GameTestOptions options;
+    options.levels.push_back(MakeLevel("Level_Test", std::move(picture)));
+    return options;
+}
+
 }  // namespace testing_support

@@ -3,11 +3,14 @@
 // given as JSON, and preferences kept in memory or in a file (so that a relaunch can read what
 // the last run saved). Time moves only with the frames the test runs.
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/log/log.h"
 #include "engine/present/color.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/json.h"
@@ -97,6 +100,17 @@ private:
     GameTestOptions options_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<game::GameScene> game_;
+};
+
+// A test on the real game scene: the debug log is captured, small catalogues are at hand.
+struct GameTest : ::testing::Test {
+    std::shared_ptr<engine::LogCapture> log = engine::LogCapture::Install();
+    void TearDown() override { log->Uninstall(); }
+
+    // count numbered levels (see NumberedLevels).
+    static GameTestOptions Levels(int count);
+    // A catalogue of one level, "Level_Test", with this picture.
+    static GameTestOptions OneLevel(game::LevelImage picture);
 };
 
 }  // namespace testing_support

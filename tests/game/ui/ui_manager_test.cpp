@@ -12,8 +12,8 @@ using game::Enums;
 
 namespace {
 
-struct StartScreenTest : ::testing::Test {
-    GameTestScene test{{NumberedLevels(3)}};
+struct StartScreenTest : GameTest {
+    GameTestScene test{Levels(3)};
     game::UiManager& ui = *test.game().uiManager();
 
     engine::GameObject* Find(const char* name) { return test.scene().Find(name); }
