@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     cli.add_option("--frames", headlessOptions.frames, "Frames to run headless")
         ->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", dataDir, "Folder for saved progress, logs and analytics files");
-    cli.add_option("--screenshot", screenshot, "Save the window as a PNG after some frames, then quit");
+    cli.add_option("--screenshot", screenshot,
+                   "Save the window as a PNG after some frames, then quit");
     cli.add_option("--screenshot-frames", screenshotFrames, "Frames before the screenshot")
         ->check(CLI::PositiveNumber);
     cli.add_flag("--autoplay", autoplay, "Let the scripted player play in the window");

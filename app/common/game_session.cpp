@@ -23,7 +23,8 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
                                  : options.configPath;
 
     scene_ = std::make_unique<engine::Scene>(std::move(timeSource));
-    if (auto prefsFile = folder.File("prefs.db")) scene_->SetPrefs(engine::PrefsStore::Open(*prefsFile));
+    if (auto prefsFile = folder.File("prefs.db"))
+        scene_->SetPrefs(engine::PrefsStore::Open(*prefsFile));
     scene_->SetSettings(engine::Settings::FromFile(configPath));
     scene_->SetDataFolder(std::move(folder));
     game_ = game::GameSceneBuilder::Build(*scene_, {});
@@ -37,7 +38,9 @@ GameSession::~GameSession() {
     if (previousSink_) engine::Log::SetSink(previousSink_);
 }
 
-void GameSession::Pause(bool paused) { scene_->SendAppPause(paused); }
+void GameSession::Pause(bool paused) {
+    scene_->SendAppPause(paused);
+}
 
 void GameSession::Quit() {
     if (quit_) return;

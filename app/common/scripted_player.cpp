@@ -74,7 +74,8 @@ void ScriptedPlayer::BeforeFrame() {
         return;
     }
     game::Level* level = levels->currentLevel();
-    engine::GameObject* pin = level && state == game::Enums::LevelState::start ? MarkedPin(*level) : nullptr;
+    engine::GameObject* pin =
+        level && state == game::Enums::LevelState::start ? MarkedPin(*level) : nullptr;
     int wanted = pin && !routeFinished() ? ButtonFor(*pin) : -1;
     if (heldButton_ >= 0 && wanted != heldButton_) {
         input.ReleasePointer(game_.ScreenPointOfButton(heldButton_));

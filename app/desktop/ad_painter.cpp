@@ -12,19 +12,26 @@ namespace {
 
 struct Box {
     float x, y, width, height;
-    bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= x && p.y >= y && p.x < x + width && p.y < y + height;
+    }
 };
 
-Box CloseButton(int width) { return {float(width) - 84, 24, 60, 60}; }
+Box CloseButton(int width) {
+    return {float(width) - 84, 24, 60, 60};
+}
 
 Box ViewBox(sdk::AdViewPosition position, sdk::AdFormat format, int width, int height) {
     bool mrec = format == sdk::AdFormat::Mrec;
     float w = mrec ? 300 : float(width), h = mrec ? 250 : 50;
     float x = (float(width) - w) / 2;
     switch (position) {
-        case sdk::AdViewPosition::TopCenter: return {x, 0, w, h};
-        case sdk::AdViewPosition::Centered: return {x, (float(height) - h) / 2, w, h};
-        case sdk::AdViewPosition::BottomCenter: break;
+        case sdk::AdViewPosition::TopCenter:
+            return {x, 0, w, h};
+        case sdk::AdViewPosition::Centered:
+            return {x, (float(height) - h) / 2, w, h};
+        case sdk::AdViewPosition::BottomCenter:
+            break;
     }
     return {x, float(height) - h, w, h};
 }
@@ -34,7 +41,9 @@ std::shared_ptr<sdk::LocalAdsMediation> StandIn(engine::Scene& scene) {
     return driven.empty() ? nullptr : driven.front();
 }
 
-std::string Seconds(double seconds) { return std::to_string(int(std::ceil(seconds))); }
+std::string Seconds(double seconds) {
+    return std::to_string(int(std::ceil(seconds)));
+}
 
 }  // namespace
 
@@ -56,7 +65,8 @@ void AdPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int width, int he
                 {0.15f, 0.12f, 0.2f, 1});
     std::string status;
     if (overlay->format == sdk::AdFormat::Rewarded)
-        status = overlay->rewardEarned ? "Reward earned!" : "Reward in " + Seconds(overlay->rewardSecondsLeft) + " s";
+        status = overlay->rewardEarned ? "Reward earned!"
+                                       : "Reward in " + Seconds(overlay->rewardSecondsLeft) + " s";
     else if (!overlay->canClose)
         status = "Close in " + Seconds(overlay->secondsUntilClosable) + " s";
     canvas.Text(status, cx, cy + 40, 26, {0.15f, 0.12f, 0.2f, 1});
@@ -64,7 +74,8 @@ void AdPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int width, int he
         Box close = CloseButton(width);
         canvas.FillCircle(close.x + close.width / 2, close.y + close.height / 2, close.width / 2,
                           {1, 1, 1, 0.9f});
-        canvas.Text("X", close.x + close.width / 2, close.y + close.height / 2, 28, {0.1f, 0.1f, 0.1f, 1});
+        canvas.Text("X", close.x + close.width / 2, close.y + close.height / 2, 28,
+                    {0.1f, 0.1f, 0.1f, 1});
     }
 }
 
@@ -72,14 +83,18 @@ bool AdPainter::TakePress(engine::Scene& scene, glm::vec2 window, int width, int
     auto standIn = StandIn(scene);
     if (!standIn) return false;
     if (auto overlay = standIn->overlay()) {
-        if (overlay->canClose && CloseButton(width).Contains(window)) standIn->CloseAd();
-        else standIn->ClickAd();
+        if (overlay->canClose && CloseButton(width).Contains(window))
+            standIn->CloseAd();
+        else
+            standIn->ClickAd();
         return true;
     }
     for (const auto& view : standIn->viewsOnScreen()) {
         if (!ViewBox(view.position, view.format, width, height).Contains(window)) continue;
-        if (view.format == sdk::AdFormat::Mrec) standIn->ClickMrec();
-        else standIn->ClickBanner();
+        if (view.format == sdk::AdFormat::Mrec)
+            standIn->ClickMrec();
+        else
+            standIn->ClickBanner();
         return true;
     }
     return false;

@@ -21,24 +21,31 @@ constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 const engine::Color kBackground{0.965f, 0.933f, 0.886f, 1};
 
 // SDL counts pixels from the top; the game counts them from the bottom.
-glm::vec2 ToGame(int x, int y, int height) { return {float(x), float(height - y)}; }
+glm::vec2 ToGame(int x, int y, int height) {
+    return {float(x), float(height - y)};
+}
 
 void Feed(const SDL_Event& event, engine::Scene& scene, GameSession& session, AdPainter& ads,
           bool& running) {
     engine::Input& input = scene.input();
     int width = input.screenWidth(), height = input.screenHeight();
     switch (event.type) {
-        case SDL_QUIT: running = false; break;
+        case SDL_QUIT:
+            running = false;
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            if (ads.TakePress(scene, {float(event.button.x), float(event.button.y)}, width, height)) break;
+            if (ads.TakePress(scene, {float(event.button.x), float(event.button.y)}, width, height))
+                break;
             input.PressPointer(ToGame(event.button.x, event.button.y, height));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
                 input.ReleasePointer(ToGame(event.button.x, event.button.y, height));
             break;
-        case SDL_MOUSEMOTION: input.MovePointer(ToGame(event.motion.x, event.motion.y, height)); break;
+        case SDL_MOUSEMOTION:
+            input.MovePointer(ToGame(event.motion.x, event.motion.y, height));
+            break;
         case SDL_KEYDOWN: {
             SDL_Keycode key = event.key.keysym.sym;
             if (key == SDLK_ESCAPE) running = false;
@@ -55,7 +62,8 @@ void Feed(const SDL_Event& event, engine::Scene& scene, GameSession& session, Ad
 }
 
 bool SaveScreenshot(SDL_Renderer* renderer, int width, int height, const std::string& path) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                                    surface->pitch) == 0 &&
@@ -74,8 +82,9 @@ int DesktopApp::Run() {
     SDL_Window* window = SDL_CreateWindow("Beads", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options_.width, options_.height, SDL_WINDOW_SHOWN);
     SDL_Renderer* renderer =
-        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-               : nullptr;
+        window
+            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+            : nullptr;
     if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         std::cerr << "Cannot open a window: " << SDL_GetError() << "\n";
@@ -101,7 +110,8 @@ int DesktopApp::Run() {
             while (SDL_PollEvent(&event)) Feed(event, scene, session, ads, running);
             Uint64 now = SDL_GetPerformanceCounter();
             // A screenshot run steps a fixed 60 Hz so the picture is the same every time.
-            double dt = screenshotMode ? 1.0 / 60.0 : double(now - last) / double(SDL_GetPerformanceFrequency());
+            double dt = screenshotMode ? 1.0 / 60.0
+                                       : double(now - last) / double(SDL_GetPerformanceFrequency());
             last = now;
             if (options_.autoplay) autoplayer.BeforeFrame();
             scene.Frame(dt);
@@ -112,7 +122,8 @@ int DesktopApp::Run() {
             ui.Paint(scene, canvas, height);
             ads.Paint(scene, canvas, scene.input().screenWidth(), height);
             if (screenshotMode && frame + 1 >= options_.screenshotFrames) {
-                if (!SaveScreenshot(renderer, scene.input().screenWidth(), height, options_.screenshotPath)) {
+                if (!SaveScreenshot(renderer, scene.input().screenWidth(), height,
+                                    options_.screenshotPath)) {
                     std::cerr << "Cannot save the screenshot: " << SDL_GetError() << "\n";
                     exitCode = 1;
                 }

@@ -36,8 +36,12 @@ void SdlCanvas::Triangles(const std::vector<CanvasVertex>& vertices) {
 }
 
 void SdlCanvas::FillRect(float x, float y, float width, float height, const engine::Color& color) {
-    Triangles({{x, y, color}, {x + width, y, color}, {x + width, y + height, color},
-               {x, y, color}, {x + width, y + height, color}, {x, y + height, color}});
+    Triangles({{x, y, color},
+               {x + width, y, color},
+               {x + width, y + height, color},
+               {x, y, color},
+               {x + width, y + height, color},
+               {x, y + height, color}});
 }
 
 void SdlCanvas::FillRoundedRect(float x, float y, float width, float height, float radius,
@@ -47,8 +51,10 @@ void SdlCanvas::FillRoundedRect(float x, float y, float width, float height, flo
     FillRect(x + radius, y, width - 2 * radius, height, color);
     FillRect(x, y + radius, radius, height - 2 * radius, color);
     FillRect(x + width - radius, y + radius, radius, height - 2 * radius, color);
-    for (auto [cx, cy] : {std::pair{x + radius, y + radius}, {x + width - radius, y + radius},
-                          {x + radius, y + height - radius}, {x + width - radius, y + height - radius}})
+    for (auto [cx, cy] : {std::pair{x + radius, y + radius},
+                          {x + width - radius, y + radius},
+                          {x + radius, y + height - radius},
+                          {x + width - radius, y + height - radius}})
         FillCircle(cx, cy, radius, color, 12);
 }
 

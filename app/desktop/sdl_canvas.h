@@ -31,9 +31,11 @@ public:
     void FillRect(float x, float y, float width, float height, const engine::Color& color);
     void FillRoundedRect(float x, float y, float width, float height, float radius,
                          const engine::Color& color);
-    void FillCircle(float cx, float cy, float radius, const engine::Color& color, int segments = 20);
+    void FillCircle(float cx, float cy, float radius, const engine::Color& color,
+                    int segments = 20);
     // Text centred on (cx, cy).
-    void Text(const std::string& text, float cx, float cy, int pixelSize, const engine::Color& color);
+    void Text(const std::string& text, float cx, float cy, int pixelSize,
+              const engine::Color& color);
     bool hasFont() const { return !fontPath_.empty(); }
 
 private:

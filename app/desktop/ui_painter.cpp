@@ -31,11 +31,11 @@ engine::Color Dimmed(const engine::Color& color) {
 void UiPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeight) {
     std::vector<engine::CanvasScaler*> canvases;
     for (engine::CanvasScaler* scaler : scene.FindObjectsOfType<engine::CanvasScaler>())
-        if (!scaler->gameObject().parent() || !engine::CanvasScaler::Above(*scaler->gameObject().parent()))
+        if (!scaler->gameObject().parent() ||
+            !engine::CanvasScaler::Above(*scaler->gameObject().parent()))
             canvases.push_back(scaler);
-    std::stable_sort(canvases.begin(), canvases.end(), [](auto* a, auto* b) {
-        return a->sortingOrder() < b->sortingOrder();
-    });
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](auto* a, auto* b) { return a->sortingOrder() < b->sortingOrder(); });
     for (engine::CanvasScaler* scaler : canvases)
         PaintTree(scaler->gameObject(), canvas, windowHeight, scaler->ScaleFactor());
 }
@@ -67,7 +67,8 @@ void UiPainter::PaintTree(engine::GameObject& object, SdlCanvas& canvas, int win
         }
         if (auto* text = object.GetComponent<engine::UiText>(); text && text->enabled())
             canvas.Text(text->text(), r.x + r.width / 2, r.y + r.height / 2,
-                        int(float(text->fontSize()) * scale), dim ? Dimmed(text->color()) : text->color());
+                        int(float(text->fontSize()) * scale),
+                        dim ? Dimmed(text->color()) : text->color());
     }
     for (engine::GameObject* child : std::vector<engine::GameObject*>(object.children()))
         PaintTree(*child, canvas, windowHeight, scale);

@@ -35,10 +35,11 @@ void WorldPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeig
     CollectSprites(scene, *camera, windowHeight);
     CollectParticles(scene, *camera, windowHeight);
     // Sorting order first, then far to near.
-    std::stable_sort(triangles_.begin(), triangles_.end(), [](const Triangle& x, const Triangle& y) {
-        if (x.order != y.order) return x.order < y.order;
-        return x.depth > y.depth;
-    });
+    std::stable_sort(triangles_.begin(), triangles_.end(),
+                     [](const Triangle& x, const Triangle& y) {
+                         if (x.order != y.order) return x.order < y.order;
+                         return x.depth > y.depth;
+                     });
     batch_.clear();
     for (const auto& t : triangles_) {
         batch_.push_back(t.a);
@@ -73,16 +74,19 @@ void WorldPainter::CollectMeshes(engine::Scene& scene, const engine::Camera& cam
                 continue;
             glm::vec3 normal(0, 1, 0);
             if (!mesh->normals.empty())
-                normal = glm::normalize(normalToWorld * (mesh->normals[i0] + mesh->normals[i1] +
-                                                         mesh->normals[i2]));
+                normal = glm::normalize(
+                    normalToWorld * (mesh->normals[i0] + mesh->normals[i1] + mesh->normals[i2]));
             engine::Color color = base;
             if (!mesh->colors.empty()) {
                 const auto& v = mesh->colors[i0];
                 color = {color.r * v.r, color.g * v.g, color.b * v.b, color.a * v.a};
             }
             color = Shade(color, normal);
-            triangles_.push_back({(p0.z + p1.z + p2.z) / 3, renderer->sortingOrder(),
-                                  {p0.x, p0.y, color}, {p1.x, p1.y, color}, {p2.x, p2.y, color}});
+            triangles_.push_back({(p0.z + p1.z + p2.z) / 3,
+                                  renderer->sortingOrder(),
+                                  {p0.x, p0.y, color},
+                                  {p1.x, p1.y, color},
+                                  {p2.x, p2.y, color}});
         }
     }
 }
@@ -93,7 +97,8 @@ void WorldPainter::CollectSprites(engine::Scene& scene, const engine::Camera& ca
         if (!Drawable(*sprite)) continue;
         engine::Bounds bounds = sprite->worldBounds();
         glm::vec3 centre = camera.WorldToScreenPoint(bounds.center);
-        glm::vec3 edge = camera.WorldToScreenPoint(bounds.center + glm::vec3(bounds.extents.x, 0, 0));
+        glm::vec3 edge =
+            camera.WorldToScreenPoint(bounds.center + glm::vec3(bounds.extents.x, 0, 0));
         if (centre.z <= camera.nearClip) continue;
         float half = std::max(2.0f, std::abs(edge.x - centre.x));
         float x = centre.x, y = float(windowHeight) - centre.y;
@@ -117,8 +122,10 @@ void WorldPainter::CollectParticles(engine::Scene& scene, const engine::Camera& 
         for (int i = 0; i < 12; ++i) {
             float angle = float(i) * 0.5236f;
             float r = 20.0f + 90.0f * t;
-            float x = centre.x + r * std::cos(angle), y = float(windowHeight) - centre.y + r * std::sin(angle);
-            CanvasVertex a{x, y - 6, color}, b{x + 6, y, color}, c{x, y + 6, color}, d{x - 6, y, color};
+            float x = centre.x + r * std::cos(angle),
+                  y = float(windowHeight) - centre.y + r * std::sin(angle);
+            CanvasVertex a{x, y - 6, color}, b{x + 6, y, color}, c{x, y + 6, color},
+                d{x - 6, y, color};
             triangles_.push_back({0, 1000, a, b, c});
             triangles_.push_back({0, 1000, a, c, d});
         }

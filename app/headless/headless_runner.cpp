@@ -23,19 +23,21 @@ int HeadlessRunner::Run() {
 
     game::LevelManager* levels = session.game().levelManager();
     game::Level* level = levels ? levels->currentLevel() : nullptr;
-    std::cout << "headless: " << frames << " frames (" << scene.clock().time() << " s of game time)\n";
+    std::cout << "headless: " << frames << " frames (" << scene.clock().time()
+              << " s of game time)\n";
     if (level) {
-        std::cout << "level " << levels->currentLevelIndex.Value() << ": " << level->gameObject().name()
-                  << ", " << level->levelImage.width << " x " << level->levelImage.height << " pins, "
-                  << level->GetLevelColors().size() << " colours\n";
+        std::cout << "level " << levels->currentLevelIndex.Value() << ": "
+                  << level->gameObject().name() << ", " << level->levelImage.width << " x "
+                  << level->levelImage.height << " pins, " << level->GetLevelColors().size()
+                  << " colours\n";
     } else {
         std::cout << "no playable level in the catalogue\n";
     }
     std::cout << "scripted player pressed a colour button " << player.presses() << " times; "
               << (player.routeFinished() ? "the dispenser reached the end of its route"
                                          : "the dispenser did not reach the end of its route")
-              << "\nlevel state: " << game::ToString(session.game().gameManager()->levelState.Value())
-              << "\n";
+              << "\nlevel state: "
+              << game::ToString(session.game().gameManager()->levelState.Value()) << "\n";
     session.Quit();
     return 0;
 }

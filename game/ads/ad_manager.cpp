@@ -187,7 +187,8 @@ std::string AdManager::SelectedElementName() const {
 }
 
 std::optional<std::string> AdManager::SceneSelectedElement() const {
-    engine::GameObject* selected = scene().GetSystem<engine::EventSystem>().currentSelectedGameObject();
+    engine::GameObject* selected =
+        scene().GetSystem<engine::EventSystem>().currentSelectedGameObject();
     if (!selected) return std::nullopt;
     return selected->name();
 }

@@ -31,7 +31,7 @@
 namespace game {
 
 class AdManager : public engine::Component {
-  public:
+public:
     using Completion = std::function<void(bool)>;
     // The name of the UI element the event system has selected at this moment, if any.
     using SelectedElementSource = std::function<std::optional<std::string>()>;
@@ -110,7 +110,7 @@ class AdManager : public engine::Component {
     void OnMrecClicked();
     void OnMrecFailedToLoad();
 
-  private:
+private:
     void onInterstatialClosed();
     void RewardedClosed(bool isFinished);
     std::unique_ptr<IAdLibrary> MakeMediationAdapter();

@@ -7,7 +7,7 @@
 namespace game {
 
 class AdSettings : public Singleton<AdSettings> {
-  public:
+public:
     bool showAdsOnStageEndBefore = false;
     bool showAdsOnStageEndAfter = false;
     bool showAdsOnLevelEndBefore = false;

@@ -11,7 +11,7 @@
 namespace game {
 
 class ApplovinAdsEventListener : public engine::Component {
-  public:
+public:
     void onAppLovinEventReceived(const std::string& ev);
 };
 

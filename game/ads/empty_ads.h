@@ -9,7 +9,7 @@ namespace game {
 class AdManager;
 
 class EmptyAds : public IAdLibrary {
-  public:
+public:
     explicit EmptyAds(AdManager& adManager) : adManager_(adManager) {}
 
     bool manuallyLoadAds() const override { return manuallyLoadAds_; }
@@ -30,7 +30,7 @@ class EmptyAds : public IAdLibrary {
     bool IsInterReady() const override { return true; }
     bool IsRewardedReady() const override { return true; }
 
-  private:
+private:
     AdManager& adManager_;
     bool manuallyLoadAds_ = false;
 };

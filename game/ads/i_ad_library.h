@@ -6,7 +6,7 @@
 namespace game {
 
 class IAdLibrary {
-  public:
+public:
     virtual ~IAdLibrary() = default;
 
     // True when the ad manager must ask for interstitial and rewarded loads itself.

@@ -7,7 +7,7 @@ namespace game {
 // Holds the targets of the SDK's handlers. A handler runs under the lock, so once Detach has
 // returned no handler is inside the adapter or the ad manager.
 class MaxAds::Forwarder {
-  public:
+public:
     Forwarder(AdManager& adManager, MaxAds& adapter) : adManager_(&adManager), adapter_(&adapter) {}
 
     void Call(Action action) {
@@ -21,7 +21,7 @@ class MaxAds::Forwarder {
         adapter_ = nullptr;
     }
 
-  private:
+private:
     // Recursive: an SDK that raises an event from inside a call made by a handler re-enters here.
     std::recursive_mutex mutex_;
     AdManager* adManager_;

@@ -21,7 +21,7 @@ namespace game {
 class AdManager;
 
 class MaxAds : public IAdLibrary {
-  public:
+public:
     MaxAds(AdManager& adManager, std::shared_ptr<sdk::IAdsMediationSdk> sdk,
            const MaxAdsUnits& units);
     ~MaxAds() override;
@@ -52,7 +52,7 @@ class MaxAds : public IAdLibrary {
     bool IsInterReady() const override;
     bool IsRewardedReady() const override;
 
-  private:
+private:
     class Forwarder;
     using Action = void (*)(AdManager&, MaxAds&);
 

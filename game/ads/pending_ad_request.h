@@ -14,7 +14,7 @@
 namespace game {
 
 class PendingAdRequest {
-  public:
+public:
     using Completion = std::function<void(bool)>;
 
     // The timeout runs as a routine of owner, so it ends with it.
@@ -34,7 +34,7 @@ class PendingAdRequest {
     // Runs when a request completes for lack of an answer, before its callback.
     std::function<void()> onUnanswered;
 
-  private:
+private:
     struct Waiting {
         Enums::AdType type;
         Completion callback;

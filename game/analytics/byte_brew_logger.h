@@ -14,7 +14,7 @@
 namespace game {
 
 class ByteBrewLogger : public ILogger {
-  public:
+public:
     // `currentLevelIndex` reads the level catalogue's current level when an ad event is logged.
     ByteBrewLogger(std::shared_ptr<sdk::ICustomEventAnalytics> sdk,
                    std::function<int()> currentLevelIndex);
@@ -32,7 +32,7 @@ class ByteBrewLogger : public ILogger {
     void LogCustomEvent(const std::string& parameter,
                         const std::vector<std::string>& args) override;
 
-  private:
+private:
     std::shared_ptr<sdk::ICustomEventAnalytics> sdk_;
     std::function<int()> currentLevelIndex_;
 };

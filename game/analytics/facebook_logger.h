@@ -14,7 +14,7 @@
 namespace game {
 
 class FacebookLogger : public ILogger {
-  public:
+public:
     FacebookLogger(std::shared_ptr<sdk::IAppEvents> sdk, engine::Clock& clock);
 
     void Initialize() override;
@@ -29,7 +29,7 @@ class FacebookLogger : public ILogger {
     void LogCustomEvent(const std::string& parameter,
                         const std::vector<std::string>& args) override {}
 
-  private:
+private:
     std::shared_ptr<sdk::IAppEvents> sdk_;
     engine::Clock& clock_;
     // The SDK keeps the handlers; they do nothing once this back-end is gone.

@@ -12,7 +12,7 @@
 namespace game {
 
 class GALogger : public ILogger {
-  public:
+public:
     GALogger(std::shared_ptr<sdk::IProgressionAnalytics> sdk, std::string appVersion);
 
     // Empty for `restart`, which sends no progression event.
@@ -29,7 +29,7 @@ class GALogger : public ILogger {
     void LogCustomEvent(const std::string& parameter,
                         const std::vector<std::string>& args) override {}
 
-  private:
+private:
     std::shared_ptr<sdk::IProgressionAnalytics> sdk_;
     std::string appVersion_;
 };

@@ -10,7 +10,7 @@
 namespace game {
 
 class ILogger {
-  public:
+public:
     virtual ~ILogger() = default;
 
     virtual void Initialize() = 0;

@@ -20,7 +20,7 @@
 namespace game {
 
 class LogManager : public engine::Component {
-  public:
+public:
     enum class LevelStatus : std::int32_t { achieved = 0, restart = 1, failed = 2, continued = 3 };
 
     // Placements longer than this many characters are cut before they reach the back-ends.
@@ -42,7 +42,7 @@ class LogManager : public engine::Component {
                      const std::string& itemId, const std::string& cartType);
     void LogCustomEvent(const std::string& parameter, const std::vector<std::string>& args);
 
-  private:
+private:
     // Runs one back-end's operation; an exception is logged and reported as false.
     static bool CallBackEnd(ILogger& logger, const char* operation,
                             const std::function<void()>& call);

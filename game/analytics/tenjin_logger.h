@@ -11,7 +11,7 @@
 namespace game {
 
 class TenjinLogger : public ILogger {
-  public:
+public:
     TenjinLogger(std::shared_ptr<sdk::IInstallAttribution> sdk, std::string apiKey);
 
     void Initialize() override;
@@ -23,7 +23,7 @@ class TenjinLogger : public ILogger {
     void LogCustomEvent(const std::string& parameter,
                         const std::vector<std::string>& args) override {}
 
-  private:
+private:
     std::shared_ptr<sdk::IInstallAttribution> sdk_;
     std::string apiKey_;
 };

@@ -16,7 +16,8 @@ template <class E>
 std::string ToString(E value) {
     auto index = static_cast<long long>(value);
     constexpr auto count = std::size(EnumNames<E>::names);
-    if (index >= 0 && index < static_cast<long long>(count)) return std::string(EnumNames<E>::names[index]);
+    if (index >= 0 && index < static_cast<long long>(count))
+        return std::string(EnumNames<E>::names[index]);
     return std::to_string(index);
 }
 

@@ -12,15 +12,36 @@
 namespace game {
 
 struct Enums {
-    enum class LevelState : std::int32_t { start = 0, fail = 1, pass = 2, pause = 3, restart = 4, stageend = 5 };
+    enum class LevelState : std::int32_t {
+        start = 0,
+        fail = 1,
+        pass = 2,
+        pause = 3,
+        restart = 4,
+        stageend = 5
+    };
     enum class AdResult : std::int32_t { success = 0, failed = 1 };
-    enum class AdAction : std::int32_t { clicked = 0, show = 1, failed_show = 2, reward_received = 3, closed = 4 };
-    enum class AdType : std::int32_t { banner = 0, interstatial = 1, rewardedVideo = 2, mrec = 3, audioInter = 4, audioRewarded = 5 };
+    enum class AdAction : std::int32_t {
+        clicked = 0,
+        show = 1,
+        failed_show = 2,
+        reward_received = 3,
+        closed = 4
+    };
+    enum class AdType : std::int32_t {
+        banner = 0,
+        interstatial = 1,
+        rewardedVideo = 2,
+        mrec = 3,
+        audioInter = 4,
+        audioRewarded = 5
+    };
 };
 
 template <>
 struct EnumNames<Enums::LevelState> {
-    static constexpr std::string_view names[] = {"start", "fail", "pass", "pause", "restart", "stageend"};
+    static constexpr std::string_view names[] = {"start", "fail",    "pass",
+                                                 "pause", "restart", "stageend"};
 };
 template <>
 struct EnumNames<Enums::AdResult> {
@@ -28,11 +49,13 @@ struct EnumNames<Enums::AdResult> {
 };
 template <>
 struct EnumNames<Enums::AdAction> {
-    static constexpr std::string_view names[] = {"clicked", "show", "failed_show", "reward_received", "closed"};
+    static constexpr std::string_view names[] = {"clicked", "show", "failed_show",
+                                                 "reward_received", "closed"};
 };
 template <>
 struct EnumNames<Enums::AdType> {
-    static constexpr std::string_view names[] = {"banner", "interstatial", "rewardedVideo", "mrec", "audioInter", "audioRewarded"};
+    static constexpr std::string_view names[] = {"banner", "interstatial", "rewardedVideo",
+                                                 "mrec",   "audioInter",   "audioRewarded"};
 };
 
 }  // namespace game

@@ -8,11 +8,20 @@
 
 namespace game {
 
-enum class Pools : std::int32_t { BackPin = 0, BoxPin = 1, ConePin = 2, DiamondPin = 3, HearthPin = 4, Pin = 5, StarPin = 6 };
+enum class Pools : std::int32_t {
+    BackPin = 0,
+    BoxPin = 1,
+    ConePin = 2,
+    DiamondPin = 3,
+    HearthPin = 4,
+    Pin = 5,
+    StarPin = 6
+};
 
 template <>
 struct EnumNames<Pools> {
-    static constexpr std::string_view names[] = {"BackPin", "BoxPin", "ConePin", "DiamondPin", "HearthPin", "Pin", "StarPin"};
+    static constexpr std::string_view names[] = {"BackPin",   "BoxPin", "ConePin", "DiamondPin",
+                                                 "HearthPin", "Pin",    "StarPin"};
 };
 
 }  // namespace game

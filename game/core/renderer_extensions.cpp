@@ -6,7 +6,8 @@
 
 namespace game {
 
-bool RendererExtensions::IsVisibleFrom(const engine::Renderer& renderer, const engine::Camera& camera) {
+bool RendererExtensions::IsVisibleFrom(const engine::Renderer& renderer,
+                                       const engine::Camera& camera) {
     return engine::TestPlanesAABB(camera.frustumPlanes(), renderer.worldBounds());
 }
 

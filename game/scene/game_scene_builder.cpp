@@ -19,7 +19,6 @@
 
 namespace game {
 
-
 std::unique_ptr<GameScene> GameSceneBuilder::Build(engine::Scene& scene,
                                                    const GameSceneConfig& config) {
     GameSceneBuilder builder(scene, config);

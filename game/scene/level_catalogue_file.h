@@ -19,7 +19,7 @@ struct CatalogueLevel {
 };
 
 class LevelCatalogueFile {
-  public:
+public:
     static constexpr const char* kFileName = "catalogue.json";
     static constexpr int kMaxSide = 16;
 
@@ -29,7 +29,7 @@ class LevelCatalogueFile {
     // Every problem of the catalogue, including PNG files it does not list; empty when all is well.
     static std::vector<std::string> Check(const std::filesystem::path& directory, int maxColours);
 
-  private:
+private:
     struct Reading {
         std::vector<CatalogueLevel> levels;
         std::vector<std::string> problems;

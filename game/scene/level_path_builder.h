@@ -17,7 +17,7 @@
 namespace game {
 
 class LevelPathBuilder {
-  public:
+public:
     static constexpr float kPinSpacing = 0.25f;
     static constexpr float kPinHeight = 0.025f;
 
@@ -37,7 +37,7 @@ class LevelPathBuilder {
     // The centre of the pin on `cell`, at height y.
     static glm::vec3 PinCentre(PixelCell cell, int width, int height, float y = kPinHeight);
 
-  private:
+private:
     float nodeHeight_;
 };
 

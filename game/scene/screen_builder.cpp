@@ -51,7 +51,8 @@ void ScreenBuilder::Build() {
 }
 
 engine::GameObject& ScreenBuilder::Panel(const char* name, engine::GameObject& canvas) {
-    engine::GameObject& panel = Element(scene_, name, canvas, {kWidth / 2, kHeight / 2}, {kWidth, kHeight});
+    engine::GameObject& panel =
+        Element(scene_, name, canvas, {kWidth / 2, kHeight / 2}, {kWidth, kHeight});
     panel.AddComponent<engine::UiPanel>();
     panel.SetActive(false);
     return panel;
@@ -65,7 +66,9 @@ void ScreenBuilder::BuildStartPanel(engine::GameObject& canvas) {
     engine::GameObject& button = Element(scene_, "btnStart", panel, {0, -740}, {520, 170});
     button.AddComponent<engine::UiImage>("rounded", engine::Color{0.3f, 0.74f, 0.45f, 1});
     button.AddComponent<engine::UiButton>().onClick().AddListener(
-        [ui = engine::ComponentRef<UiManager>(&ui_)] { if (ui) ui->StartBtn(); });
+        [ui = engine::ComponentRef<UiManager>(&ui_)] {
+            if (ui) ui->StartBtn();
+        });
     Label(scene_, "Label", button, {0, 0}, "PLAY", 72).SetColor(engine::Color::White());
     ui_.startPanel = &panel;
 }

@@ -15,15 +15,19 @@ void Show(const engine::ObjectRef& object, bool shown) {
 }
 }  // namespace
 
-void UiManager::OnStart() { SubscribeListeners(); }
+void UiManager::OnStart() {
+    SubscribeListeners();
+}
 
 void UiManager::SubscribeListeners() {
-    subscriptions_.Add(GameManager::Instance().levelState.Subscribe([this](Enums::LevelState state) {
-        DisableAllUI();
-        if (state == Enums::LevelState::pause) Show(startPanel, true);
-    }));
+    subscriptions_.Add(
+        GameManager::Instance().levelState.Subscribe([this](Enums::LevelState state) {
+            DisableAllUI();
+            if (state == Enums::LevelState::pause) Show(startPanel, true);
+        }));
     subscriptions_.Add(LevelManager::Instance().currentLevelIndex.Subscribe([this](int index) {
-        if (engine::UiText* text = levelText.Get()) text->SetText("LEVEL " + std::to_string(index + 1));
+        if (engine::UiText* text = levelText.Get())
+            text->SetText("LEVEL " + std::to_string(index + 1));
     }));
 }
 
@@ -33,7 +37,9 @@ void UiManager::DisableAllUI() {
     Show(stageFailPanel, false);
 }
 
-void UiManager::StartBtn() { GameManager::Instance().StartGame(); }
+void UiManager::StartBtn() {
+    GameManager::Instance().StartGame();
+}
 
 void UiManager::EndStage(bool result) {
     if (result)

@@ -11,7 +11,7 @@
 namespace sdk {
 
 class AdInventory {
-  public:
+public:
     AdInventory(double fillRate, std::uint32_t seed);
 
     bool testMode() const { return testMode_; }
@@ -30,7 +30,7 @@ class AdInventory {
     static double Revenue(AdFormat format);
     std::string Title(AdFormat format) const;
 
-  private:
+private:
     bool testMode_ = true;
     bool failNextLoad_ = false;
     double fillRate_;

@@ -11,13 +11,13 @@
 namespace sdk {
 
 class AdTimeline {
-  public:
+public:
     double now() const { return now_; }
     void After(double delay, std::function<void()> action);
     // Fires everything due up to now (earlier times than the current one are ignored).
     void Tick(double now);
 
-  private:
+private:
     struct Timer {
         double due;
         std::uint64_t order;

@@ -19,7 +19,7 @@
 namespace sdk {
 
 class AdViewSet {
-  public:
+public:
     AdViewSet(AdFormat format, AdViewEvents& events, AdTimeline& timeline,
               EventDeliveryThread& delivery, AdInventory& inventory,
               const LocalAdsMediationOptions& options);
@@ -33,7 +33,7 @@ class AdViewSet {
     void Click();
     void AppendOnScreen(std::vector<AdViewOnScreen>& shown) const;
 
-  private:
+private:
     struct View {
         AdViewPosition position = AdViewPosition::BottomCenter;
         bool loading = false;

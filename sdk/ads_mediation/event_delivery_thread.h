@@ -15,7 +15,7 @@
 namespace sdk {
 
 class EventDeliveryThread {
-  public:
+public:
     EventDeliveryThread();
     ~EventDeliveryThread();
     EventDeliveryThread(const EventDeliveryThread&) = delete;
@@ -32,7 +32,7 @@ class EventDeliveryThread {
     void Flush();
     std::thread::id id() const { return thread_.get_id(); }
 
-  private:
+private:
     void Run();
 
     std::mutex mutex_;

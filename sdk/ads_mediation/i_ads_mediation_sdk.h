@@ -12,7 +12,7 @@
 namespace sdk {
 
 class IAdsMediationSdk {
-  public:
+public:
     virtual ~IAdsMediationSdk() = default;
 
     // Start-up: give the key, subscribe to the initialized event, then initialize.

@@ -31,7 +31,7 @@
 namespace sdk {
 
 class LocalAdsMediation final : public IAdsMediationSdk {
-  public:
+public:
     explicit LocalAdsMediation(LocalAdsMediationOptions options = {});
 
     void SetSdkKey(const std::string& sdkKey) override;
@@ -92,7 +92,7 @@ class LocalAdsMediation final : public IAdsMediationSdk {
     std::optional<AdOverlay> overlay() const;
     std::vector<AdViewOnScreen> viewsOnScreen() const;
 
-  private:
+private:
     struct FullScreenSlot {
         enum class State { Idle, Loading, Ready };
         State state = State::Idle;

@@ -17,7 +17,7 @@ class Scene;
 namespace sdk {
 
 class LocalAdsMediationDriver : public engine::SceneSystem {
-  public:
+public:
     explicit LocalAdsMediationDriver(engine::Scene& scene) : scene_(scene) {}
 
     // A stand-in already driven is not taken again, so its impressions are relayed once.
@@ -26,7 +26,7 @@ class LocalAdsMediationDriver : public engine::SceneSystem {
 
     void Frame(engine::Scene& scene) override;
 
-  private:
+private:
     struct Driven {
         std::weak_ptr<LocalAdsMediation> standIn;
         EventConnection impressionRelay;

@@ -14,7 +14,7 @@ namespace sdk {
 
 // Keeps a handler subscribed for as long as it lives (or until Disconnect).
 class EventConnection {
-  public:
+public:
     EventConnection() = default;
     explicit EventConnection(std::function<void()> disconnect)
         : disconnect_(std::move(disconnect)) {}
@@ -35,13 +35,13 @@ class EventConnection {
         if (auto disconnect = std::exchange(disconnect_, {})) disconnect();
     }
 
-  private:
+private:
     std::function<void()> disconnect_;
 };
 
 template <class... Args>
 class SdkEvent {
-  public:
+public:
     using Handler = std::function<void(const Args&...)>;
 
     [[nodiscard]] EventConnection Subscribe(Handler handler) {
@@ -67,7 +67,7 @@ class SdkEvent {
         for (const auto& handler : snapshot) (*handler)(args...);
     }
 
-  private:
+private:
     struct State {
         std::mutex mutex;
         std::uint64_t nextId = 1;

@@ -22,7 +22,7 @@
 namespace sdk {
 
 class AnalyticsSdks : public engine::SceneSystem {
-  public:
+public:
     explicit AnalyticsSdks(engine::Scene& scene);
 
     std::shared_ptr<IProgressionAnalytics> progression();
@@ -37,7 +37,7 @@ class AnalyticsSdks : public engine::SceneSystem {
     void Use(std::shared_ptr<ICustomEventAnalytics> sdk) { customEvents_ = std::move(sdk); }
     void Use(std::shared_ptr<IInstallAttribution> sdk) { attribution_ = std::move(sdk); }
 
-  private:
+private:
     LineSink EventFile(const char* fileName) const;
     RemoteConfigSource RemoteConfig() const;
     Poster MainThreadPoster() const;

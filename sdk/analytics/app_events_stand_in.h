@@ -12,7 +12,7 @@
 namespace sdk {
 
 class AppEventsStandIn : public IAppEvents {
-  public:
+public:
     static constexpr const char* fileName = "analytics/app_events.jsonl";
 
     AppEventsStandIn(LineSink sink, Poster post);
@@ -24,7 +24,7 @@ class AppEventsStandIn : public IAppEvents {
     void LogAppEvent(const std::string& name, std::optional<float> valueToSum,
                      const AppEventParameters& parameters) override;
 
-  private:
+private:
     static engine::Json ToJson(const AppEventParameters& parameters);
 
     EventLineWriter writer_;

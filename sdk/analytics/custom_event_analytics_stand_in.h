@@ -13,7 +13,7 @@
 namespace sdk {
 
 class CustomEventAnalyticsStandIn : public ICustomEventAnalytics {
-  public:
+public:
     static constexpr const char* fileName = "analytics/custom_events.jsonl";
 
     CustomEventAnalyticsStandIn(LineSink sink, RemoteConfigSource remoteConfig, Poster post);
@@ -30,7 +30,7 @@ class CustomEventAnalyticsStandIn : public ICustomEventAnalytics {
                                      const std::string& defaultValue) override;
     void StartPushNotifications() override;
 
-  private:
+private:
     EventLineWriter writer_;
     RemoteConfigSource remoteConfig_;
     RemoteConfigFeed feed_;

@@ -11,7 +11,7 @@ namespace sdk {
 namespace {
 
 class AppendingFile {
-  public:
+public:
     explicit AppendingFile(std::filesystem::path path) : path_(std::move(path)) {}
 
     void Append(const std::string& line) {
@@ -21,7 +21,7 @@ class AppendingFile {
         stream_.flush();
     }
 
-  private:
+private:
     bool Open() {
         if (stream_.is_open()) return true;
         if (failed_) return false;

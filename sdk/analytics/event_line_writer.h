@@ -20,7 +20,7 @@ namespace sdk {
 using LineSink = std::function<void(const std::string& line)>;
 
 class EventLineWriter {
-  public:
+public:
     explicit EventLineWriter(LineSink sink);
     EventLineWriter(const EventLineWriter&) = delete;
     EventLineWriter& operator=(const EventLineWriter&) = delete;
@@ -37,7 +37,7 @@ class EventLineWriter {
     static std::string FormatLine(std::string_view kind, std::string_view name,
                                   const engine::Json& args);
 
-  private:
+private:
     void WriteLine(const std::string& line);
 
     std::mutex mutex_;

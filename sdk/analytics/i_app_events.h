@@ -14,7 +14,7 @@ using AppEventParameter = std::variant<int, double, std::string>;
 using AppEventParameters = std::map<std::string, AppEventParameter>;
 
 class IAppEvents {
-  public:
+public:
     virtual ~IAppEvents() = default;
 
     virtual bool IsInitialized() = 0;

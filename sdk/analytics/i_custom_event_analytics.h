@@ -14,7 +14,7 @@ enum class ProgressionType { Started, Completed, Failed };
 std::string_view ToString(ProgressionType type);
 
 class ICustomEventAnalytics {
-  public:
+public:
     virtual ~ICustomEventAnalytics() = default;
 
     virtual void Initialize() = 0;

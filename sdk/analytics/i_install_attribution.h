@@ -12,7 +12,7 @@ enum class AppStoreType { unspecified, googleplay, amazon, other };
 std::string_view ToString(AppStoreType type);
 
 class IAttributionInstance {
-  public:
+public:
     virtual ~IAttributionInstance() = default;
 
     virtual void SetAppStoreType(AppStoreType type) = 0;
@@ -22,7 +22,7 @@ class IAttributionInstance {
 };
 
 class IInstallAttribution {
-  public:
+public:
     virtual ~IInstallAttribution() = default;
 
     // The instance for `apiKey`; the same one for every call with the same key.

@@ -14,7 +14,7 @@ enum class ProgressionStatus { Undefined, Start, Complete, Fail };
 std::string_view ToString(ProgressionStatus status);
 
 class IProgressionAnalytics {
-  public:
+public:
     virtual ~IProgressionAnalytics() = default;
 
     virtual void Initialize() = 0;

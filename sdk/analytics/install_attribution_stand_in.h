@@ -14,7 +14,7 @@
 namespace sdk {
 
 class InstallAttributionStandIn : public IInstallAttribution, private IAttributionInstance {
-  public:
+public:
     static constexpr const char* fileName = "analytics/install_attribution.jsonl";
 
     // `impressions`: the paid impressions SubscribeAdImpressions listens to (none when null).
@@ -25,7 +25,7 @@ class InstallAttributionStandIn : public IInstallAttribution, private IAttributi
 
     bool isTestMode() const { return testMode_; }
 
-  private:
+private:
     void SetAppStoreType(AppStoreType type) override;
     void Connect() override;
     void SubscribeAdImpressions() override;

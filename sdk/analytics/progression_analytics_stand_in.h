@@ -15,7 +15,7 @@
 namespace sdk {
 
 class ProgressionAnalyticsStandIn : public IProgressionAnalytics {
-  public:
+public:
     static constexpr const char* fileName = "analytics/progression_analytics.jsonl";
 
     // `impressions`: the paid impressions SubscribeAdImpressions listens to (none when null).
@@ -33,7 +33,7 @@ class ProgressionAnalyticsStandIn : public IProgressionAnalytics {
     std::string GetRemoteConfigValueAsText(const std::string& key,
                                            const std::string& defaultValue) override;
 
-  private:
+private:
     std::shared_ptr<EventLineWriter> writer_;
     RemoteConfigSource remoteConfig_;
     RemoteConfigFeed feed_;

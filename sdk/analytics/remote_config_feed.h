@@ -18,7 +18,7 @@ using RemoteConfigsHandlerId = std::uint64_t;
 using Poster = std::function<void(std::function<void()>)>;
 
 class RemoteConfigFeed {
-  public:
+public:
     explicit RemoteConfigFeed(Poster post);
 
     RemoteConfigsHandlerId Subscribe(RemoteConfigsHandler handler);
@@ -29,7 +29,7 @@ class RemoteConfigFeed {
     void MarkReady();
     bool isReady() const { return state_->ready; }
 
-  private:
+private:
     struct State {
         std::map<RemoteConfigsHandlerId, RemoteConfigsHandler> handlers;
         RemoteConfigsHandlerId nextId = 1;

@@ -17,7 +17,7 @@ class DataFolder;
 namespace sdk {
 
 class RemoteConfigSource {
-  public:
+public:
     static constexpr const char* fileName = "analytics/remote_config.json";
     static constexpr const char* settingsPrefix = "analytics.remoteConfig.";
 
@@ -32,7 +32,7 @@ class RemoteConfigSource {
     // Texts stay as they are; numbers and other values come as their JSON text ("45", "true").
     std::optional<std::string> Find(const std::string& key) const;
 
-  private:
+private:
     static engine::Json ParseFileValues(const std::optional<std::string>& fileText);
 
     engine::Json fileValues_ = engine::Json::object();

@@ -2,9 +2,8 @@
 // Helpers shared by the test binaries.
 
 #include <filesystem>
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 namespace testing_support {
 

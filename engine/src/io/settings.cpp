@@ -63,7 +63,9 @@ std::optional<Json> Settings::Lookup(const std::string& key) const {
     return *it;
 }
 
-bool Settings::Has(const std::string& key) const { return Lookup(key).has_value(); }
+bool Settings::Has(const std::string& key) const {
+    return Lookup(key).has_value();
+}
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
     auto value = Lookup(key);
@@ -90,6 +92,8 @@ bool Settings::GetBool(const std::string& key, bool fallback) const {
     return fallback;
 }
 
-void Settings::Set(const std::string& key, Json value) { values_[key] = std::move(value); }
+void Settings::Set(const std::string& key, Json value) {
+    values_[key] = std::move(value);
+}
 
 }  // namespace engine

@@ -22,7 +22,9 @@ void Collider::ShapeChanged() {
     if (world_) world_->MarkMoved(*this);
 }
 
-void Collider::OnTransformChanged(Transform&) { ShapeChanged(); }
+void Collider::OnTransformChanged(Transform&) {
+    ShapeChanged();
+}
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     auto distance = IntersectRay(worldShape(), ray, maxDistance);

@@ -60,8 +60,7 @@ bool BoxOverlapsBox(const ColliderShape& a, const ColliderShape& b) {
     return true;
 }
 
-std::optional<float> RayIntoSphere(const ColliderShape& sphere, const Ray& ray,
-                                   float maxDistance) {
+std::optional<float> RayIntoSphere(const ColliderShape& sphere, const Ray& ray, float maxDistance) {
     glm::vec3 fromCenter = ray.origin() - sphere.center;
     float along = glm::dot(fromCenter, ray.direction());
     float outside = glm::dot(fromCenter, fromCenter) - sphere.radius * sphere.radius;

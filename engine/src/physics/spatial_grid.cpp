@@ -47,7 +47,7 @@ SpatialGrid::CellRange SpatialGrid::RangeOf(const Bounds& bounds) const {
         glm::ivec3 cell;
         for (int i = 0; i < 3; ++i) {
             float scaled = std::floor(point[i] * perCell);
-            cell[i] = scaled < -kCellLimit ? -kCellLimit
+            cell[i] = scaled < -kCellLimit  ? -kCellLimit
                       : scaled > kCellLimit ? kCellLimit
                                             : static_cast<int>(scaled);
         }

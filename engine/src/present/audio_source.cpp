@@ -13,9 +13,9 @@ void AudioSource::Play() {
     startTime_ = time().time();
     length_ = clip_->length;
     playing_ = true;
-    scene().GetSystem<AudioListener>().output().Play(SoundPlay{
-        serial(), ComponentRef<AudioSource>(this), clip_->name, clip_->length, volume_, mute_,
-        loop_});
+    scene().GetSystem<AudioListener>().output().Play(
+        SoundPlay{serial(), ComponentRef<AudioSource>(this), clip_->name, clip_->length, volume_,
+                  mute_, loop_});
 }
 
 void AudioSource::Stop() {
@@ -34,7 +34,9 @@ double AudioSource::playbackTime() const {
     return loop_ && length_ > 0 ? std::fmod(played, length_) : played;
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioSource::SetVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 float AudioSource::effectiveVolume() const {
     if (mute_) return 0;

@@ -26,7 +26,9 @@ void AppendHexByte(std::string& out, std::uint8_t value) {
 
 }  // namespace
 
-Color32 Color::ToBytes() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
+Color32 Color::ToBytes() const {
+    return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)};
+}
 
 Color Color::FromBytes(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                        std::uint8_t alpha) {

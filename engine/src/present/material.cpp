@@ -45,8 +45,12 @@ const std::string& Material::PropertyName(int id) {
     return registry.names[id];
 }
 
-int Material::GetInt(int id) const { return Lookup(ints_, id, 0); }
-float Material::GetFloat(int id) const { return Lookup(floats_, id, 0.0f); }
+int Material::GetInt(int id) const {
+    return Lookup(ints_, id, 0);
+}
+float Material::GetFloat(int id) const {
+    return Lookup(floats_, id, 0.0f);
+}
 Color Material::GetColor(std::string_view name) const {
     return Lookup(colors_, PropertyToId(name), Color::Clear());
 }

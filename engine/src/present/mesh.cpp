@@ -153,8 +153,7 @@ Mesh Mesh::Merge(const std::vector<Placed>& parts) {
         auto base = static_cast<std::uint32_t>(merged.vertices.size());
         glm::mat3 linear(part.transform);
         float determinant = glm::determinant(linear);
-        glm::mat3 normalMatrix =
-            determinant != 0 ? glm::transpose(glm::inverse(linear)) : linear;
+        glm::mat3 normalMatrix = determinant != 0 ? glm::transpose(glm::inverse(linear)) : linear;
 
         for (const glm::vec3& v : mesh.vertices)
             merged.vertices.push_back(glm::vec3(part.transform * glm::vec4(v, 1)));

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-const MeshFilter* MeshRenderer::filter() const { return GetComponent<MeshFilter>(); }
+const MeshFilter* MeshRenderer::filter() const {
+    return GetComponent<MeshFilter>();
+}
 
 Bounds MeshRenderer::localBounds() const {
     const MeshFilter* meshFilter = filter();

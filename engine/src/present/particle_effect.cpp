@@ -11,11 +11,17 @@ void ParticleEffect::Play() {
     playing_ = true;
 }
 
-double ParticleEffect::elapsed() const { return playing_ ? time().time() - startTime_ : 0.0; }
+double ParticleEffect::elapsed() const {
+    return playing_ ? time().time() - startTime_ : 0.0;
+}
 
-bool ParticleEffect::isPlaying() const { return playing_ && (loop_ || elapsed() < duration_); }
+bool ParticleEffect::isPlaying() const {
+    return playing_ && (loop_ || elapsed() < duration_);
+}
 
-glm::vec3 ParticleEffect::position() const { return transform().position(); }
+glm::vec3 ParticleEffect::position() const {
+    return transform().position();
+}
 
 void ParticleEffect::OnEnable() {
     if (playOnEnable_) Play();

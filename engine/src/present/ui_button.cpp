@@ -11,7 +11,9 @@ bool UiButton::Click() {
     return true;
 }
 
-void UiButton::OnCreate() { scene().GetSystem<EventSystem>(); }
+void UiButton::OnCreate() {
+    scene().GetSystem<EventSystem>();
+}
 
 void UiButton::CloneOnto(GameObject& target) const {
     auto& copy = target.AddComponent<UiButton>();

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void UiImage::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
+void UiImage::SetFillAmount(float amount) {
+    fillAmount_ = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void UiImage::CloneOnto(GameObject& target) const {
     auto& copy = target.AddComponent<UiImage>(sprite_, color_);

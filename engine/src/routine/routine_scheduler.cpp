@@ -60,18 +60,27 @@ bool RoutineScheduler::IsDue(const Entry& entry, Phase phase) const {
     const auto& wait = entry.handle.promise().wait;
     bool laterFrame = clock_.frameCount() > entry.suspendedFrame;
     switch (phase) {
-        case Phase::PhysicsStep: return wait.kind == Kind::PhysicsStep;
-        case Phase::EndOfFrame: return wait.kind == Kind::EndOfFrame;
-        case Phase::Frame: break;
+        case Phase::PhysicsStep:
+            return wait.kind == Kind::PhysicsStep;
+        case Phase::EndOfFrame:
+            return wait.kind == Kind::EndOfFrame;
+        case Phase::Frame:
+            break;
     }
     switch (wait.kind) {
         case Kind::None:
-        case Kind::NextFrame: return laterFrame;
-        case Kind::Seconds: return laterFrame && clock_.time() >= entry.deadline;
-        case Kind::UnscaledSeconds: return laterFrame && clock_.unscaledTime() >= entry.deadline;
-        case Kind::Until: return wait.condition();
-        case Kind::Child: return !IsRunning(wait.childId);
-        default: return false;
+        case Kind::NextFrame:
+            return laterFrame;
+        case Kind::Seconds:
+            return laterFrame && clock_.time() >= entry.deadline;
+        case Kind::UnscaledSeconds:
+            return laterFrame && clock_.unscaledTime() >= entry.deadline;
+        case Kind::Until:
+            return wait.condition();
+        case Kind::Child:
+            return !IsRunning(wait.childId);
+        default:
+            return false;
     }
 }
 

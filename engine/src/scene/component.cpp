@@ -7,12 +7,22 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Scene& Component::scene() const { return gameObject_->scene(); }
-const Clock& Component::time() const { return scene().clock(); }
-const Input& Component::input() const { return scene().input(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+Scene& Component::scene() const {
+    return gameObject_->scene();
+}
+const Clock& Component::time() const {
+    return scene().clock();
+}
+const Input& Component::input() const {
+    return scene().input();
+}
 
-bool Component::isActiveAndEnabled() const { return running_; }
+bool Component::isActiveAndEnabled() const {
+    return running_;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -32,9 +42,15 @@ RoutineId Component::StartRoutine(Routine routine) {
     return scene().routines().Start(serial_, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineId id) { scene().routines().Stop(id); }
-void Component::StopAllRoutines() { scene().routines().StopAll(serial_); }
-bool Component::IsRoutineRunning(RoutineId id) const { return scene().routines().IsRunning(id); }
+void Component::StopRoutine(RoutineId id) {
+    scene().routines().Stop(id);
+}
+void Component::StopAllRoutines() {
+    scene().routines().StopAll(serial_);
+}
+bool Component::IsRoutineRunning(RoutineId id) const {
+    return scene().routines().IsRunning(id);
+}
 
 void Component::Invoke(const std::string& name, std::function<void()> fn, double delay) {
     if (!running_) return;
@@ -51,7 +67,9 @@ void Component::CancelInvoke(const std::string& name) {
     scene().routines().CancelInvoke(serial_, name);
 }
 
-void Component::CancelInvoke() { scene().routines().CancelAllInvokes(serial_); }
+void Component::CancelInvoke() {
+    scene().routines().CancelAllInvokes(serial_);
+}
 
 bool Component::IsInvoking(const std::string& name) const {
     return scene().routines().IsInvoking(serial_, name);

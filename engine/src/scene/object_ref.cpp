@@ -35,11 +35,21 @@ GameObject* LiveGameObject(std::uint64_t serial) {
     return it == Objects().end() ? nullptr : it->second;
 }
 
-std::uint64_t NextSerial() { return ++LastSerial(); }
-void RegisterLive(Component& component) { Components()[component.serial()] = &component; }
-void UnregisterLive(const Component& component) { Components().erase(component.serial()); }
-void RegisterLive(GameObject& object) { Objects()[object.serial()] = &object; }
-void UnregisterLive(const GameObject& object) { Objects().erase(object.serial()); }
+std::uint64_t NextSerial() {
+    return ++LastSerial();
+}
+void RegisterLive(Component& component) {
+    Components()[component.serial()] = &component;
+}
+void UnregisterLive(const Component& component) {
+    Components().erase(component.serial());
+}
+void RegisterLive(GameObject& object) {
+    Objects()[object.serial()] = &object;
+}
+void UnregisterLive(const GameObject& object) {
+    Objects().erase(object.serial());
+}
 
 }  // namespace detail
 

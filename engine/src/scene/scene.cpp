@@ -34,11 +34,13 @@ Scene::~Scene() {
     std::erase(LiveScenes(), this);
 }
 
-Scene* Scene::Current() { return LiveScenes().empty() ? nullptr : LiveScenes().back(); }
+Scene* Scene::Current() {
+    return LiveScenes().empty() ? nullptr : LiveScenes().back();
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
-    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name),
-                                                             detail::NextSerial()));
+    auto object =
+        std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), detail::NextSerial()));
     GameObject& made = *object;
     detail::RegisterLive(made);
     owned_.push_back(std::move(object));
@@ -259,8 +261,7 @@ void Scene::Unlist(Component& component) {
 }
 
 void Scene::CompactLists() {
-    for (auto* list : {&frameList_, &lateFrameList_, &physicsList_})
-        std::erase(*list, nullptr);
+    for (auto* list : {&frameList_, &lateFrameList_, &physicsList_}) std::erase(*list, nullptr);
     listsDirty_ = false;
 }
 

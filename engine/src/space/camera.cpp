@@ -1,7 +1,6 @@
 #include "engine/space/camera.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/scene.h"
@@ -9,13 +8,23 @@
 
 namespace engine {
 
-Camera* Camera::main(Scene& scene) { return scene.GetSystem<CameraRegistry>().main(); }
+Camera* Camera::main(Scene& scene) {
+    return scene.GetSystem<CameraRegistry>().main();
+}
 
-void Camera::OnEnable() { scene().GetSystem<CameraRegistry>().Add(*this); }
-void Camera::OnDisable() { scene().GetSystem<CameraRegistry>().Remove(*this); }
+void Camera::OnEnable() {
+    scene().GetSystem<CameraRegistry>().Add(*this);
+}
+void Camera::OnDisable() {
+    scene().GetSystem<CameraRegistry>().Remove(*this);
+}
 
-int Camera::pixelWidth() const { return input().screenWidth(); }
-int Camera::pixelHeight() const { return input().screenHeight(); }
+int Camera::pixelWidth() const {
+    return input().screenWidth();
+}
+int Camera::pixelHeight() const {
+    return input().screenHeight();
+}
 
 float Camera::aspect() const {
     int width = pixelWidth(), height = pixelHeight();
@@ -23,8 +32,7 @@ float Camera::aspect() const {
 }
 
 glm::vec2 Camera::viewHalfExtents() const {
-    float halfHeight = orthographic ? orthographicSize
-                                    : std::tan(glm::radians(fieldOfView) * 0.5f);
+    float halfHeight = orthographic ? orthographicSize : std::tan(glm::radians(fieldOfView) * 0.5f);
     return {halfHeight * aspect(), halfHeight};
 }
 
@@ -67,8 +75,8 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
 
 glm::mat4 Camera::worldToCameraMatrix() const {
     const Transform& place = transform();
-    glm::mat4 cameraToWorld = glm::translate(glm::mat4(1), place.position()) *
-                              glm::mat4_cast(place.rotation());
+    glm::mat4 cameraToWorld =
+        glm::translate(glm::mat4(1), place.position()) * glm::mat4_cast(place.rotation());
     return glm::inverse(cameraToWorld);
 }
 

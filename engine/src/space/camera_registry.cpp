@@ -11,7 +11,9 @@ void CameraRegistry::Add(Camera& camera) {
         cameras_.push_back(&camera);
 }
 
-void CameraRegistry::Remove(Camera& camera) { std::erase(cameras_, &camera); }
+void CameraRegistry::Remove(Camera& camera) {
+    std::erase(cameras_, &camera);
+}
 
 Camera* CameraRegistry::main() const {
     Camera* first = nullptr;

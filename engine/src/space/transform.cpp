@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/game_object.h"
@@ -26,7 +25,9 @@ void Transform::AddListener(TransformListener& listener) {
         listeners_.push_back(&listener);
 }
 
-void Transform::RemoveListener(TransformListener& listener) { std::erase(listeners_, &listener); }
+void Transform::RemoveListener(TransformListener& listener) {
+    std::erase(listeners_, &listener);
+}
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
     localPosition_ = position;
@@ -55,7 +56,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return worldMatrix_;
 }
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorldMatrix()[3]); }
+glm::vec3 Transform::position() const {
+    return glm::vec3(localToWorldMatrix()[3]);
+}
 
 void Transform::SetPosition(const glm::vec3& position) {
     const Transform* up = parent();
@@ -140,9 +143,15 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q) {
     return result;
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& degrees) {
+    SetRotation(EulerToQuat(degrees));
+}
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(localRotation_);
+}
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     SetLocalRotation(EulerToQuat(degrees));
 }

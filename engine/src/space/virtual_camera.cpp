@@ -5,7 +5,11 @@
 
 namespace engine {
 
-void VirtualCamera::OnEnable() { scene().GetSystem<VirtualCameraSystem>().Add(*this); }
-void VirtualCamera::OnDisable() { scene().GetSystem<VirtualCameraSystem>().Remove(*this); }
+void VirtualCamera::OnEnable() {
+    scene().GetSystem<VirtualCameraSystem>().Add(*this);
+}
+void VirtualCamera::OnDisable() {
+    scene().GetSystem<VirtualCameraSystem>().Remove(*this);
+}
 
 }  // namespace engine

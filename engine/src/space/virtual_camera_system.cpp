@@ -13,7 +13,9 @@ void VirtualCameraSystem::Add(VirtualCamera& camera) {
     cameras_.push_back(&camera);
 }
 
-void VirtualCameraSystem::Remove(VirtualCamera& camera) { std::erase(cameras_, &camera); }
+void VirtualCameraSystem::Remove(VirtualCamera& camera) {
+    std::erase(cameras_, &camera);
+}
 
 VirtualCamera* VirtualCameraSystem::live() const {
     VirtualCamera* best = nullptr;

@@ -15,7 +15,7 @@ struct sqlite3_stmt;
 namespace engine {
 
 class PrefsDatabase {
-  public:
+public:
     using Changes = std::map<std::string, std::optional<PrefsValue>, std::less<>>;
 
     enum class OpenFailure {
@@ -38,7 +38,7 @@ class PrefsDatabase {
     // Returns an error text on failure (the transaction is rolled back).
     std::optional<std::string> Commit(bool clearFirst, const Changes& changes);
 
-  private:
+private:
     struct StatementDeleter {
         void operator()(sqlite3_stmt* statement) const;
     };

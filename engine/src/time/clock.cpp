@@ -6,7 +6,9 @@ namespace engine {
 
 Clock::Clock(std::unique_ptr<TimeSource> source) : source_(std::move(source)) {}
 
-void Clock::SetTimeScale(double scale) { timeScale_ = std::max(0.0, scale); }
+void Clock::SetTimeScale(double scale) {
+    timeScale_ = std::max(0.0, scale);
+}
 
 void Clock::SetFixedDeltaTime(double seconds) {
     if (seconds > 0) fixedDeltaTime_ = seconds;

@@ -6,7 +6,9 @@ namespace engine {
 
 using namespace std::chrono;
 
-WallTime SystemTimeSource::WallNow() const { return system_clock::now(); }
+WallTime SystemTimeSource::WallNow() const {
+    return system_clock::now();
+}
 
 LocalDateTime SystemTimeSource::LocalNow() const {
     std::time_t now = system_clock::to_time_t(system_clock::now());

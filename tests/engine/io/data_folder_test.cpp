@@ -32,7 +32,7 @@ void PrintTo(const ResolutionCase& c, std::ostream* out) {
 }
 
 class DataFolderResolutionTest : public ::testing::TestWithParam<ResolutionCase> {
-  protected:
+protected:
     testing_support::TempDir dir_;
 };
 
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class DataFolderTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { log_ = LogCapture::Install(); }
     void TearDown() override { log_->Uninstall(); }
 

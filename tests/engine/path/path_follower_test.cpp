@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_support.h"
-
 #include <string>
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "support/test_support.h"
 
 namespace engine {
 namespace {
@@ -17,7 +16,7 @@ constexpr double kFrame = 0.0625;  // exact in binary, so sums of frames are exa
 using testing_support::ExpectNear;
 
 class PathFollowerTest : public ::testing::Test {
-  protected:
+protected:
     PathFollowerTest() {
         path = std::make_shared<Path>(std::vector<glm::vec3>{{0, 0, 0}, {10, 0, 0}});
         follower = &scene.CreateObject("rider").AddComponent<PathFollower>();
@@ -187,14 +186,14 @@ TEST_F(PathFollowerTest, FacesAlongThePathWithTheRotationOffset) {
 
 // A follower that goes one fixed step per frame, the shape of a stepping dispenser.
 class OneStepPerFrame : public PathFollower {
-  public:
+public:
     std::vector<double> asked;
     void Move(double distance) override {
         asked.push_back(distance);
         Advance(distance);
     }
 
-  protected:
+protected:
     double FrameDistance(double) const override { return followSpeed; }
 };
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_support.h"
-
 #include <vector>
+
+#include "support/test_support.h"
 
 namespace engine {
 namespace {

@@ -25,7 +25,9 @@ ColliderShape BoxWithAxes(glm::vec3 center, glm::mat3 axes, glm::vec3 half) {
 
 // Two thin rods whose nearest approach is along the cross product of their lengths, so no face
 // of either box separates them: only an edge-edge axis can.
-ColliderShape RodAlongX() { return Box({0, 0, 0}, {2, 0.1f, 0.1f}); }
+ColliderShape RodAlongX() {
+    return Box({0, 0, 0}, {2, 0.1f, 0.1f});
+}
 ColliderShape SlantedRod(float gap) {
     glm::vec3 length = glm::normalize(glm::vec3(1, 1, 1));
     glm::vec3 across = glm::normalize(glm::vec3(0, -1, 1));  // perpendicular to both rods

@@ -176,8 +176,9 @@ TEST_F(PhysicsRig, ContactsArriveAfterEveryPhysicsStepHookOfTheStep) {
     SphereCollider& player = Sphere("player", {3, 0, 0}, 0.1f, true);
     Sphere("pin", {0, 0, 0}, 0.1f, true);
     Step();
-    scene.CreateObject("mover").AddComponent<StepHook>(
-        log, [&] { player.transform().SetPosition({0, 0, 0}); });
+    scene.CreateObject("mover").AddComponent<StepHook>(log, [&] {
+        player.transform().SetPosition({0, 0, 0});
+    });
     scene.CreateObject("later").AddComponent<StepHook>(log, nullptr);
     Step();
     EXPECT_EQ(TakeLog(), (Log{"step:mover", "step:later", "player<pin", "pin<player"}));
@@ -207,9 +208,8 @@ TEST_F(PhysicsRig, AContactWhoseColliderAnEarlierContactDisabledIsDropped) {
     SphereCollider& second = Sphere("second", {0, 0, 0.25f}, 0.1f, true);
     Step();
     std::vector<std::string> ignored;
-    player.gameObject().AddComponent<TouchLog>(ignored, [](Collider& other) {
-        other.SetEnabled(false);
-    });
+    player.gameObject().AddComponent<TouchLog>(ignored,
+                                               [](Collider& other) { other.SetEnabled(false); });
     player.transform().SetPosition({0, 0, 0.125f});
     Step();
     // player < first < second by serial: both contacts begin with the player.
@@ -222,9 +222,8 @@ TEST_F(PhysicsRig, AContactWhoseColliderAnEarlierContactDisabledIsDropped) {
     ignored.clear();
     second.gameObject().AddComponent<TouchLog>(ignored, [&](Collider&) {});
     // Now first disables second while being touched: second's contact must not arrive.
-    first.gameObject().AddComponent<TouchLog>(ignored, [&](Collider&) {
-        second.SetEnabled(false);
-    });
+    first.gameObject().AddComponent<TouchLog>(ignored,
+                                              [&](Collider&) { second.SetEnabled(false); });
     player.gameObject().GetComponents<TouchLog>()[1]->SetEnabled(false);
     player.transform().SetPosition({3, 0, 0});
     Step();

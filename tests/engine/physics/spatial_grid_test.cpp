@@ -16,7 +16,9 @@ std::vector<int> Found(SpatialGrid& grid, const Bounds& where) {
     return found;
 }
 
-Bounds Around(glm::vec3 center, float half) { return Bounds{center, glm::vec3(half)}; }
+Bounds Around(glm::vec3 center, float half) {
+    return Bounds{center, glm::vec3(half)};
+}
 
 }  // namespace
 

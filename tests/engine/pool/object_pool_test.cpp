@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_support.h"
-
 #include "engine/log/log.h"
 #include "engine/present/tween_system.h"
 #include "engine/scene/scene.h"
+#include "support/test_support.h"
 
 namespace engine {
 namespace {
@@ -16,7 +15,7 @@ using testing_support::ExpectNear;
 // Behaves like a bead: notes where it was when it came into use, parks below the board when
 // it goes back.
 class Bead : public Component {
-  public:
+public:
     glm::vec3 placedAt{-100};
     void OnEnable() override { placedAt = transform().position(); }
     void OnDisable() override { transform().SetPosition({0, -1, 0}); }
@@ -35,7 +34,7 @@ GameObject& MakeBead(Scene& scene, GameObject& parent) {
 }
 
 class ObjectPoolTest : public ::testing::Test {
-  protected:
+protected:
     ObjectPoolTest() : pools(scene.GetSystem<ObjectPool>()) {
         pools.Define({"Pin", 2, MakeBead, true, 1});
         pools.Define({"BackPin", 2, MakeBead, false, 1});

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_support.h"
-
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
+#include "support/test_support.h"
 
 namespace engine {
 namespace {
@@ -23,7 +22,7 @@ AnimationClip Slide(glm::vec3 from, glm::vec3 to, double seconds, bool loop = fa
 }
 
 class AnimatorTest : public ::testing::Test {
-  protected:
+protected:
     AnimatorTest() : paper(scene.CreateObject("paper")), animator(paper.AddComponent<Animator>()) {
         animator.AddState("MovePaper", Slide({0, 0, 5}, {0, 0, 0}, 1.0));
         animator.AddState("MoveBack", Slide({0, 0, 0}, {0, 0, 5}, 1.0));

@@ -16,9 +16,13 @@ TEST(CanvasScaler, ScaleBlendsWidthAndHeightFitOnALogScale) {
         float match, expected;
     };
     const Case cases[] = {
-        {{540, 960}, 0, 0.5f},      {{540, 960}, 1, 0.5f},  {{1080, 960}, 0, 1.0f},
-        {{1080, 960}, 1, 0.5f},     {{1080, 960}, 0.5f, std::sqrt(0.5f)},
-        {{2160, 1920}, 0.5f, std::sqrt(2.0f)}, {{0, 960}, 0, 1.0f},
+        {{540, 960}, 0, 0.5f},
+        {{540, 960}, 1, 0.5f},
+        {{1080, 960}, 0, 1.0f},
+        {{1080, 960}, 1, 0.5f},
+        {{1080, 960}, 0.5f, std::sqrt(0.5f)},
+        {{2160, 1920}, 0.5f, std::sqrt(2.0f)},
+        {{0, 960}, 0, 1.0f},
     };
     Scene scene;
     auto& scaler = scene.CreateObject("Canvas").AddComponent<CanvasScaler>(glm::vec2(1080, 1920));

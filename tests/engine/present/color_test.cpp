@@ -26,7 +26,7 @@ TEST(Color, ParsesHexForms) {
         Color32 expected;
     };
     const Case cases[] = {
-        {"#00FF00", {0, 255, 0, 255}},   {"00ff00", {0, 255, 0, 255}},
+        {"#00FF00", {0, 255, 0, 255}},           {"00ff00", {0, 255, 0, 255}},
         {"#12345678", {0x12, 0x34, 0x56, 0x78}}, {"#F80", {255, 136, 0, 255}},
         {"#F808", {255, 136, 0, 136}},
     };
@@ -40,8 +40,8 @@ TEST(Color, ParsesHexForms) {
 }
 
 TEST(Color, RejectsMalformedHex) {
-    for (const char* text : {"", "#", "#12345", "#1234567", "#GG0000", "##00FF00", "00 FF00",
-                             "#123456789"}) {
+    for (const char* text :
+         {"", "#", "#12345", "#1234567", "#GG0000", "##00FF00", "00 FF00", "#123456789"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(Color::ParseHex(text));
     }

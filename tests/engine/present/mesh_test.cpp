@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_support.h"
-
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "support/test_support.h"
 
 namespace engine {
 namespace {
@@ -17,8 +17,8 @@ void ExpectTrianglesFaceTheirNormals(const Mesh& mesh) {
     ASSERT_EQ(mesh.normals.size(), mesh.vertices.size());
     for (std::size_t t = 0; t < mesh.triangles.size(); t += 3) {
         std::uint32_t a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
-        glm::vec3 face = glm::cross(mesh.vertices[b] - mesh.vertices[a],
-                                    mesh.vertices[c] - mesh.vertices[a]);
+        glm::vec3 face =
+            glm::cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[c] - mesh.vertices[a]);
         ASSERT_GT(glm::length(face), 0) << "degenerate triangle " << t / 3;
         for (std::uint32_t corner : {a, b, c})
             ASSERT_GT(glm::dot(face, mesh.normals[corner]), 0) << "triangle " << t / 3;
@@ -36,7 +36,10 @@ TEST(Mesh, BuildersMakeValidOutwardShapes) {
         {"quad", Mesh::Quad(2, 1), 2, {-1, -0.5f, 0}, {1, 0.5f, 0}},
         {"box", Mesh::Box({1, 2, 3}), 12, {-0.5f, -1, -1.5f}, {0.5f, 1, 1.5f}},
         {"disc", Mesh::Disc(0.5f, 8), 8, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}},
-        {"cylinder", Mesh::Cylinder(0.25f, 1, 12), 48, {-0.25f, -0.25f, -0.5f},
+        {"cylinder",
+         Mesh::Cylinder(0.25f, 1, 12),
+         48,
+         {-0.25f, -0.25f, -0.5f},
          {0.25f, 0.25f, 0.5f}},
     };
     for (const Case& c : cases) {

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_support.h"
-
 #include "engine/present/mesh_filter.h"
 #include "engine/present/mesh_renderer.h"
 #include "engine/present/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "support/test_support.h"
 
 namespace engine {
 namespace {

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_support.h"
-
 #include "engine/scene/scene.h"
+#include "support/test_support.h"
 
 namespace engine {
 namespace {
@@ -14,7 +13,7 @@ constexpr double kFrame = 0.0625;
 using testing_support::ExpectNear;
 
 class TweenSystemTest : public ::testing::Test {
-  protected:
+protected:
     TweenSystemTest() : tweens(scene.GetSystem<TweenSystem>()), box(scene.CreateObject("box")) {
         scene.Load();
     }
@@ -40,7 +39,7 @@ TEST_F(TweenSystemTest, AMoveFollowsItsEaseAndEndsExactlyOnTheTarget) {
 
 // Starts a shrink from inside its frame hook, as a panel's button would.
 class Shrinker : public Component {
-  public:
+public:
     double madeAt = -1, endedAt = -1;
     void OnFrame() override {
         if (madeAt >= 0) return;

@@ -81,9 +81,8 @@ TEST_F(UiListBuilderTest, BuildStepWiresEachItemAndListenersStayWithTheTemplate)
 
     builder.Build(3, [&](GameObject& item, int index) {
         item.SetName(std::to_string(index));
-        item.GetComponent<UiButton>()->onClick().AddListener([&started, index] {
-            started.push_back(index);
-        });
+        item.GetComponent<UiButton>()->onClick().AddListener(
+            [&started, index] { started.push_back(index); });
     });
     for (GameObject* item : builder.items()) item->GetComponent<UiButton>()->Click();
 

@@ -144,7 +144,8 @@ TEST_F(RoutineFixture, RoutinesAndDelayedCallsEndWhenTheirComponentIsDisabledOrD
     std::vector<Ending> endings = {
         {"component disabled", [](Scene&, Host& h) { h.SetEnabled(false); }},
         {"object deactivated", [](Scene&, Host& h) { h.gameObject().SetActive(false); }},
-        {"parent deactivated", [](Scene& s, Host& h) {
+        {"parent deactivated",
+         [](Scene& s, Host& h) {
              auto& parent = s.CreateObject("parent");
              h.gameObject().SetParent(&parent);
              parent.SetActive(false);
@@ -164,8 +165,10 @@ TEST_F(RoutineFixture, RoutinesAndDelayedCallsEndWhenTheirComponentIsDisabledOrD
             }
         };
         owner.StartRoutine(counting());
-        owner.Invoke("once", [&] { ++calls; }, 0.05);
-        owner.InvokeRepeating("again", [&] { ++repeats; }, 0.05, 0.05);
+        owner.Invoke(
+            "once", [&] { ++calls; }, 0.05);
+        owner.InvokeRepeating(
+            "again", [&] { ++repeats; }, 0.05, 0.05);
         ending.end(local, owner);
         for (int i = 0; i < 5; ++i) local.Frame(0.1);
         EXPECT_EQ(ticks + calls + repeats, 0) << ending.name;
@@ -174,8 +177,10 @@ TEST_F(RoutineFixture, RoutinesAndDelayedCallsEndWhenTheirComponentIsDisabledOrD
 
 TEST_F(RoutineFixture, DelayedCallRunsOnceAndRepeatingCallRunsFirstAfterDelayThenEveryPeriod) {
     std::vector<double> onceAt, repeatAt;
-    host->Invoke("once", [&] { onceAt.push_back(scene.clock().time()); }, 0.3);
-    host->InvokeRepeating("poll", [&] { repeatAt.push_back(scene.clock().time()); }, 0.25, 0.5);
+    host->Invoke(
+        "once", [&] { onceAt.push_back(scene.clock().time()); }, 0.3);
+    host->InvokeRepeating(
+        "poll", [&] { repeatAt.push_back(scene.clock().time()); }, 0.25, 0.5);
     EXPECT_TRUE(host->IsInvoking("poll"));
     for (int i = 0; i < 14; ++i) Frame(0.1);
     ASSERT_EQ(onceAt.size(), 1u);

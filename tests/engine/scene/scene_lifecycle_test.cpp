@@ -50,9 +50,9 @@ TEST(SceneLifecycle, LoadRunsEveryCreationBeforeAnyStartAndStartsBeforeTheFirstF
     scene.Load();
     scene.Frame(0.02);
 
-    std::vector<std::string> expected = {"a:create", "a:enable", "b:create", "b:enable",
+    std::vector<std::string> expected = {"a:create", "a:enable", "b:create",  "b:enable",
                                          "a:start",  "b:start",  "a:physics", "b:physics",
-                                         "a:frame",  "b:frame",  "a:late",   "b:late"};
+                                         "a:frame",  "b:frame",  "a:late",    "b:late"};
     EXPECT_EQ(journal, expected);
 }
 

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_support.h"
-
 #include <cmath>
 
 #include "engine/scene/scene.h"
+#include "support/test_support.h"
 
 using namespace engine;
 
@@ -48,7 +47,8 @@ TEST_F(CameraRig, PerspectiveEdgesAreHalfTheFieldOfViewOffForward) {
     Ray top = camera.ScreenPointToRay({400, 400});
     ExpectNear(top.direction(), glm::normalize(place().forward() + place().up()), 1e-4f);
     Ray right = camera.ScreenPointToRay({800, 200});
-    ExpectNear(right.direction(), glm::normalize(place().forward() + place().right() * 2.0f), 1e-4f);
+    ExpectNear(right.direction(), glm::normalize(place().forward() + place().right() * 2.0f),
+               1e-4f);
     Ray lowerLeft = camera.ScreenPointToRay({0, 0});
     ExpectNear(lowerLeft.direction(),
                glm::normalize(place().forward() - place().right() * 2.0f - place().up()), 1e-4f);
@@ -59,11 +59,13 @@ TEST_F(CameraRig, OrthographicRaysAreParallelAndSpanTheOrthographicSize) {
     Ray upperRight = camera.ScreenPointToRay({800, 400});
     ExpectNear(upperRight.direction(), place().forward(), 1e-4f);
     // Half height 3, half width 3 * 2.
-    ExpectNear(upperRight.origin(), place().position() + place().forward() * 0.5f +
-                                        place().right() * 6.0f + place().up() * 3.0f, 1e-4f);
+    ExpectNear(upperRight.origin(),
+               place().position() + place().forward() * 0.5f + place().right() * 6.0f +
+                   place().up() * 3.0f,
+               1e-4f);
     Ray quarter = camera.ViewportPointToRay({0.25f, 0.5f});
-    ExpectNear(quarter.origin(), place().position() + place().forward() * 0.5f -
-                                     place().right() * 3.0f, 1e-4f);
+    ExpectNear(quarter.origin(),
+               place().position() + place().forward() * 0.5f - place().right() * 3.0f, 1e-4f);
 }
 
 TEST_F(CameraRig, WorldToScreenPointInvertsScreenPointToRay) {

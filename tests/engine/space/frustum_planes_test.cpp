@@ -41,31 +41,33 @@ void ExpectVisibility(const FrustumPlanes& frustum, const std::vector<BoxCase>& 
 }  // namespace
 
 TEST_F(FrustumRig, PerspectiveBoxesInPartlyInAndOut) {
-    ExpectVisibility(camera.frustumPlanes(), {
-        {"wholly inside", {0, 0, 10}, {1, 1, 1}, true},
-        {"partly past the left edge", {-10.5f, 0, 10}, {1, 1, 1}, true},
-        {"partly past the top edge", {0, 10.9f, 10}, {1, 1, 1}, true},
-        {"just outside the right edge", {12.5f, 0, 10}, {1, 1, 1}, false},
-        {"far to the left", {-30, 0, 10}, {1, 1, 1}, false},
-        {"behind the camera", {0, 0, -5}, {1, 1, 1}, false},
-        {"before the near plane", {0, 0, 0.5f}, {0.2f, 0.2f, 0.2f}, false},
-        {"across the near plane", {0, 0, 1}, {0.2f, 0.2f, 0.2f}, true},
-        {"across the far plane", {0, 0, 100.5f}, {1, 1, 1}, true},
-        {"beyond the far plane", {0, 0, 102}, {1, 1, 1}, false},
-        {"around the whole view", {0, 0, 50}, {500, 500, 500}, true},
-        {"a flat box in view", {0, 0, 10}, {3, 0, 3}, true},
-    });
+    ExpectVisibility(camera.frustumPlanes(),
+                     {
+                         {"wholly inside", {0, 0, 10}, {1, 1, 1}, true},
+                         {"partly past the left edge", {-10.5f, 0, 10}, {1, 1, 1}, true},
+                         {"partly past the top edge", {0, 10.9f, 10}, {1, 1, 1}, true},
+                         {"just outside the right edge", {12.5f, 0, 10}, {1, 1, 1}, false},
+                         {"far to the left", {-30, 0, 10}, {1, 1, 1}, false},
+                         {"behind the camera", {0, 0, -5}, {1, 1, 1}, false},
+                         {"before the near plane", {0, 0, 0.5f}, {0.2f, 0.2f, 0.2f}, false},
+                         {"across the near plane", {0, 0, 1}, {0.2f, 0.2f, 0.2f}, true},
+                         {"across the far plane", {0, 0, 100.5f}, {1, 1, 1}, true},
+                         {"beyond the far plane", {0, 0, 102}, {1, 1, 1}, false},
+                         {"around the whole view", {0, 0, 50}, {500, 500, 500}, true},
+                         {"a flat box in view", {0, 0, 10}, {3, 0, 3}, true},
+                     });
 }
 
 TEST_F(FrustumRig, OrthographicBoxesInPartlyInAndOut) {
     camera.orthographic = true;
-    ExpectVisibility(camera.frustumPlanes(), {
-        {"wholly inside", {0, 0, 10}, {1, 1, 1}, true},
-        {"partly past the right edge", {2.5f, 0, 10}, {0.6f, 0.6f, 0.6f}, true},
-        {"just past the right edge", {3, 0, 10}, {0.5f, 0.5f, 0.5f}, false},
-        {"partly below the bottom edge", {0, -2.4f, 50}, {0.5f, 0.5f, 0.5f}, true},
-        {"the width does not grow with distance", {8, 0, 90}, {1, 1, 1}, false},
-    });
+    ExpectVisibility(camera.frustumPlanes(),
+                     {
+                         {"wholly inside", {0, 0, 10}, {1, 1, 1}, true},
+                         {"partly past the right edge", {2.5f, 0, 10}, {0.6f, 0.6f, 0.6f}, true},
+                         {"just past the right edge", {3, 0, 10}, {0.5f, 0.5f, 0.5f}, false},
+                         {"partly below the bottom edge", {0, -2.4f, 50}, {0.5f, 0.5f, 0.5f}, true},
+                         {"the width does not grow with distance", {8, 0, 90}, {1, 1, 1}, false},
+                     });
 }
 
 TEST_F(FrustumRig, PlanesFaceInwardInTheirNamedOrder) {

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/test_support.h"
-
 #include <cmath>
 #include <vector>
 
 #include "engine/scene/scene.h"
+#include "support/test_support.h"
 
 using namespace engine;
 
@@ -68,7 +67,8 @@ TEST(Transform, DirectionsTurnWithoutScaleAndVectorsScale) {
     Family family;
     Transform& parent = family.parent.transform();
     glm::vec3 direction(0.3f, -0.2f, 0.9f);
-    ExpectNear(parent.InverseTransformDirection(parent.TransformDirection(direction)), direction, 1e-4f);
+    ExpectNear(parent.InverseTransformDirection(parent.TransformDirection(direction)), direction,
+               1e-4f);
     EXPECT_NEAR(glm::length(parent.TransformDirection(direction)), glm::length(direction), 1e-5f);
     ExpectNear(parent.TransformVector({1, 0, 0}), parent.right() * 2.0f, 1e-4f);
 }

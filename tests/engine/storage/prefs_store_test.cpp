@@ -41,7 +41,7 @@ void RunSql(const fs::path& path, const char* sql) {
 }
 
 class PrefsStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { log_ = LogCapture::Install(); }
     void TearDown() override { log_->Uninstall(); }
 

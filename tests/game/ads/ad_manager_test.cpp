@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/present/event_system.h"
-
 #include <algorithm>
 #include <functional>
 
+#include "engine/present/event_system.h"
 #include "game/ads/empty_ads.h"
 #include "tests/game/ads/ads_test_support.h"
 
@@ -249,7 +248,8 @@ TEST_F(AdManagerTest, PlacementDefaultsToTheUiElementPressedLast) {
     ads->selectedElement = nullptr;
     auto request = [&] {
         ads->lastAdShownTime = scene.clock().WallNow() - 1h;
-        ads->ShowAd(AdType::rewardedVideo, [](bool) {}, false);
+        ads->ShowAd(
+            AdType::rewardedVideo, [](bool) {}, false);
         return ads->lastClickedObjectName;
     };
     EXPECT_EQ(request(), "none");

@@ -14,7 +14,7 @@ namespace {
 using AdType = Enums::AdType;
 
 class AdRequestCompletionTest : public AdsSceneTest {
-  protected:
+protected:
     void SetUp() override {
         AdsSceneTest::SetUp();
         library = &UseReadyFakeLibrary();

@@ -21,7 +21,7 @@ namespace game::testing_ads {
 
 // An ad library whose readiness the test sets; it keeps the game time of each load asked for.
 class FakeAdLibrary : public IAdLibrary {
-  public:
+public:
     explicit FakeAdLibrary(const engine::Clock& clock) : clock_(clock) {}
 
     bool manual = true;
@@ -47,13 +47,13 @@ class FakeAdLibrary : public IAdLibrary {
     bool IsInterReady() const override { return interReady; }
     bool IsRewardedReady() const override { return rewardedReady; }
 
-  private:
+private:
     const engine::Clock& clock_;
 };
 
 // Keeps each ad event as "type action placement".
 class RecordingLogger : public ILogger {
-  public:
+public:
     std::vector<std::string> ads;
 
     void Initialize() override {}
@@ -83,7 +83,7 @@ struct Completions {
 // A scene with the logging hub (its back-ends replaced by one RecordingLogger) and the ad
 // manager. Configure `ads` in Configure(), before the scene loads.
 class AdsSceneTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         auto& hub = scene.CreateObject("LogManager").AddComponent<LogManager>();
         ads = &scene.CreateObject("AdManager").AddComponent<AdManager>();

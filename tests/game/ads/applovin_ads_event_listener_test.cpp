@@ -12,7 +12,7 @@ namespace {
 using AdType = Enums::AdType;
 
 class ApplovinAdsEventListenerTest : public AdsSceneTest {
-  protected:
+protected:
     void Configure() override {
         listener = &scene.CreateObject("listener").AddComponent<ApplovinAdsEventListener>();
     }

@@ -31,7 +31,7 @@ sdk::LocalAdsMediationOptions StandInOptions() {
 }
 
 class MaxAdsTest : public AdsSceneTest {
-  protected:
+protected:
     void Configure() override {
         ads->isAdsEnabled = true;
         ads->mediationSdk = standIn;

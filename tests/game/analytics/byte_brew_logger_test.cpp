@@ -13,7 +13,7 @@ using State = Enums::LevelState;
 using Type = Enums::AdType;
 
 class ByteBrewLoggerTest : public ::testing::Test {
-  protected:
+protected:
     std::vector<std::string> lines_;
     int currentLevel_ = 12;
     std::shared_ptr<sdk::CustomEventAnalyticsStandIn> sdk_ =

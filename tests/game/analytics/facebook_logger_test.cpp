@@ -14,7 +14,7 @@ using ::testing::Return;
 using State = Enums::LevelState;
 
 class FakeAppEvents : public sdk::IAppEvents {
-  public:
+public:
     MOCK_METHOD(bool, IsInitialized, (), (override));
     MOCK_METHOD(void, ActivateApp, (), (override));
     MOCK_METHOD(void, LogAppEvent,
@@ -35,7 +35,7 @@ class FakeAppEvents : public sdk::IAppEvents {
 };
 
 class FacebookLoggerTest : public ::testing::Test {
-  protected:
+protected:
     std::shared_ptr<FakeAppEvents> sdk_ = std::make_shared<::testing::NiceMock<FakeAppEvents>>();
     engine::Clock clock_;
     std::unique_ptr<FacebookLogger> logger_ = std::make_unique<FacebookLogger>(sdk_, clock_);

@@ -10,7 +10,7 @@ namespace {
 using State = Enums::LevelState;
 
 class GALoggerTest : public ::testing::Test {
-  protected:
+protected:
     std::vector<std::string> lines_;
     std::shared_ptr<sdk::ProgressionAnalyticsStandIn> sdk_ =
         std::make_shared<sdk::ProgressionAnalyticsStandIn>(

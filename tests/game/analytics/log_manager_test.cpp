@@ -21,7 +21,7 @@ using Type = Enums::AdType;
 // Writes each call it receives to the debug log, so the order of calls and of the hub's own
 // debug lines can be read from one capture.
 class JournalLogger : public ILogger {
-  public:
+public:
     explicit JournalLogger(std::string name) : name_(std::move(name)) {}
 
     std::function<void()> onInitialize;
@@ -50,13 +50,13 @@ class JournalLogger : public ILogger {
         Note("LogCustomEvent " + parameter + " " + joined);
     }
 
-  private:
+private:
     void Note(const std::string& call) { engine::Log::Info(name_ + " " + call); }
     std::string name_;
 };
 
 class LogManagerTest : public ::testing::Test {
-  protected:
+protected:
     // The hub after its creation step, with the four back-ends replaced by journal ones;
     // its start step runs on the first frame.
     LogManager& CreateHubWithJournalBackEnds() {
@@ -242,7 +242,7 @@ TEST_F(LogManagerTest, ASecondHubRemovesItselfAndInitializesNothing) {
 
 // The real back-ends over the stand-ins, their lines kept in memory per SDK.
 class LogManagerThroughStandInsTest : public LogManagerTest {
-  protected:
+protected:
     static constexpr const char* apiKey = "Q7X2M9KD4TB8RZ1WN5HC3PVF6JL0YS2A";
 
     void SetUp() override {

@@ -11,7 +11,7 @@ namespace {
 const std::string apiKey = "Q7X2M9KD4TB8RZ1WN5HC3PVF6JL0YS2A";
 
 class TenjinLoggerTest : public ::testing::Test {
-  protected:
+protected:
     std::vector<std::string> lines_;
     std::shared_ptr<sdk::InstallAttributionStandIn> sdk_ =
         std::make_shared<sdk::InstallAttributionStandIn>(

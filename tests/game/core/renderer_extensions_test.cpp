@@ -1,3 +1,5 @@
+#include "game/core/renderer_extensions.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/present/mesh.h"
@@ -5,7 +7,6 @@
 #include "engine/present/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/space/camera.h"
-#include "game/core/renderer_extensions.h"
 
 using namespace engine;
 
@@ -42,12 +43,13 @@ TEST_F(VisibilityTest, WholePartlyAndNotInView) {
         glm::vec3 position;
         bool visible;
     };
-    for (const Case& c : {Case{"centre", {0, 0, 0}, true},
-                          Case{"half over the right edge", {1.4f, 0, 0}, true},
-                          Case{"just beyond the right edge", {1.7f, 0, 0}, false},
-                          Case{"half over the top", {0, 2.3f, 0}, true},
-                          Case{"behind the camera", {0, 0, -20}, false}}) {
-        EXPECT_EQ(game::RendererExtensions::IsVisibleFrom(UnitBoxAt(c.position), *camera), c.visible)
+    for (const Case& c :
+         {Case{"centre", {0, 0, 0}, true}, Case{"half over the right edge", {1.4f, 0, 0}, true},
+          Case{"just beyond the right edge", {1.7f, 0, 0}, false},
+          Case{"half over the top", {0, 2.3f, 0}, true},
+          Case{"behind the camera", {0, 0, -20}, false}}) {
+        EXPECT_EQ(game::RendererExtensions::IsVisibleFrom(UnitBoxAt(c.position), *camera),
+                  c.visible)
             << c.name;
     }
 }

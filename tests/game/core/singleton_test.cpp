@@ -1,8 +1,9 @@
+#include "game/core/singleton.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
-#include "game/core/singleton.h"
 
 namespace game {
 // Test managers, one per registration style.

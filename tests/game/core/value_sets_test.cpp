@@ -25,8 +25,12 @@ TEST(ValueSets, FixedValuesAndNames) {
     ExpectNamesInValueOrder<Enums::AdResult>({{"success", 0}, {"failed", 1}});
     ExpectNamesInValueOrder<Enums::AdAction>(
         {{"clicked", 0}, {"show", 1}, {"failed_show", 2}, {"reward_received", 3}, {"closed", 4}});
-    ExpectNamesInValueOrder<Enums::AdType>({{"banner", 0}, {"interstatial", 1}, {"rewardedVideo", 2},
-                                            {"mrec", 3}, {"audioInter", 4}, {"audioRewarded", 5}});
+    ExpectNamesInValueOrder<Enums::AdType>({{"banner", 0},
+                                            {"interstatial", 1},
+                                            {"rewardedVideo", 2},
+                                            {"mrec", 3},
+                                            {"audioInter", 4},
+                                            {"audioRewarded", 5}});
     ExpectNamesInValueOrder<CoinTypes>({{"Gold", 0}, {"Diamond", 1}, {"Star", 2}, {"Ticket", 3}});
     ExpectNamesInValueOrder<RewardType>({{"Ticket", 0}, {"Star", 1}, {"Item", 2}, {"Health", 3}});
 }
@@ -34,8 +38,13 @@ TEST(ValueSets, FixedValuesAndNames) {
 TEST(ValueSets, PoolValuesAddressPoolsByTheirNames) {
     EXPECT_EQ(ToString(static_cast<Pools>(5)), "Pin");
     EXPECT_EQ(ToString(static_cast<Pools>(0)), "BackPin");
-    ExpectNamesInValueOrder<Pools>({{"BackPin", 0}, {"BoxPin", 1}, {"ConePin", 2}, {"DiamondPin", 3},
-                                    {"HearthPin", 4}, {"Pin", 5}, {"StarPin", 6}});
+    ExpectNamesInValueOrder<Pools>({{"BackPin", 0},
+                                    {"BoxPin", 1},
+                                    {"ConePin", 2},
+                                    {"DiamondPin", 3},
+                                    {"HearthPin", 4},
+                                    {"Pin", 5},
+                                    {"StarPin", 6}});
 }
 
 TEST(ValueSets, UnknownNamesAndValuesAreReportedNotGuessed) {

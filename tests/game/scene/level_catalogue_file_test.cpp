@@ -23,7 +23,7 @@ constexpr Rgba8 kRed{230, 57, 70, 255};
 constexpr Rgba8 kCream{246, 239, 226, 255};
 
 class LevelCatalogueFileTest : public testing::Test {
-  protected:
+protected:
     void TearDown() override { log_->Uninstall(); }
 
     void WriteCatalogue(const std::vector<std::pair<std::string, std::string>>& levels) {

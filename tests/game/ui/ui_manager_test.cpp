@@ -1,10 +1,11 @@
+#include "game/ui/ui_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/present/rect_transform.h"
 #include "engine/present/ui_text.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
-#include "game/ui/ui_manager.h"
 #include "game/scene/game_test_scene.h"
 
 using namespace testing_support;

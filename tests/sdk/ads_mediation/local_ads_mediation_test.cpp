@@ -23,7 +23,7 @@ const std::string kMrec = "4123456789abcdef";
 // Keeps every event as text ("interstitial loaded", "rewarded loadFailed 204") and the threads
 // they arrived on. Events arrive on the stand-in's delivery thread, hence the lock.
 class EventRecord {
-  public:
+public:
     void Listen(LocalAdsMediation& ads) {
         Keep(ads.sdkInitializedEvent(), [this](const SdkConfiguration& c) {
             Add(c.isTestMode ? "initialized test" : "initialized");
@@ -46,7 +46,7 @@ class EventRecord {
         return threads_;
     }
 
-  private:
+private:
     template <class... Args, class Handler>
     void Keep(SdkEvent<Args...>& event, Handler handler) {
         connections_.push_back(event.Subscribe(handler));
@@ -96,7 +96,7 @@ class EventRecord {
 using Texts = std::vector<std::string>;
 
 class LocalAdsMediationTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { events.Listen(ads); }
     void TearDown() override { log->Uninstall(); }
 

@@ -30,7 +30,7 @@ std::vector<std::string> ImpressionLines(const std::filesystem::path& path) {
 }
 
 class AnalyticsSdksTest : public ::testing::Test {
-  protected:
+protected:
     testing_support::TempDir dir_;
     engine::Scene scene_;
 };

@@ -8,7 +8,7 @@ namespace sdk {
 namespace {
 
 class CustomEventAnalyticsStandInTest : public ::testing::Test {
-  protected:
+protected:
     fakes::CapturedLines captured_;
     fakes::ManualQueue queue_;
     CustomEventAnalyticsStandIn sdk_{

@@ -8,7 +8,7 @@ namespace sdk {
 namespace {
 
 class ProgressionAnalyticsStandInTest : public ::testing::Test {
-  protected:
+protected:
     fakes::CapturedLines captured_;
     fakes::ManualQueue queue_;
     ProgressionAnalyticsStandIn sdk_{

@@ -2,9 +2,8 @@
 // Pointer and keyboard state for one frame, filled by a front-end or by a script.
 // Screen positions are in pixels with the origin at the lower left.
 
-#include <set>
-
 #include <glm/vec2.hpp>
+#include <set>
 
 namespace engine {
 

@@ -18,7 +18,7 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const std::st
 EnvironmentLookup ProcessEnvironment();
 
 class DataFolder {
-  public:
+public:
     // Resolves the folder and creates it when missing (a failure is logged; later file
     // operations on it then fail and log too).
     static DataFolder Resolve(std::string_view appName,
@@ -38,7 +38,7 @@ class DataFolder {
     // Empty when the file does not exist or cannot be read.
     std::optional<std::string> ReadFile(std::string_view name) const;
 
-  private:
+private:
     explicit DataFolder(std::filesystem::path path) : path_(std::move(path)) {}
 
     static std::filesystem::path Choose(std::string_view appName,

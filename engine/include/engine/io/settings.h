@@ -5,10 +5,9 @@
 
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -18,7 +17,8 @@ public:
 
     Settings() = default;
     // Reads the file (a missing or broken file logs a warning and leaves the settings empty).
-    static Settings FromFile(const std::string& path, EnvironmentLookup environment = SystemEnvironment());
+    static Settings FromFile(const std::string& path,
+                             EnvironmentLookup environment = SystemEnvironment());
     static Settings FromJson(const nlohmann::ordered_json& values,
                              EnvironmentLookup environment = NoEnvironment());
     static EnvironmentLookup SystemEnvironment();

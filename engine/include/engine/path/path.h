@@ -65,7 +65,7 @@ struct PathMark {
 };
 
 class Path {
-  public:
+public:
     static constexpr double kPassTolerance = 1e-7;
 
     Path() = default;
@@ -99,7 +99,7 @@ class Path {
     // another, in travel order.
     std::vector<PathMark> MarksPassed(double fromPercent, double toPercent) const;
 
-  private:
+private:
     void Measure();
     std::size_t SegmentAt(double distance) const;
     bool Passed(double markDistance, double from, double to) const;

@@ -33,7 +33,7 @@ struct PathSample {
 };
 
 class PathFollower : public Component {
-  public:
+public:
     bool follow = true;
     double followSpeed = 1.0;
     double followDuration = 1.0;
@@ -88,12 +88,12 @@ class PathFollower : public Component {
     void OnLateFrame() override;
     void OnPhysicsStep() override;
 
-  protected:
+protected:
     // Distance the frame step hands to Move for a run of dt seconds.
     virtual double FrameDistance(double dt) const;
     void RunFollow(double dt);
 
-  private:
+private:
     double TravelLeg(double distance, bool& reachedEnd);
     void ApplyTransform();
 

@@ -2,9 +2,8 @@
 // The world-space shape of a collider, and the exact tests between shapes and rays.
 // Boxes are oriented: a centre, three unit axes and the half size along each.
 
-#include <optional>
-
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "engine/space/bounds.h"
 #include "engine/space/ray.h"
@@ -16,8 +15,8 @@ struct ColliderShape {
 
     Kind kind = Kind::Sphere;
     glm::vec3 center{0, 0, 0};
-    float radius = 0;              // spheres
-    glm::mat3 axes{1};             // boxes: unit axes as columns
+    float radius = 0;                // spheres
+    glm::mat3 axes{1};               // boxes: unit axes as columns
     glm::vec3 halfExtents{0, 0, 0};  // boxes: half the size along each axis
 
     static ColliderShape Sphere(const glm::vec3& center, float radius);

@@ -7,10 +7,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <limits>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/space/bounds.h"
 #include "engine/space/ray.h"

@@ -32,7 +32,7 @@ class GameObject;
 class Scene;
 
 class ObjectPool : public SceneSystem {
-  public:
+public:
     explicit ObjectPool(Scene& scene);
 
     // Makes the pool and its first definition.size objects. A second pool of one name is refused.
@@ -55,7 +55,7 @@ class ObjectPool : public SceneSystem {
     std::size_t Count(const std::string& name) const;
     std::size_t ActiveCount(const std::string& name) const;
 
-  private:
+private:
     struct Entry {
         ObjectRef object;
         ObjectSnapshot rest;

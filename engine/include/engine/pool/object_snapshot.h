@@ -16,12 +16,12 @@ namespace engine {
 class GameObject;
 
 class ObjectSnapshot {
-  public:
+public:
     static ObjectSnapshot Take(GameObject& object);
     // Restores everything but the root's activity, which the pool handles itself.
     void Restore() const;
 
-  private:
+private:
     struct Node {
         ObjectRef object;
         glm::vec3 localPosition;

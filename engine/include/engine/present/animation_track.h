@@ -22,7 +22,7 @@ struct Keyframe {
 };
 
 class AnimationTrack {
-  public:
+public:
     TrackProperty property = TrackProperty::LocalPosition;
     std::string channel;  // Float tracks only
     std::vector<Keyframe> keys;

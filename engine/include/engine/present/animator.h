@@ -19,7 +19,7 @@
 namespace engine {
 
 class Animator : public Component {
-  public:
+public:
     // Playback speed: 0 holds the pose, a negative speed plays backwards.
     double speed = 1;
     bool unscaledTime = false;
@@ -48,7 +48,7 @@ class Animator : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     struct Layer {
         std::string state;
         double time = 0;

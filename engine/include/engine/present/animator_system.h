@@ -13,14 +13,14 @@ class Animator;
 class Scene;
 
 class AnimatorSystem : public SceneSystem {
-  public:
+public:
     explicit AnimatorSystem(Scene& scene) {}
 
     void Enrol(Animator& animator);
     void Withdraw(Animator& animator);
     void Frame(Scene& scene) override;
 
-  private:
+private:
     std::vector<ComponentRef<Animator>> animators_;
 };
 

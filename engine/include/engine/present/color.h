@@ -2,11 +2,10 @@
 // An RGBA colour with float channels (0 to 1), its 8-bit form and hex text ("RRGGBB", "#RRGGBBAA").
 
 #include <cstdint>
+#include <glm/vec4.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include <glm/vec4.hpp>
 
 namespace engine {
 

@@ -16,10 +16,9 @@
 // its late-frame hooks. Input keeps one pointer position per
 // frame: a press and release fed in the same frame both count at the release position.
 
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "engine/scene/object_ref.h"
 #include "engine/scene/scene_system.h"

@@ -7,10 +7,9 @@
 // uvs are either empty or one per vertex.
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/present/color.h"
 #include "engine/space/bounds.h"

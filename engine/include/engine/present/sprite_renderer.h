@@ -1,9 +1,8 @@
 #pragma once
 // Draws a named picture as a flat rectangle in the object's x-y plane, tinted by a colour.
 
-#include <string>
-
 #include <glm/vec2.hpp>
+#include <string>
 
 #include "engine/present/color.h"
 #include "engine/present/renderer.h"

@@ -20,7 +20,7 @@ namespace engine {
 enum class LoopType { Restart, Yoyo };
 
 class Tween {
-  public:
+public:
     Tween(std::function<void()> capture, std::function<void(double)> apply, double duration);
 
     double duration;
@@ -44,7 +44,7 @@ class Tween {
     bool started() const { return started_; }
     double elapsed() const { return elapsed_; }
 
-  private:
+private:
     friend class TweenSystem;  // stamps the frame the tween was made in
 
     bool LinkLost() const;

@@ -16,7 +16,7 @@
 namespace engine {
 
 class TweenHandle {
-  public:
+public:
     TweenHandle() = default;
     explicit TweenHandle(std::weak_ptr<Tween> tween) : tween_(std::move(tween)) {}
 
@@ -35,7 +35,7 @@ class TweenHandle {
     // True once the delay is over and the value is moving.
     bool playing() const;
 
-  private:
+private:
     std::shared_ptr<Tween> Live() const;
 
     std::weak_ptr<Tween> tween_;

@@ -22,7 +22,7 @@ class GameObject;
 class Scene;
 
 class TweenSystem : public SceneSystem {
-  public:
+public:
     explicit TweenSystem(Scene& scene) : scene_(scene) {}
 
     // World position.
@@ -50,7 +50,7 @@ class TweenSystem : public SceneSystem {
 
     void Frame(Scene& scene) override;
 
-  private:
+private:
     TweenHandle AddLinked(std::shared_ptr<Tween> tween, GameObject& object);
 
     Scene& scene_;

@@ -8,9 +8,8 @@
 // steps down.
 
 #include <functional>
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/scene/object_ref.h"
 

@@ -23,7 +23,16 @@ using RoutineId = std::uint64_t;
 
 // What a suspended routine waits for; filled in by the awaitables below.
 struct RoutineWait {
-    enum class Kind { None, NextFrame, EndOfFrame, PhysicsStep, Seconds, UnscaledSeconds, Until, Child };
+    enum class Kind {
+        None,
+        NextFrame,
+        EndOfFrame,
+        PhysicsStep,
+        Seconds,
+        UnscaledSeconds,
+        Until,
+        Child
+    };
     Kind kind = Kind::None;
     double seconds = 0;
     std::function<bool()> condition;

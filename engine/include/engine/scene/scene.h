@@ -17,13 +17,13 @@
 #include "engine/input/input.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/settings.h"
-#include "engine/storage/prefs_store.h"
 #include "engine/reactive/main_thread_dispatcher.h"
 #include "engine/routine/routine_scheduler.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/object_ref.h"
 #include "engine/scene/scene_system.h"
+#include "engine/storage/prefs_store.h"
 #include "engine/time/clock.h"
 
 namespace engine {

@@ -19,7 +19,8 @@ struct Bounds {
         return glm::all(glm::lessThanEqual(glm::abs(point - center), extents));
     }
     bool Intersects(const Bounds& other) const {
-        return glm::all(glm::lessThanEqual(glm::abs(center - other.center), extents + other.extents));
+        return glm::all(
+            glm::lessThanEqual(glm::abs(center - other.center), extents + other.extents));
     }
     void Encapsulate(const glm::vec3& point) {
         *this = FromMinMax(glm::min(min(), point), glm::max(max(), point));

@@ -12,7 +12,7 @@ public:
     Ray(const glm::vec3& origin, const glm::vec3& direction)
         : origin_(origin),
           direction_(glm::dot(direction, direction) > 0 ? glm::normalize(direction)
-                                                         : glm::vec3(0, 0, 1)) {}
+                                                        : glm::vec3(0, 0, 1)) {}
 
     const glm::vec3& origin() const { return origin_; }
     const glm::vec3& direction() const { return direction_; }

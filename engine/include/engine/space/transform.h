@@ -7,10 +7,9 @@
 // broad phase hears about moved colliders without polling them.
 
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 namespace engine {
 
 struct Lens {
-    float fieldOfView = 60.0f;       // degrees, vertical (perspective cameras)
-    float orthographicSize = 5.0f;   // half the view's height (orthographic cameras)
+    float fieldOfView = 60.0f;      // degrees, vertical (perspective cameras)
+    float orthographicSize = 5.0f;  // half the view's height (orthographic cameras)
     float nearClip = 0.3f;
     float farClip = 1000.0f;
 };

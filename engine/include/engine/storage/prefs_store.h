@@ -24,7 +24,7 @@ using PrefsValues = std::map<std::string, PrefsValue, std::less<>>;
 class PrefsDatabase;
 
 class PrefsStore {
-  public:
+public:
     using WallClock = std::function<std::chrono::system_clock::time_point()>;
 
     // Opens (or creates) the database at `path`. `now` stamps the name a broken file is moved to.
@@ -59,7 +59,7 @@ class PrefsStore {
     // False for InMemory() and for a store that fell back to memory because no file was usable.
     bool IsFileBacked() const { return database_ != nullptr; }
 
-  private:
+private:
     explicit PrefsStore(std::unique_ptr<PrefsDatabase> database, PrefsValues values = {});
 
     template <typename T>
