@@ -1,6 +1,9 @@
 #include "game/scene/game_scene_builder.h"
 
 #include "engine/log/log.h"
+#include "engine/present/mesh.h"
+#include "engine/present/mesh_filter.h"
+#include "engine/present/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_settings.h"
@@ -123,9 +126,25 @@ void GameSceneBuilder::BuildLevel(const CatalogueLevel& level, engine::GameObjec
     component.levelImage = level.picture;
     component.levelSpline = std::make_shared<engine::Path>(LevelPathBuilder().Nodes(level.picture));
     component.pinParent = &pins;
+    BuildPegboard(level.picture, object);
     // A level is shown only while it is played.
     object.SetActive(false);
     built_->levels_.push_back(&component);
+}
+
+void GameSceneBuilder::BuildPegboard(const LevelImage& picture, engine::GameObject& level) {
+    // The plate the pins stand in: the board's pin area with a rim of half a pin spacing.
+    const float spacing = 0.25f;
+    const int w = picture.width, h = picture.height;
+    glm::vec3 centre{spacing * (w - 1) / 2.0f - spacing * (w / 2), -0.01f,
+                     spacing * (h - 1) / 2.0f - h / 10.0f};
+    engine::GameObject& plate = scene_.CreateObject("Pegboard", &level);
+    plate.transform().SetLocalPosition(centre);
+    plate.AddComponent<engine::MeshFilter>(std::make_shared<const engine::Mesh>(
+        engine::Mesh::Box({spacing * w + spacing, 0.02f, spacing * h + spacing})));
+    auto& renderer = plate.AddComponent<engine::MeshRenderer>();
+    renderer.material().SetColor({0.9f, 0.92f, 0.95f, 1});
+    renderer.SetSortingOrder(-1);
 }
 
 }  // namespace game

@@ -46,6 +46,7 @@ private:
     std::vector<CatalogueLevel> LoadCatalogue() const;
     static bool Playable(const CatalogueLevel& level, int colourButtons);
     void BuildLevel(const CatalogueLevel& level, engine::GameObject& root);
+    void BuildPegboard(const LevelImage& picture, engine::GameObject& level);
 
     engine::Scene& scene_;
     const GameSceneConfig& config_;
