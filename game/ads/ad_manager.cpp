@@ -35,8 +35,9 @@ std::string WallTimeText(engine::WallTime time) {
     return text;
 }
 
+// The form the game writes a bool in its debug lines.
 std::string BoolText(bool value) {
-    return value ? "true" : "false";
+    return value ? "True" : "False";
 }
 
 // 2, 4, 8, 16, 32, then 64 seconds for the first, second, ... consecutive failure.

@@ -81,6 +81,16 @@ TEST_F(AdManagerTest, FailedBannerLoadIsRetriedAfterTheRetryTimeOut) {
     EXPECT_EQ(library.shows, std::vector<std::string>{"banner"});
 }
 
+TEST_F(AdManagerTest, FailedStartUpMakesAndStartsALibraryAgainThreeSecondsLater) {
+    IAdLibrary* first = ads->adLibrary.get();
+    ads->OnInitializeFailed();
+    Run(3 - kFrame);
+    EXPECT_EQ(ads->adLibrary.get(), first);
+    Run(kFrame);
+    EXPECT_NE(ads->adLibrary.get(), first);
+    EXPECT_NE(dynamic_cast<EmptyAds*>(ads->adLibrary.get()), nullptr);
+}
+
 TEST_F(AdManagerTest, MrecAndAudioRequestsKeepTheCallbackAndShowNothing) {
     FakeAdLibrary& library = UseReadyFakeLibrary();
     for (AdType type : {AdType::mrec, AdType::audioInter, AdType::audioRewarded}) {
@@ -91,6 +101,41 @@ TEST_F(AdManagerTest, MrecAndAudioRequestsKeepTheCallbackAndShowNothing) {
         ASSERT_TRUE(ads->adClosedFunc) << ToString(type);
     }
     EXPECT_TRUE(library.shows.empty());
+}
+
+// --- debug lines -----------------------------------------------------------------------------
+
+TEST_F(AdManagerTest, CreationLogsTheInitialAdTimeFiftyFiveSecondsBack) {
+    EXPECT_TRUE(Logged("2026-01-01 11:59:05Last Ad Time"));
+}
+
+TEST_F(AdManagerTest, RequestsAndCompletionsWriteTheirDebugLinesInOrder) {
+    UseReadyFakeLibrary();
+    ads->selectedElement = [] { return std::optional<std::string>("btnSpin"); };
+    scene.Frame(kFrame);  // the logging hub's start-up lines
+    log->Clear();
+    ads->ShowAd(
+        AdType::interstatial, [](bool) {}, false);
+    ads->OnInterstatialAdShown();
+    ads->OnInterstatialAdClosed();
+    scene.Frame(kFrame);
+    for (bool earned : {true, false}) {
+        ads->ShowAd(
+            AdType::rewardedVideo, [](bool) {}, false);
+        ads->OnRewardedShown();
+        ads->OnRewardedClosed(earned);
+        scene.Frame(kFrame);
+    }
+    std::vector<std::string> lines = log->Texts(engine::LogLevel::Info);
+    std::erase_if(lines, [](const std::string& line) { return line.ends_with(" ad placement"); });
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "interstatialtrying to show", "True time elapsed", "Checking inter ready",
+                  "Inter is ready", "Inter Showing", "Inter Closed", "Last Ad Shown",
+                  "rewardedVideotrying to show", "Show Rewarded", "Show Rewarded Done",
+                  "Rewarded Shown", "Rewarded ShowTrue", "Last Ad Shown",
+                  "Last Logged Object:btnSpin", "rewardedVideotrying to show", "Show Rewarded",
+                  "Show Rewarded Done", "Rewarded Shown", "Rewarded ShowFalse"}));
 }
 
 // --- pacing ----------------------------------------------------------------------------------
@@ -110,8 +155,8 @@ TEST_F(AdManagerTest, FirstInterstitialIsPacedFromFiftyFiveSecondsBeforeCreation
         EXPECT_EQ(ads->IsEnoughTimeElapsed(), c.elapsed)
             << c.interval << " s, " << c.secondsAfterCreation << " s";
     }
-    EXPECT_TRUE(Logged("false time elapsed"));
-    EXPECT_TRUE(Logged("true time elapsed"));
+    EXPECT_TRUE(Logged("False time elapsed"));
+    EXPECT_TRUE(Logged("True time elapsed"));
 }
 
 TEST_F(AdManagerTest, InterstitialClosedAtTRefusesAtThirtySecondsExactlyAndAllowsHalfASecondLater) {
