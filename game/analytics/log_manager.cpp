@@ -36,6 +36,7 @@ void LogManager::OnCreate() {
     if (!instance) {
         instance = this;
     } else if (instance.Get() != this) {
+        // The live hub has set up the SDKs already; a duplicate leaves without touching them.
         scene().Destroy(gameObject());
         return;
     }

@@ -102,10 +102,20 @@ TEST_F(ByteBrewLoggerTest, CustomEventValueIsTheParametersJoinedBySemicolons) {
 
 TEST_F(ByteBrewLoggerTest, InitializeWritesADebugLineThenInitializesTheSdk) {
     auto log = engine::LogCapture::Install();
-    logger_.Initialize();
+    std::vector<std::string> logWhenSdkCalled;
+    auto sdk = std::make_shared<sdk::CustomEventAnalyticsStandIn>(
+        [&](const std::string& line) {
+            logWhenSdkCalled = log->Texts();
+            lines_.push_back(line);
+        },
+        sdk::RemoteConfigSource(), nullptr);
+    ByteBrewLogger logger(sdk, nullptr);
+
+    logger.Initialize();
     log->Uninstall();
 
-    EXPECT_EQ(log->Texts(), (std::vector<std::string>{"ByteBrewLogger Initialized"}));
+    EXPECT_EQ(logWhenSdkCalled, (std::vector<std::string>{"ByteBrewLogger Initialized"}));
+    EXPECT_EQ(log->Texts(), logWhenSdkCalled);
     EXPECT_EQ(lines_, (std::vector<std::string>{R"({"call":"Initialize","args":{}})"}));
 }
 
