@@ -8,6 +8,7 @@
 #include "game/analytics/facebook_logger.h"
 #include "game/analytics/ga_logger.h"
 #include "game/analytics/tenjin_logger.h"
+#include "game/core/level_manager.h"
 #include "game/core/type_name.h"
 #include "sdk/analytics/analytics_sdks.h"
 
@@ -62,10 +63,19 @@ void LogManager::SetDefaultVariables() {
     loggers.push_back(
         std::make_unique<GALogger>(sdks.progression(), settings.GetString("app.version")));
     loggers.push_back(std::make_unique<FacebookLogger>(sdks.appEvents(), owner.clock()));
-    loggers.push_back(std::make_unique<ByteBrewLogger>(
-        sdks.customEvents(), [this] { return currentLevelIndex_.load(); }));
+    loggers.push_back(std::make_unique<ByteBrewLogger>(sdks.customEvents(),
+                                                       [this] { return CurrentLevelIndex(); }));
     loggers.push_back(std::make_unique<TenjinLogger>(
         sdks.attribution(), settings.GetString("analytics.attributionApiKey")));
+}
+
+int LogManager::CurrentLevelIndex() const {
+    // The catalogue's index when the scene has one (it moves on a skip without a level event).
+    if (LevelManager* levels = LevelManager::instance.Get())
+        return levels->currentLevelIndex.Value();
+    if (LevelManager* levels = scene().FindObjectOfType<LevelManager>())
+        return levels->currentLevelIndex.Value();
+    return currentLevelIndex_.load();
 }
 
 void LogManager::Initialize() {

@@ -47,9 +47,9 @@ private:
     static bool CallBackEnd(ILogger& logger, const char* operation,
                             const std::function<void()>& call);
 
-    // The level catalogue's current level as ad events report it: the stored progression index
-    // at creation, then the level of each reported level state. Ad events come from the ad SDK's
-    // threads, so it is kept here rather than read from the catalogue.
+    // The level ad events report: the catalogue's current index, or without a catalogue in the
+    // scene the stored progression index at creation, then the level of each level state.
+    int CurrentLevelIndex() const;
     std::atomic<int> currentLevelIndex_ = 0;
 };
 
