@@ -220,6 +220,8 @@ void Level::CombineBackMeshes() {
     if (!parent || !target) return;
     auto* targetFilter = target->GetComponent<engine::MeshFilter>();
     if (!targetFilter) targetFilter = &target->AddComponent<engine::MeshFilter>();
+    // Into the target's own space, so the merged board stands where the pins stood wherever the
+    // target is placed.
     glm::mat4 intoTarget = target->transform().worldToLocalMatrix();
     std::vector<engine::Mesh::Placed> parts;
     for (engine::GameObject* pin : parent->children()) {

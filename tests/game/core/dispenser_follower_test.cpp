@@ -384,18 +384,20 @@ TEST_F(DispenserFollowerTest, LockedIsOnlyHeededWhileThePointerIsHeld) {
 }
 
 struct StepBackCase {
+    PathDirection direction;
     double from;
     double to;
-    float coneX;
+    float coneX;  // one pin on from `to` in the travel direction
 };
 void PrintTo(const StepBackCase& c, std::ostream* out) {
-    *out << "from " << c.from;
+    *out << (c.direction == PathDirection::Forward ? "forward" : "backward") << " from " << c.from;
 }
 
 class StepBackwardTest : public DispenserFollowerTest,
                          public testing::WithParamInterface<StepBackCase> {};
 
 TEST_P(StepBackwardTest, GoesOnePinTowardPercentOneWithoutTriggers) {
+    follower->direction = GetParam().direction;
     int fired = 0;
     for (double at : {0.125, 0.375, 0.625, 0.875})
         path->AddTrigger({at, engine::PathTriggerWhen::Both, "", [&](auto&) { ++fired; }});
@@ -408,10 +410,13 @@ TEST_P(StepBackwardTest, GoesOnePinTowardPercentOneWithoutTriggers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Percents, StepBackwardTest,
-                         testing::Values(StepBackCase{0.5, 0.75, 0.5f},
-                                         StepBackCase{0.0, 0.25, 0.0f},
-                                         StepBackCase{1.0, 1.0, 0.75f},
-                                         StepBackCase{0.9, 1.0, 0.75f}));
+                         testing::Values(StepBackCase{PathDirection::Backward, 0.5, 0.75, 0.5f},
+                                         StepBackCase{PathDirection::Backward, 0.0, 0.25, 0.0f},
+                                         StepBackCase{PathDirection::Backward, 1.0, 1.0, 0.75f},
+                                         StepBackCase{PathDirection::Backward, 0.9, 1.0, 0.75f},
+                                         // Toward percent 1 whatever the travel direction.
+                                         StepBackCase{PathDirection::Forward, 0.25, 0.5, 0.75f},
+                                         StepBackCase{PathDirection::Forward, 0.9, 1.0, 1.0f}));
 
 struct WrapCase {
     std::string name;

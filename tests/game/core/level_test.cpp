@@ -167,6 +167,8 @@ TEST_F(LevelTest, ResumingRestoresTheLaidBeadsWithTheirWrongColours) {
         EXPECT_NEAR(bead.x, pin.x, 1e-6);
         EXPECT_NEAR(bead.y, 0.1f, 1e-6);
         EXPECT_NEAR(bead.z, pin.z, 1e-6);
+        glm::vec3 turned = beads[k]->transform().rotation() * glm::vec3(0, 0, 1);
+        EXPECT_NEAR(turned.y, -1.0f, 1e-6) << "turned +90 degrees about x";
         EXPECT_EQ(MaterialColour(*beads[k]), k == 3 ? engine::Color::Green() : ColorOf(Red));
     }
     EXPECT_EQ(player.WrongNumber, 1);

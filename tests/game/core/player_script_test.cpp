@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
+#include "game/core/dispenser_follower.h"
+#include "game/core/game_manager.h"
+#include "game/core/level.h"
 #include "game/scene/game_test_scene.h"
 #include "support/test_support.h"
 
@@ -53,5 +57,32 @@ TEST(PlayerScript, StoredHealthIsRaisedToTheMinimum) {
             if (c.stored >= 0) prefs.SetInt("Health", c.stored);
         });
         EXPECT_EQ(run->game().player()->health.Value(), c.expected);
+    }
+}
+
+TEST(PlayerScript, LevelStartRearmsTheDispenserAndRefillsOnlyAnEmptyHealth) {
+    struct Case {
+        int health;
+        int expected;
+    };
+    for (Case c : {Case{0, 4}, Case{-1, 4}, Case{2, 2}}) {
+        SCOPED_TRACE("health " + std::to_string(c.health));
+        GameTestOptions options;
+        options.levels = NumberedLevels(1);
+        GameTestScene run(std::move(options));
+        game::PlayerScript& player = *run.game().player();
+        player.minHealth = 4;  // apart from defaultHealth, to tell the two refills apart
+        player.health.SetValue(c.health);
+        run.game().iron()->SetActive(true);
+        player.trigger()->SetEnabled(false);
+        run.game().guideCone()->transform().SetPosition({5, 5, 5});
+
+        run.game().gameManager()->StartGame();
+        EXPECT_FALSE(run.game().iron()->activeSelf());
+        EXPECT_EQ(run.game().follower()->path(), run.game().levels()[0]->levelSpline);
+        EXPECT_EQ(run.game().guideCone()->transform().position(),
+                  run.game().dispenser()->transform().position());
+        EXPECT_TRUE(player.trigger()->enabled());
+        EXPECT_EQ(player.health.Value(), c.expected);
     }
 }
