@@ -1,4 +1,5 @@
 #include "game/analytics/log_manager.h"
+#include "game/core/level_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,22 @@ TEST_F(LogManagerThroughStandInsTest, AdEventsCarryTheStoredLevelUntilALevelStat
             R"({"call":"NewProgressionEvent","args":{"type":"Started","environment":"Level","stage":"00005"}})",
             R"({"call":"NewCustomEvent","args":{"name":"Ad","value":"type=rewardedVideo;action=closed;placement=Undo;level=5"}})",
         }));
+}
+
+TEST_F(LogManagerThroughStandInsTest, WithACatalogueAdEventsCarryItsCurrentLevelEvenAfterASkip) {
+    LevelManager& levels = scene_.CreateObject("LevelManager").AddComponent<LevelManager>();
+    LogManager& hub = scene_.CreateObject("LogManager").AddComponent<LogManager>();
+    scene_.Load();
+    hub.LogLevelState(12, State::start);
+    levels.currentLevelIndex.SetValue(13);  // a skip moves the index without a level event
+    customEvents_.clear();
+
+    hub.LogAd(Type::rewardedVideo, Action::closed, "Undo");
+
+    EXPECT_EQ(
+        customEvents_,
+        (std::vector<std::string>{
+            R"({"call":"NewCustomEvent","args":{"name":"Ad","value":"type=rewardedVideo;action=closed;placement=Undo;level=13"}})"}));
 }
 
 TEST_F(LogManagerThroughStandInsTest, WithEmptySettingsTheAttributionSdkRunsInTestMode) {
