@@ -48,6 +48,8 @@ public:
     void StartNextStage();
     // Returns the beads and effects hanging under the pools' roots.
     void ClearLevel();
+    // Nothing to do: the board build arranges the colour buttons for the level's colours.
+    void ArrangeColorButtons(int /*colorsCount*/) {}
 
 private:
     void BeginIronStage();

@@ -2,9 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/log/log.h"
 #include "engine/present/audio_listener.h"
 #include "engine/present/particle_effect.h"
+#include "engine/storage/prefs_store.h"
+#include "game/ads/ad_manager.h"
+#include "game/analytics/i_logger.h"
+#include "game/analytics/log_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/economy/economy.h"
@@ -23,6 +35,31 @@ float MasterVolume(engine::Scene& scene) {
     return scene.GetSystem<engine::AudioListener>().volume();
 }
 
+// What a separate reader of the preferences file sees: only what has been saved.
+int SavedInt(const std::filesystem::path& file, const char* key) {
+    return engine::PrefsStore::Open(file).GetInt(key, -1);
+}
+
+std::size_t LinePosition(const engine::LogCapture& log, const std::string& text) {
+    std::vector<std::string> texts = log.Texts();
+    return static_cast<std::size_t>(std::find(texts.begin(), texts.end(), text) - texts.begin());
+}
+
+// A back-end that keeps the level states the hub hands it.
+class LevelStateRecorder : public game::ILogger {
+public:
+    explicit LevelStateRecorder(std::vector<std::pair<int, State>>& states) : states_(states) {}
+    void Initialize() override {}
+    void LogAd(game::Enums::AdType, game::Enums::AdAction, const std::string&) override {}
+    void LogLevelState(int level, State state) override { states_.emplace_back(level, state); }
+    void LogPurchase(const std::string&, float, const std::string&, const std::string&,
+                     const std::string&) override {}
+    void LogCustomEvent(const std::string&, const std::vector<std::string>&) override {}
+
+private:
+    std::vector<std::pair<int, State>>& states_;
+};
+
 }  // namespace
 
 TEST_F(GameManagerTest, FirstLaunchCountsOneOpeningAndStoresBothSettingsAsOn) {
@@ -37,7 +74,28 @@ TEST_F(GameManagerTest, FirstLaunchCountsOneOpeningAndStoresBothSettingsAsOn) {
     EXPECT_EQ(manager.levelState.Value(), State::pause);
     EXPECT_TRUE(log->Contains("1 Open Count"));
     EXPECT_TRUE(log->Contains("Sound EnabledTrue"));
+    EXPECT_LT(LinePosition(*log, "1 Open Count"), LinePosition(*log, "Sound EnabledTrue"))
+        << "the stored values are read before the listeners attach";
     EXPECT_FLOAT_EQ(MasterVolume(run.scene()), 1.0f);
+}
+
+TEST_F(GameManagerTest, SettingsAndLaunchCountAreSavedAtOnceTheLevelIndexAtTheNextSave) {
+    TempDir folder;
+    GameTestOptions options = Levels(3);
+    options.prefsFile = folder / "prefs.db";
+    GameTestScene run(options);
+    EXPECT_EQ(SavedInt(options.prefsFile, "OpenCount"), 1);
+    EXPECT_EQ(SavedInt(options.prefsFile, "sound"), 1);
+    EXPECT_EQ(SavedInt(options.prefsFile, "haptic"), 1);
+
+    run.game().levelManager()->currentLevelIndex.SetValue(2);
+    run.game().levelManager()->StartLevel();
+    EXPECT_EQ(run.prefs().GetInt("Level"), 2);
+    EXPECT_EQ(SavedInt(options.prefsFile, "Level"), -1) << "the start itself does not save";
+
+    run.game().gameManager()->hapticEnabled.SetValue(false);
+    EXPECT_EQ(SavedInt(options.prefsFile, "haptic"), 0);
+    EXPECT_EQ(SavedInt(options.prefsFile, "Level"), 2) << "carried by the next save";
 }
 
 TEST_F(GameManagerTest, ThirdLaunchReadsThreeOpenings) {
@@ -131,6 +189,109 @@ TEST_F(GameManagerTest, ReachingIndexTwoGrantsATicketAndOpensTheFortunePanel) {
         EXPECT_EQ(run.game().gameManager()->levelState.Value(), State::pause);
         EXPECT_EQ(run.game().economy()->currentEconomy[3], c.tickets);
         EXPECT_EQ(run.game().uiManager()->fortunePanel->activeSelf(), c.fortune);
+    }
+}
+
+TEST_F(GameManagerTest, LevelStatesAreReportedWithTheProgressionIndex) {
+    GameTestScene run(Levels(3));
+    std::vector<std::pair<int, State>> reported;
+    run.game().logManager()->loggers.push_back(std::make_unique<LevelStateRecorder>(reported));
+    game::GameManager& manager = *run.game().gameManager();
+    run.game().levelManager()->currentLevelIndex.SetValue(7);
+    manager.StartGame();
+    manager.EndGame(false);
+    manager.Restart();
+    manager.EndGame(true);
+    manager.StartNextLevel();
+    manager.SkipLevel();
+    manager.ReturnBackToMenu();
+    std::vector<std::pair<int, State>> expected{{7, State::start},
+                                                {7, State::fail},
+                                                {7, State::start},
+                                                {7, State::pass},
+                                                {8, State::start}};
+    EXPECT_EQ(reported, expected) << "the index itself, not its catalogue position";
+}
+
+// Each step of the flow that may wait for an interstitial, with the one switch that allows it.
+TEST_F(GameManagerTest, EachFlowStepWaitsForAnInterstitialOnlyUnderItsOwnSwitch) {
+    using Run = GameTestScene;
+    struct Case {
+        const char* step;
+        const char* ownSwitch;
+        bool asksCanShowFirst;
+        std::function<void(Run&)> prepare;
+        std::function<void(Run&)> act;
+        std::function<bool(Run&)> wentOn;
+    };
+    auto gameOf = [](Run& run) -> game::GameManager& { return *run.game().gameManager(); };
+    auto indexOf = [](Run& run) { return run.game().levelManager()->currentLevelIndex.Value(); };
+    auto startGame = [gameOf](Run& run) { gameOf(run).StartGame(); };
+    const std::vector<Case> cases{
+        {"EndStage", "ads.showAdsOnStageEndBefore", true, startGame,
+         [gameOf](Run& run) { gameOf(run).EndStage(true, false); },
+         [gameOf](Run& run) { return gameOf(run).LevelCompleteParticle->isPlaying(); }},
+        {"EndGame", "ads.showAdsOnLevelEndBefore", false, startGame,
+         [gameOf](Run& run) { gameOf(run).EndGame(true); },
+         [gameOf](Run& run) { return gameOf(run).levelState.Value() == State::pass; }},
+        {"StartNextLevel", "ads.showAdsOnLevelEndAfter", true, startGame,
+         [gameOf](Run& run) { gameOf(run).StartNextLevel(); },
+         [indexOf](Run& run) { return indexOf(run) == 1; }},
+        {"StartLevel", "ads.showAdsOnLevelEndAfter", true, [](Run&) {},
+         [gameOf](Run& run) { gameOf(run).StartLevel(2); },
+         [indexOf](Run& run) { return indexOf(run) == 2; }},
+        {"StartNextStage", "ads.showAdsOnStageEndAfter", true, startGame,
+         [](Run& run) { run.game().levelManager()->StartNextStage(); },
+         [](Run& run) { return run.game().levelManager()->currentLevel()->currentStage == 2; }},
+    };
+    const std::vector<const char*> switches{
+        "ads.showAdsOnStageEndBefore", "ads.showAdsOnStageEndAfter", "ads.showAdsOnLevelEndBefore",
+        "ads.showAdsOnLevelEndAfter"};
+    auto launch = [](const std::vector<const char*>& on) {
+        GameTestOptions options = Levels(3);
+        for (const char* key : on) options.settings[key] = true;
+        return std::make_unique<Run>(std::move(options));
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        {
+            SCOPED_TRACE("own switch on, an interstitial ready");
+            auto run = launch({c.ownSwitch});
+            ScriptedAds& ads = run->UseScriptedAds();
+            c.prepare(*run);
+            c.act(*run);
+            EXPECT_EQ(ads.interstitialsShown, 1);
+            EXPECT_FALSE(c.wentOn(*run)) << "waits for the ad";
+            run->CloseInterstitial();
+            EXPECT_TRUE(c.wentOn(*run));
+        }
+        {
+            SCOPED_TRACE("every other switch on");
+            std::vector<const char*> others;
+            for (const char* key : switches)
+                if (std::string(key) != c.ownSwitch) others.push_back(key);
+            auto run = launch(others);
+            ScriptedAds& ads = run->UseScriptedAds();
+            c.prepare(*run);
+            c.act(*run);
+            EXPECT_EQ(ads.interstitialsShown, 0);
+            EXPECT_TRUE(c.wentOn(*run));
+        }
+        {
+            SCOPED_TRACE("own switch on, the pacing gate refuses");
+            auto run = launch({c.ownSwitch});
+            ScriptedAds& ads = run->UseScriptedAds();
+            game::AdManager& manager = *run->game().adManager();
+            manager.lastAdShownTime = manager.time().WallNow();
+            c.prepare(*run);
+            log->Clear();
+            c.act(*run);
+            EXPECT_EQ(ads.interstitialsShown, 0);
+            EXPECT_TRUE(c.wentOn(*run)) << "goes on at once";
+            EXPECT_EQ(log->Contains("interstatialtrying to show"), !c.asksCanShowFirst)
+                << "only the level end requests without asking first";
+        }
     }
 }
 
