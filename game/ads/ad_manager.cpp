@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "engine/log/log.h"
+#include "engine/time/time_format.h"
 #include "engine/present/event_system.h"
 #include "game/ads/empty_ads.h"
 #include "game/ads/max_ads.h"
@@ -27,12 +28,7 @@ constexpr double kInitializeRetryDelay = 3;
 constexpr int kLongestRetryExponent = 6;
 
 std::string WallTimeText(engine::WallTime time) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(time);
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
+    return engine::FormatUtc(time, "%Y-%m-%d %H:%M:%S");
 }
 
 // The form the game writes a bool in its debug lines.

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/log/log.h"
+#include "engine/time/time_format.h"
 #include "prefs_database.h"
 
 namespace engine {
@@ -16,12 +17,7 @@ std::string Quoted(const std::filesystem::path& path) {
 
 // UTC, so the name does not depend on the device's time zone: "20261223-012233".
 std::string TimeStamp(std::chrono::system_clock::time_point when) {
-    std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-    return text;
+    return FormatUtc(when, "%Y%m%d-%H%M%S");
 }
 
 bool Exists(const std::filesystem::path& path) {
