@@ -61,6 +61,7 @@ void ObjectPool::Grow(Pool& pool, int count) {
         places_[object.serial()] = {poolIndex, pool.entries.size()};
         pool.entries.push_back({ObjectRef(&object), ObjectSnapshot::Take(object)});
     }
+    if (!pool.entries.empty()) pool.cursor = pool.entries.size() - 1;
 }
 
 ObjectPool::Entry* ObjectPool::TakeResting(Pool& pool) {
@@ -70,17 +71,19 @@ ObjectPool::Entry* ObjectPool::TakeResting(Pool& pool) {
     };
     // The object returned last is used first; otherwise the search goes on from where the last
     // one stopped, so filling a board takes each object in turn instead of rescanning every busy
-    // one before it.
+    // one.
     while (!pool.returned.empty()) {
         std::size_t index = pool.returned.back();
         pool.returned.pop_back();
         if (resting(pool.entries[index])) return &pool.entries[index];
     }
+    // The search runs from the newest object down, so the object leaving the pool root is
+    // usually its last child.
     std::size_t count = pool.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::size_t index = (pool.cursor + i) % count;
+        std::size_t index = (pool.cursor + count - i) % count;
         if (resting(pool.entries[index])) {
-            pool.cursor = (index + 1) % count;
+            pool.cursor = (index + count - 1) % count;
             return &pool.entries[index];
         }
     }

@@ -51,6 +51,13 @@ void GameObject::UpdateActiveInHierarchy() {
     for (GameObject* child : std::vector<GameObject*>(children_)) child->UpdateActiveInHierarchy();
 }
 
+void GameObject::RemoveChild(GameObject& child) {
+    // Searched from the back: objects are mostly taken from and given back to the end of a list
+    // (pools, boards), which keeps this constant-time for thousands of children.
+    auto found = std::find(children_.rbegin(), children_.rend(), &child);
+    if (found != children_.rend()) children_.erase(std::next(found).base());
+}
+
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent == parent_) return;
     for (GameObject* up = parent; up; up = up->parent_) {
@@ -62,7 +69,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     glm::vec3 worldPosition = transform_.position();
     glm::quat worldRotation = transform_.rotation();
     glm::vec3 worldScale = transform_.lossyScale();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_) parent_->RemoveChild(*this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     transform_.MarkChanged();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/log/log.h"
 #include "engine/path/path_follower.h"
 #include "engine/physics/collider.h"
@@ -162,20 +165,27 @@ TEST_F(LevelTest, ResumingRestoresTheLaidBeadsWithTheirWrongColours) {
     std::vector<engine::GameObject*> beads = ActiveBeads(run.scene(), "Pin");
     ASSERT_EQ(beads.size(), 5u);
     for (int k = 0; k < 5; ++k) {
-        SCOPED_TRACE("bead " + std::to_string(k));
-        glm::vec3 bead = beads[k]->transform().position(), pin = pins[k]->transform().position();
-        EXPECT_NEAR(bead.x, pin.x, 1e-6);
-        EXPECT_NEAR(bead.y, 0.1f, 1e-6);
-        EXPECT_NEAR(bead.z, pin.z, 1e-6);
-        glm::vec3 turned = beads[k]->transform().rotation() * glm::vec3(0, 0, 1);
+        SCOPED_TRACE("bead on pin " + std::to_string(k));
+        glm::vec3 pin = pins[k]->transform().position();
+        // Which pooled bead the build took is the pool's business; find the one on this pin.
+        auto onPin = std::find_if(beads.begin(), beads.end(), [&](engine::GameObject* bead) {
+            glm::vec3 at = bead->transform().position();
+            return std::abs(at.x - pin.x) < 1e-6f && std::abs(at.z - pin.z) < 1e-6f;
+        });
+        ASSERT_NE(onPin, beads.end());
+        engine::GameObject& bead = **onPin;
+        EXPECT_NEAR(bead.transform().position().y, 0.1f, 1e-6);
+        glm::vec3 turned = bead.transform().rotation() * glm::vec3(0, 0, 1);
         EXPECT_NEAR(turned.y, -1.0f, 1e-6) << "turned +90 degrees about x";
-        EXPECT_EQ(MaterialColour(*beads[k]), k == 3 ? engine::Color::Green() : ColorOf(Red));
+        EXPECT_EQ(MaterialColour(bead), k == 3 ? engine::Color::Green() : ColorOf(Red));
     }
     EXPECT_EQ(player.WrongNumber, 1);
     EXPECT_EQ(player.currentIndex, 5);
     EXPECT_EQ(player.hamaObjects.size(), 5u);
     EXPECT_EQ(player.pinColliders.size(), 5u);
-    EXPECT_EQ(player.hamaObjects.top().Get(), beads[4]);
+    glm::vec3 top = player.hamaObjects.top()->transform().position();
+    EXPECT_NEAR(top.x, pins[4]->transform().position().x, 1e-6) << "the last bead laid is on top";
+    EXPECT_NEAR(top.z, pins[4]->transform().position().z, 1e-6);
     EXPECT_DOUBLE_EQ(run.game().follower()->percent(), 0.5);
     EXPECT_TRUE(log->Contains("Loading save file5"));
     EXPECT_TRUE(log->Contains("1 wrong count"));

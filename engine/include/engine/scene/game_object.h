@@ -69,6 +69,7 @@ private:
     };
     void AttachComponent(std::unique_ptr<Component> component, Hooks hooks);
     void UpdateActiveInHierarchy();
+    void RemoveChild(GameObject& child);
 
     Scene* scene_;
     std::string name_;
