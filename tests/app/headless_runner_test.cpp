@@ -1,0 +1,37 @@
+#include "app/headless/headless_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/storage/prefs_store.h"
+#include "support/test_support.h"
+
+namespace {
+
+std::string RunHeadless(const std::filesystem::path& dataDir) {
+    testing::internal::CaptureStdout();
+    int code = app::HeadlessRunner({60 * 60, 1.0 / 60.0, dataDir.string()}).Run();
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 0);
+    return printed;
+}
+
+}  // namespace
+
+TEST(HeadlessRunner, PlaysTheFirstLevelsRouteToItsEndAndKeepsWhatItSaved) {
+    testing_support::TempDir data;
+    std::string printed = RunHeadless(data.path());
+    EXPECT_NE(printed.find("level 0: Level_Heart"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("the dispenser reached the end of its route"), std::string::npos)
+        << printed;
+    for (const char* file : {"prefs.db", "beads.log", "analytics/progression_analytics.jsonl",
+                             "analytics/app_events.jsonl", "analytics/custom_events.jsonl",
+                             "analytics/install_attribution.jsonl"})
+        EXPECT_TRUE(std::filesystem::exists(data / file)) << file;
+
+    RunHeadless(data.path());
+    engine::PrefsStore saved = engine::PrefsStore::Open(data / "prefs.db");
+    EXPECT_EQ(saved.GetInt("OpenCount"), 2) << "the second run reads what the first saved";
+    EXPECT_EQ(saved.GetInt("Level", -1), 0);
+}
