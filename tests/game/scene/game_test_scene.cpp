@@ -86,7 +86,7 @@ void GameTestScene::ReleasePointer() {
 
 ScriptedAds& GameTestScene::UseScriptedAds() {
     game::AdManager& ads = *game_->adManager();
-    auto library = std::make_unique<ScriptedAds>();
+    auto library = std::make_unique<ScriptedAds>(ads);
     ScriptedAds& scripted = *library;
     ads.adLibrary = std::move(library);
     ads.adLibraryReady = true;

@@ -14,7 +14,7 @@
 #include "engine/present/color.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/json.h"
-#include "game/ads/i_ad_library.h"
+#include "game/ads/empty_ads.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/level_catalogue_file.h"
 
@@ -41,25 +41,14 @@ std::vector<game::CatalogueLevel> NumberedLevels(int count);
 engine::Color ColorOf(game::Rgba8 pixel);
 
 // An ad library whose interstitials are always ready and stay on screen until the test closes
-// them through the ad manager.
-class ScriptedAds : public game::IAdLibrary {
+// them through the ad manager; it has no rewarded or MREC ads.
+class ScriptedAds : public game::EmptyAds {
 public:
+    using EmptyAds::EmptyAds;
     int interstitialsShown = 0;
 
-    bool manuallyLoadAds() const override { return false; }
-    void SetManuallyLoadAds(bool) override {}
-    void Initialize(bool) override {}
-    void ShowBanner() override {}
-    void HideBanner() override {}
-    void DestroyBanner() override {}
-    void ShowMrec() override {}
-    void HideMrec() override {}
-    void LoadInterstitial() override {}
-    void LoadRewarded() override {}
     void ShowInterstitial() override { ++interstitialsShown; }
-    void ShowRewarded() override {}
     bool IsMrecReady() const override { return false; }
-    bool IsInterReady() const override { return true; }
     bool IsRewardedReady() const override { return false; }
 };
 
