@@ -51,35 +51,31 @@ private:
     void Keep(SdkEvent<Args...>& event, Handler handler) {
         connections_.push_back(event.Subscribe(handler));
     }
-    void ListenFullScreen(const std::string& name, FullScreenAdEvents& events) {
-        auto plain = [this, name](const char* what) {
-            return
-                [this, name, what](const std::string&, const AdInfo&) { Add(name + " " + what); };
-        };
-        Keep(events.loaded, plain("loaded"));
-        Keep(events.displayed, plain("displayed"));
-        Keep(events.clicked, plain("clicked"));
-        Keep(events.hidden, plain("hidden"));
-        Keep(events.revenuePaid, plain("revenuePaid"));
-        Keep(events.loadFailed, [this, name](const std::string&, const AdError& e) {
+    auto Plain(const std::string& name, const char* what) {
+        return [this, name, what](const std::string&, const AdInfo&) { Add(name + " " + what); };
+    }
+    auto LoadFailed(const std::string& name) {
+        return [this, name](const std::string&, const AdError& e) {
             Add(name + " loadFailed " + std::to_string(e.code));
-        });
+        };
+    }
+    void ListenFullScreen(const std::string& name, FullScreenAdEvents& events) {
+        Keep(events.loaded, Plain(name, "loaded"));
+        Keep(events.displayed, Plain(name, "displayed"));
+        Keep(events.clicked, Plain(name, "clicked"));
+        Keep(events.hidden, Plain(name, "hidden"));
+        Keep(events.revenuePaid, Plain(name, "revenuePaid"));
+        Keep(events.loadFailed, LoadFailed(name));
         Keep(events.displayFailed,
              [this, name](const std::string&, const AdError& e, const AdInfo&) {
                  Add(name + " displayFailed " + std::to_string(e.code));
              });
     }
     void ListenView(const std::string& name, AdViewEvents& events) {
-        auto plain = [this, name](const char* what) {
-            return
-                [this, name, what](const std::string&, const AdInfo&) { Add(name + " " + what); };
-        };
-        Keep(events.loaded, plain("loaded"));
-        Keep(events.clicked, plain("clicked"));
-        Keep(events.revenuePaid, plain("revenuePaid"));
-        Keep(events.loadFailed, [this, name](const std::string&, const AdError& e) {
-            Add(name + " loadFailed " + std::to_string(e.code));
-        });
+        Keep(events.loaded, Plain(name, "loaded"));
+        Keep(events.clicked, Plain(name, "clicked"));
+        Keep(events.revenuePaid, Plain(name, "revenuePaid"));
+        Keep(events.loadFailed, LoadFailed(name));
     }
     void Add(std::string text) {
         std::lock_guard lock(mutex_);
