@@ -10,16 +10,23 @@ using namespace testing_support;
 
 namespace {
 
-GameTestOptions OneLevel() {
-    GameTestOptions options;
-    options.levels = NumberedLevels(1);
-    return options;
-}
+// A one-level game whose preferences file already holds this "Economy" text.
+struct StoredEconomyTest : GameTest {
+    TempDir folder;
+    GameTestOptions WithStoredEconomy(const std::string& text) {
+        GameTestOptions options = Levels(1);
+        options.prefsFile = folder / "prefs.db";
+        auto prefs = engine::PrefsStore::Open(options.prefsFile);
+        prefs.SetString("Economy", text);
+        prefs.Save();
+        return options;
+    }
+};
 
 }  // namespace
 
 TEST(Economy, AddCoinStoresEveryAmountAndAnnouncesTheChange) {
-    GameTestScene run(OneLevel());
+    GameTestScene run(GameTest::Levels(1));
     game::Economy& economy = *run.game().economy();
     EXPECT_FALSE(run.prefs().HasKey("Economy")) << "nothing is stored before the first change";
     std::vector<engine::CollectionReplaceEvent<int>> seen;
@@ -33,16 +40,8 @@ TEST(Economy, AddCoinStoresEveryAmountAndAnnouncesTheChange) {
     EXPECT_EQ(seen, (std::vector<engine::CollectionReplaceEvent<int>>{{2, 0, 5}, {2, 5, 3}}));
 }
 
-TEST(Economy, ShorterStoredListIsPaddedAndItsAmountsKept) {
-    auto log = engine::LogCapture::Install();
-    TempDir folder;
-    GameTestOptions options = OneLevel();
-    options.prefsFile = folder / "prefs.db";
-    {
-        auto prefs = engine::PrefsStore::Open(options.prefsFile);
-        prefs.SetString("Economy", "[3,0,10]");
-        prefs.Save();
-    }
+TEST_F(StoredEconomyTest, ShorterStoredListIsPaddedAndItsAmountsKept) {
+    GameTestOptions options = WithStoredEconomy("[3,0,10]");
     GameTestScene run(std::move(options));
     game::Economy& economy = *run.game().economy();
     EXPECT_EQ(economy.currentEconomy.items(), (std::vector<int>{3, 0, 10, 0}));
@@ -50,20 +49,10 @@ TEST(Economy, ShorterStoredListIsPaddedAndItsAmountsKept) {
     EXPECT_EQ(run.prefs().GetString("Economy"), "[3,0,10]") << "rewritten by the next change only";
     economy.AddCoin(game::CoinTypes::Ticket, 1);
     EXPECT_EQ(run.prefs().GetString("Economy"), "[3,0,10,1]");
-    log->Uninstall();
 }
 
-TEST(Economy, StoredTextThatIsNoListStartsFromZeros) {
-    auto log = engine::LogCapture::Install();
-    TempDir folder;
-    GameTestOptions options = OneLevel();
-    options.prefsFile = folder / "prefs.db";
-    {
-        auto prefs = engine::PrefsStore::Open(options.prefsFile);
-        prefs.SetString("Economy", "[1,\"two\"]");
-        prefs.Save();
-    }
+TEST_F(StoredEconomyTest, StoredTextThatIsNoListStartsFromZeros) {
+    GameTestOptions options = WithStoredEconomy("[1,\"two\"]");
     GameTestScene run(std::move(options));
     EXPECT_EQ(run.game().economy()->currentEconomy.items(), (std::vector<int>{0, 0, 0, 0}));
-    log->Uninstall();
 }
