@@ -21,6 +21,9 @@ private:
     std::filesystem::path path_;
 };
 
+// The whole file as text; empty when it cannot be read.
+std::string ReadAll(const std::filesystem::path& path);
+
 // Component-wise closeness of two vectors, naming the axis that is off.
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-5f);
 

@@ -80,9 +80,7 @@ TEST_F(GameManagerTest, FirstLaunchCountsOneOpeningAndStoresBothSettingsAsOn) {
 }
 
 TEST_F(GameManagerTest, SettingsAndLaunchCountAreSavedAtOnceTheLevelIndexAtTheNextSave) {
-    TempDir folder;
-    GameTestOptions options = Levels(3);
-    options.prefsFile = folder / "prefs.db";
+    GameTestOptions options = SavedLevels(3);
     GameTestScene run(options);
     EXPECT_EQ(SavedInt(options.prefsFile, "OpenCount"), 1);
     EXPECT_EQ(SavedInt(options.prefsFile, "sound"), 1);
@@ -99,9 +97,7 @@ TEST_F(GameManagerTest, SettingsAndLaunchCountAreSavedAtOnceTheLevelIndexAtTheNe
 }
 
 TEST_F(GameManagerTest, ThirdLaunchReadsThreeOpenings) {
-    TempDir folder;
-    GameTestOptions options = Levels(1);
-    options.prefsFile = folder / "prefs.db";
+    GameTestOptions options = SavedLevels(1);
     GameTestScene run(std::move(options));
     run.Relaunch();
     log->Clear();
@@ -112,9 +108,7 @@ TEST_F(GameManagerTest, ThirdLaunchReadsThreeOpenings) {
 }
 
 TEST_F(GameManagerTest, SoundTurnedOffStaysOffAfterARelaunch) {
-    TempDir folder;
-    GameTestOptions options = Levels(1);
-    options.prefsFile = folder / "prefs.db";
+    GameTestOptions options = SavedLevels(1);
     GameTestScene run(std::move(options));
     run.game().gameManager()->soundEnabled.SetValue(false);
     EXPECT_EQ(run.prefs().GetInt("sound"), 0);
@@ -128,9 +122,7 @@ TEST_F(GameManagerTest, SoundTurnedOffStaysOffAfterARelaunch) {
 }
 
 TEST_F(GameManagerTest, HapticsTurnedOffStayOffAfterARelaunch) {
-    TempDir folder;
-    GameTestOptions options = Levels(1);
-    options.prefsFile = folder / "prefs.db";
+    GameTestOptions options = SavedLevels(1);
     GameTestScene run(std::move(options));
     run.game().gameManager()->hapticEnabled.SetValue(false);
     EXPECT_EQ(run.prefs().GetInt("haptic"), 0);
@@ -140,9 +132,7 @@ TEST_F(GameManagerTest, HapticsTurnedOffStayOffAfterARelaunch) {
 }
 
 TEST_F(GameManagerTest, StoredSettingOtherThanOneReadsAsOff) {
-    GameTestOptions options = Levels(1);
-    TempDir folder;
-    options.prefsFile = folder / "prefs.db";
+    GameTestOptions options = SavedLevels(1);
     {
         auto prefs = engine::PrefsStore::Open(options.prefsFile);
         prefs.SetInt("sound", 2);

@@ -50,9 +50,7 @@ TEST_F(LevelManagerTest, ProgressionIndexWrapsOntoTheCatalogue) {
 }
 
 TEST_F(LevelManagerTest, StoredIndexIsReadAtCreation) {
-    TempDir folder;
-    GameTestOptions options = Levels(3);
-    options.prefsFile = folder / "prefs.db";
+    GameTestOptions options = SavedLevels(3);
     GameTestScene run(std::move(options));
     run.game().levelManager()->currentLevelIndex.SetValue(7);
     run.game().gameManager()->StartGame();

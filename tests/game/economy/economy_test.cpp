@@ -12,10 +12,8 @@ namespace {
 
 // A one-level game whose preferences file already holds this "Economy" text.
 struct StoredEconomyTest : GameTest {
-    TempDir folder;
     GameTestOptions WithStoredEconomy(const std::string& text) {
-        GameTestOptions options = Levels(1);
-        options.prefsFile = folder / "prefs.db";
+        GameTestOptions options = SavedLevels(1);
         auto prefs = engine::PrefsStore::Open(options.prefsFile);
         prefs.SetString("Economy", text);
         prefs.Save();

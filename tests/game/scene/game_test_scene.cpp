@@ -106,6 +106,12 @@ GameTestOptions GameTest::Levels(int count) {
     return options;
 }
 
+GameTestOptions GameTest::SavedLevels(int count) {
+    GameTestOptions options = Levels(count);
+    options.prefsFile = dataFolder / "prefs.db";
+    return options;
+}
+
 GameTestOptions GameTest::OneLevel(game::LevelImage picture) {
     GameTestOptions options;
     options.levels.push_back(MakeLevel("Level_Test", std::move(picture)));

@@ -17,6 +17,7 @@
 #include "game/ads/empty_ads.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/level_catalogue_file.h"
+#include "support/test_support.h"
 
 namespace testing_support {
 
@@ -100,6 +101,11 @@ struct GameTest : ::testing::Test {
     static GameTestOptions Levels(int count);
     // A catalogue of one level, "Level_Test", with this picture.
     static GameTestOptions OneLevel(game::LevelImage picture);
+    // count numbered levels whose preferences live in a file of the test's own folder, so a
+    // relaunch reads what the last run saved.
+    GameTestOptions SavedLevels(int count);
+
+    TempDir dataFolder;
 };
 
 }  // namespace testing_support

@@ -11,12 +11,7 @@
 namespace sdk {
 namespace {
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing_support::ReadAll;
 
 TEST(EventLineWriterTest, WritesCallsAndEventsAsCompactLinesWithArgumentsInOrder) {
     std::vector<std::string> lines;
