@@ -43,14 +43,6 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-EnvironmentLookup ProcessEnvironment() {
-    return [](const std::string& name) -> std::optional<std::string> {
-        const char* value = std::getenv(name.c_str());
-        if (!value) return std::nullopt;
-        return std::string(value);
-    };
-}
-
 DataFolder DataFolder::Resolve(std::string_view appName,
                                std::optional<std::filesystem::path> explicitFolder,
                                const EnvironmentLookup& environment) {

@@ -34,17 +34,6 @@ Settings Settings::FromJson(const Json& values, EnvironmentLookup environment) {
     return settings;
 }
 
-Settings::EnvironmentLookup Settings::SystemEnvironment() {
-    return [](const std::string& name) -> std::optional<std::string> {
-        const char* value = std::getenv(name.c_str());
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-}
-
-Settings::EnvironmentLookup Settings::NoEnvironment() {
-    return [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
-}
-
 std::string Settings::EnvironmentName(const std::string& key) {
     std::string name = "BEADS_";
     for (char c : key) name += c == '.' ? '_' : static_cast<char>(std::toupper((unsigned char)c));

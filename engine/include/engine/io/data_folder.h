@@ -10,12 +10,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/environment.h"
+
 namespace engine {
-
-// Reads one environment variable; empty when it is not set.
-using EnvironmentLookup = std::function<std::optional<std::string>(const std::string& name)>;
-
-EnvironmentLookup ProcessEnvironment();
 
 class DataFolder {
 public:

@@ -9,20 +9,18 @@
 #include <optional>
 #include <string>
 
+#include "engine/io/environment.h"
+
 namespace engine {
 
 class Settings {
 public:
-    using EnvironmentLookup = std::function<std::optional<std::string>(const std::string&)>;
-
     Settings() = default;
     // Reads the file (a missing or broken file logs a warning and leaves the settings empty).
     static Settings FromFile(const std::string& path,
-                             EnvironmentLookup environment = SystemEnvironment());
+                             EnvironmentLookup environment = ProcessEnvironment());
     static Settings FromJson(const nlohmann::ordered_json& values,
                              EnvironmentLookup environment = NoEnvironment());
-    static EnvironmentLookup SystemEnvironment();
-    static EnvironmentLookup NoEnvironment();
 
     // The environment variable that overrides a key: BEADS_ + the key upper-cased, dots as '_'.
     static std::string EnvironmentName(const std::string& key);
