@@ -1,7 +1,6 @@
 #include "engine/io/settings.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <fstream>
 
 #include "engine/log/log.h"
