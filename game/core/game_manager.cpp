@@ -76,7 +76,10 @@ void GameManager::StartGame() {
 void GameManager::StartLevel(int levelIndex) {
     InterstitialStep::Run(AdSettings::Instance().showAdsOnLevelEndAfter, true,
                           WhileAlive([levelIndex](GameManager& self) {
-                              LevelManager::Instance().currentLevelIndex.SetValue(levelIndex);
+                              // The level list may start a level while another board is shown.
+                              LevelManager& levels = LevelManager::Instance();
+                              levels.EndShownLevels();
+                              levels.currentLevelIndex.SetValue(levelIndex);
                               self.StartGame();
                           }));
 }

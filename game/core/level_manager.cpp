@@ -48,6 +48,17 @@ void LevelManager::EndLevel() {
     if (Level* level = currentLevel()) level->EndLevel();
 }
 
+void LevelManager::EndShownLevels() {
+    bool cleared = false;
+    for (const engine::ComponentRef<Level>& entry : levels) {
+        Level* level = entry.Get();
+        if (!level || !level->gameObject().activeSelf()) continue;
+        if (!cleared) ClearLevel();
+        cleared = true;
+        level->EndLevel();
+    }
+}
+
 void LevelManager::RestartLevel() {
     EndLevel();
     StartLevel();

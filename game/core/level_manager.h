@@ -43,6 +43,9 @@ public:
     void StartLevel();
     void RestartLevel();
     void EndLevel();
+    // Tears down every level object still shown, whatever the index says, with the beads and
+    // effects, so that the next build is the only board on screen.
+    void EndShownLevels();
     void StartNextLevel();
     void SkipLevel();
     void StartNextStage();

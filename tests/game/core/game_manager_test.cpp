@@ -12,6 +12,7 @@
 
 #include "engine/log/log.h"
 #include "engine/present/audio_listener.h"
+#include "engine/pool/object_pool.h"
 #include "engine/present/particle_effect.h"
 #include "engine/storage/prefs_store.h"
 #include "game/ads/ad_manager.h"
@@ -161,6 +162,37 @@ TEST_F(GameManagerTest, StartLevelPlaysTheChosenIndex) {
     EXPECT_EQ(run.game().gameManager()->levelState.Value(), State::start);
     EXPECT_TRUE(run.game().levels()[2]->gameObject().activeSelf());
     EXPECT_EQ(run.prefs().GetInt("Level"), 2);
+}
+
+TEST_F(GameManagerTest, StartLevelWhileABoardIsShownTearsThatBoardDownFirst) {
+    // Two boards on the same pin places, so that a board left standing would meet the dispenser.
+    GameTestOptions options;
+    options.levels = {MakeLevel("Level_A", FilledPicture(4, 1, colours::Red)),
+                      MakeLevel("Level_B", FilledPicture(4, 1, colours::Red))};
+    GameTestScene run(std::move(options));
+    // Level_A resumes with two beads laid.
+    run.prefs().SetString("LevelState", R"({"levelID":0,"wrongItems":null,"followerPercent":1,)"
+                                        R"("itemCount":2,"levelName":"Level_A"})");
+    game::GameManager& manager = *run.game().gameManager();
+    manager.StartGame();
+    engine::ObjectPool& pools = run.scene().GetSystem<engine::ObjectPool>();
+    ASSERT_EQ(pools.ActiveCount("Pin"), 2u);
+    run.Frames(2);
+
+    manager.StartLevel(1);
+    std::vector<game::Level*> levels = run.game().levels();
+    EXPECT_FALSE(levels[0]->gameObject().activeSelf());
+    EXPECT_EQ(levels[0]->totalPins(), 0);
+    EXPECT_TRUE(levels[1]->gameObject().activeSelf());
+    EXPECT_EQ(pools.ActiveCount("BackPin"), 4u) << "only the new board's pins stand";
+    EXPECT_EQ(pools.ActiveCount("Pin"), 0u) << "the old board's beads went back";
+
+    auto& contacts = run.game().dispenser()->AddComponent<PinContacts>();
+    run.PressButton(0);
+    run.Frames(60);
+    run.ReleasePointer();
+    run.Frames(1);
+    EXPECT_EQ(contacts.met, levels[1]->pinParent->children()) << "only the shown board answers";
 }
 
 TEST_F(GameManagerTest, ReachingIndexTwoGrantsATicketAndOpensTheFortunePanel) {

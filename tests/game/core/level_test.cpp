@@ -44,14 +44,6 @@ std::vector<engine::GameObject*> ActiveBeads(engine::Scene& scene, const std::st
 
 struct LevelTest : GameTest {};
 
-// Put on the dispenser: the pins its trigger meets, in order.
-struct PinContacts : engine::Component {
-    std::vector<engine::GameObject*> met;
-    void OnTriggerEnter(engine::Collider& other) override {
-        if (other.gameObject().CompareTag("Pin")) met.push_back(&other.gameObject());
-    }
-};
-
 struct PinPlace {
     int pin;
     float x, z;
