@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/log/log.h"
-#include "engine/present/audio_listener.h"
 #include "engine/pool/object_pool.h"
+#include "engine/present/audio_listener.h"
 #include "engine/present/particle_effect.h"
 #include "engine/storage/prefs_store.h"
 #include "game/ads/ad_manager.h"
