@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/interstitial_step.h"
 #include "game/core/level.h"
+#include "game/core/saturating_count.h"
 
 namespace game {
 
@@ -66,13 +67,21 @@ void LevelManager::RestartLevel() {
 
 void LevelManager::StartNextLevel() {
     EndLevel();
-    currentLevelIndex.SetValue(currentLevelIndex.Value() + 1);
+    AdvanceIndex();
     StartLevel();
 }
 
 void LevelManager::SkipLevel() {
     EndLevel();
-    currentLevelIndex.SetValue(currentLevelIndex.Value() + 1);
+    AdvanceIndex();
+}
+
+void LevelManager::AdvanceIndex() {
+    int index = currentLevelIndex.Value();
+    if (index >= kCountLimit)
+        engine::Log::Warning("The level index is at its limit " + std::to_string(index) +
+                             " and does not advance");
+    currentLevelIndex.SetValue(SaturatingIncrement(index));
 }
 
 void LevelManager::ClearLevel() {

@@ -55,6 +55,8 @@ public:
     void ArrangeColorButtons(int /*colorsCount*/) {}
 
 private:
+    // One level on, stopping at the int limit a tampered stored index may sit at.
+    void AdvanceIndex();
     void BeginIronStage();
     static void SetShown(const engine::ObjectRef& object, bool shown);
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "engine/pool/object_pool.h"
 #include "engine/present/audio_listener.h"
 #include "engine/present/particle_effect.h"
+#include "engine/present/ui_text.h"
 #include "engine/storage/prefs_store.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/i_logger.h"
@@ -106,6 +108,57 @@ TEST_F(GameManagerTest, ThirdLaunchReadsThreeOpenings) {
     EXPECT_EQ(run.game().gameManager()->openCount(), 3);
     EXPECT_EQ(run.prefs().GetInt("OpenCount"), 3);
     EXPECT_TRUE(log->Contains("3 Open Count"));
+}
+
+TEST_F(GameManagerTest, StoredCountersAtTheIntLimitStopThereInsteadOfOverflowing) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    using Step = std::function<void(GameTestScene&)>;
+    const Step none = [](GameTestScene&) {};
+    const Step nextLevel = [](GameTestScene& run) { run.game().gameManager()->StartNextLevel(); };
+    const Step skip = [](GameTestScene& run) { run.game().gameManager()->SkipLevel(); };
+    const auto launches = [](GameTestScene& run) { return run.game().gameManager()->openCount(); };
+    const auto index = [](GameTestScene& run) {
+        return run.game().levelManager()->currentLevelIndex.Value();
+    };
+    struct Case {
+        std::string name;
+        const char* key;
+        int stored;
+        Step step;
+        std::function<int(GameTestScene&)> value;
+        int expected;
+        bool warns;  // "at its limit"
+    };
+    const Case table[] = {
+        {"launch below the limit", "OpenCount", kMax - 1, none, launches, kMax, false},
+        {"launch at the limit", "OpenCount", kMax, none, launches, kMax, true},
+        {"next level below the limit", "Level", kMax - 1, nextLevel, index, kMax, false},
+        {"next level at the limit", "Level", kMax, nextLevel, index, kMax, true},
+        {"skip at the limit", "Level", kMax, skip, index, kMax, true},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        GameTestOptions options = Levels(3);
+        options.prefsFile = folder / "prefs.db";
+        GameTestScene run(std::move(options));
+        run.prefs().SetInt(c.key, c.stored);
+        log->Clear();
+        run.Relaunch();
+        c.step(run);
+
+        EXPECT_EQ(c.value(run), c.expected);
+        std::vector<std::string> texts = log->Texts();
+        EXPECT_EQ(std::any_of(texts.begin(), texts.end(),
+                              [](const std::string& text) {
+                                  return text.find("at its limit") != std::string::npos;
+                              }),
+                  c.warns);
+        if (std::string(c.key) == "OpenCount")
+            EXPECT_EQ(run.prefs().GetInt(c.key), c.expected);
+        else
+            EXPECT_EQ(run.game().uiManager()->levelText->text(), "LEVEL 2147483648");
+    }
 }
 
 TEST_F(GameManagerTest, SoundTurnedOffStaysOffAfterARelaunch) {
