@@ -7,8 +7,8 @@
 // counted from the bottom. Neighbouring pins in that order are always 0.25 apart.
 //
 // The dispenser travels its route from percent 1.0 toward 0.0, so the node list (in increasing
-// percent) runs backwards: the last pin first, then pin 0, then a lead-in point one pin spacing
-// to the left of pin 0 at the percent-1.0 end. A fresh board's dispenser waits on the lead-in,
+// percent) runs backwards: from the last pin down to pin 0, and on to a lead-in point one pin
+// spacing to the left of pin 0 at the percent-1.0 end. A fresh board's dispenser waits on the lead-in,
 // clear of every pin, so its first step is the one that reaches pin 0.
 
 #include <glm/vec3.hpp>
