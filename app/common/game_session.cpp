@@ -40,6 +40,7 @@ GameSession::~GameSession() {
 
 void GameSession::Pause(bool paused) {
     scene_->SendAppPause(paused);
+    engine::Log::Flush();
 }
 
 void GameSession::Quit() {
@@ -47,6 +48,7 @@ void GameSession::Quit() {
     quit_ = true;
     scene_->SendAppQuit();
     scene_->prefs().Save();
+    engine::Log::Flush();
 }
 
 }  // namespace app

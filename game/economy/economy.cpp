@@ -20,23 +20,28 @@ void Economy::SetDefaultVariables() {
 void Economy::LoadStoredAmounts() {
     std::string stored = scene().prefs().GetString(kEconomyKey, "");
     if (stored.empty()) return;
-    engine::JsonParseResult parsed = engine::ParseJson(stored);
-    if (!parsed || !parsed.value->is_array()) {
-        engine::Log::Warning("Stored economy is not a list of amounts; starting from zeros");
+    std::optional<std::vector<int>> amounts = ReadStoredAmounts(stored);
+    if (!amounts) {
+        engine::Log::Error("Stored economy is not a list of amounts; starting from zeros");
         return;
     }
-    for (const engine::Json& amount : *parsed.value) {
-        if (!amount.is_number_integer()) {
-            engine::Log::Warning("Stored economy is not a list of amounts; starting from zeros");
-            currentEconomy.Clear();
-            return;
-        }
-        currentEconomy.Add(amount.get<int>());
-    }
+    for (int amount : *amounts) currentEconomy.Add(amount);
     while (currentEconomy.size() < kCoinTypeCount) {
         engine::Log::Info("Adding new economy items");
         currentEconomy.Add(0);
     }
+}
+
+std::optional<std::vector<int>> Economy::ReadStoredAmounts(const std::string& stored) {
+    engine::JsonParseResult parsed = engine::ParseJson(stored);
+    if (!parsed || !parsed.value->is_array()) return std::nullopt;
+    std::vector<int> amounts;
+    for (const engine::Json& amount : *parsed.value) {
+        std::optional<int> value = engine::JsonToInt(amount);
+        if (!value) return std::nullopt;
+        amounts.push_back(*value);
+    }
+    return amounts;
 }
 
 void Economy::AddCoin(CoinTypes coinType, int amount) {

@@ -2,6 +2,10 @@
 // The player's currency amounts, one per CoinTypes value, kept in the preferences store as a
 // compact JSON array under "Economy" and announced as replace notifications on every change.
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/reactive/observable_collection.h"
 #include "game/core/coin_types.h"
 #include "game/core/singleton.h"
@@ -24,6 +28,8 @@ public:
 
 private:
     void LoadStoredAmounts();
+    // Empty unless the text is a JSON array of integers that each fit an int.
+    static std::optional<std::vector<int>> ReadStoredAmounts(const std::string& stored);
     void Store();
 };
 

@@ -1,11 +1,10 @@
 #include "game/scene/level_image.h"
 
-#include <stb/stb_image.h>
+#include <spng.h>
 
 #include <algorithm>
 #include <array>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <unordered_set>
 
@@ -15,8 +14,18 @@ namespace {
 
 constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
-// Level pictures are tiny; a header claiming more than this is refused before decoding.
+// Pictures may come from players, so every size is bounded before anything is decoded: the file,
+// each chunk, the sides the header claims and the decoded pixels.
+constexpr std::size_t kMaxFileBytes = 16u << 20;
+constexpr std::size_t kMaxChunkBytes = kMaxFileBytes;
+constexpr std::size_t kMaxAncillaryCacheBytes = 1u << 20;
 constexpr int kDecodeSideLimit = 4096;
+constexpr std::size_t kMaxDecodedBytes = std::size_t{kDecodeSideLimit} * kDecodeSideLimit * 4;
+
+struct SpngContextDeleter {
+    void operator()(spng_ctx* context) const { spng_ctx_free(context); }
+};
+using SpngContext = std::unique_ptr<spng_ctx, SpngContextDeleter>;
 
 bool HasPngSignature(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= kPngSignature.size() &&
@@ -29,6 +38,15 @@ std::string SizeText(int width, int height) {
 
 LevelImageResult Problem(std::string text) {
     return LevelImageResult{std::nullopt, std::move(text)};
+}
+
+LevelImageResult Unreadable(int spngError) {
+    return Problem(std::string("unreadable PNG image (") + spng_strerror(spngError) + ")");
+}
+
+std::string TooLargeFile(std::size_t bytes) {
+    return "too large: a file of " + std::to_string(bytes) + " bytes, the limit is " +
+           std::to_string(kMaxFileBytes);
 }
 
 }  // namespace
@@ -48,34 +66,49 @@ LevelImage LevelImage::FromTopRowFirst(int width, int height, std::span<const Rg
 
 LevelImageResult LevelImage::Decode(std::span<const std::uint8_t> bytes) {
     if (!HasPngSignature(bytes)) return Problem("not a PNG image");
-    const int length = static_cast<int>(std::min<std::size_t>(bytes.size(), INT32_MAX));
-    int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels))
-        return Problem(std::string("unreadable PNG image (") + stbi_failure_reason() + ")");
+    if (bytes.size() > kMaxFileBytes) return Problem(TooLargeFile(bytes.size()));
+
+    SpngContext context(spng_ctx_new(0));
+    if (!context) return Problem("unreadable PNG image (out of memory)");
+    spng_set_chunk_limits(context.get(), kMaxChunkBytes, kMaxAncillaryCacheBytes);
+    if (int error = spng_set_png_buffer(context.get(), bytes.data(), bytes.size()))
+        return Unreadable(error);
+
+    spng_ihdr header{};
+    if (int error = spng_get_ihdr(context.get(), &header)) return Unreadable(error);
+    // The library already refuses sides beyond 2^31 - 1, so both fit an int.
+    const int width = static_cast<int>(header.width);
+    const int height = static_cast<int>(header.height);
     if (width > kDecodeSideLimit || height > kDecodeSideLimit)
         return Problem("too large: " + SizeText(width, height));
-
-    std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
-        stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4),
-        &stbi_image_free);
-    if (!decoded)
-        return Problem(std::string("unreadable PNG image (") + stbi_failure_reason() + ")");
+    std::size_t decodedBytes = 0;
+    if (int error = spng_decoded_image_size(context.get(), SPNG_FMT_RGBA8, &decodedBytes))
+        return Unreadable(error);
+    if (decodedBytes > kMaxDecodedBytes ||
+        decodedBytes != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        return Problem("too large: " + SizeText(width, height));
 
     static_assert(sizeof(Rgba8) == 4);
     std::vector<Rgba8> topRowFirst(static_cast<std::size_t>(width) * height);
-    std::copy_n(decoded.get(), topRowFirst.size() * 4,
-                reinterpret_cast<std::uint8_t*>(topRowFirst.data()));
+    if (int error = spng_decode_image(context.get(), topRowFirst.data(), decodedBytes,
+                                      SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
+        return Unreadable(error);
     return LevelImageResult{FromTopRowFirst(width, height, topRowFirst), {}};
 }
 
 LevelImageResult LevelImage::Load(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return Problem("file is missing");
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return Problem("file cannot be read");
+    if (size > kMaxFileBytes) return Problem(TooLargeFile(static_cast<std::size_t>(size)));
     std::ifstream stream(file, std::ios::binary);
     if (!stream) return Problem("file cannot be opened");
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream),
-                                    std::istreambuf_iterator<char>()};
+    // One byte more than the size, so a file that grew since is still caught by Decode's bound.
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) + 1);
+    stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (stream.bad()) return Problem("file cannot be read");
+    bytes.resize(static_cast<std::size_t>(stream.gcount()));
     return Decode(bytes);
 }
 

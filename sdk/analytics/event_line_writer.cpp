@@ -1,8 +1,6 @@
 #include "sdk/analytics/event_line_writer.h"
 
-#include <fstream>
 #include <memory>
-#include <system_error>
 
 #include "engine/log/log.h"
 
@@ -12,31 +10,19 @@ namespace {
 
 class AppendingFile {
 public:
-    explicit AppendingFile(std::filesystem::path path) : path_(std::move(path)) {}
+    AppendingFile(std::filesystem::path path, std::size_t maxBytes)
+        : file_(std::move(path), maxBytes) {}
 
     void Append(const std::string& line) {
-        if (!Open()) return;
-        stream_ << line << '\n';
+        if (failed_) return;
         // Flushed per line so the file can be read while the game runs.
-        stream_.flush();
+        if (file_.Append(line + '\n') && file_.Flush()) return;
+        failed_ = true;
+        engine::Log::Warning("Analytics event file could not be opened: " + file_.path().string());
     }
 
 private:
-    bool Open() {
-        if (stream_.is_open()) return true;
-        if (failed_) return false;
-        std::error_code error;
-        std::filesystem::create_directories(path_.parent_path(), error);
-        stream_.open(path_, std::ios::app);
-        if (!stream_.is_open()) {
-            failed_ = true;
-            engine::Log::Warning("Analytics event file could not be opened: " + path_.string());
-        }
-        return !failed_;
-    }
-
-    std::filesystem::path path_;
-    std::ofstream stream_;
+    engine::RotatingFile file_;
     bool failed_ = false;
 };
 
@@ -44,8 +30,8 @@ private:
 
 EventLineWriter::EventLineWriter(LineSink sink) : sink_(sink ? std::move(sink) : Discarding()) {}
 
-LineSink EventLineWriter::AppendingTo(const std::filesystem::path& file) {
-    auto target = std::make_shared<AppendingFile>(file);
+LineSink EventLineWriter::AppendingTo(const std::filesystem::path& file, std::size_t maxBytes) {
+    auto target = std::make_shared<AppendingFile>(file, maxBytes);
     return [target](const std::string& line) { target->Append(line); };
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/rotating_file.h"
 #include "engine/storage/json.h"
 
 namespace sdk {
@@ -25,9 +26,11 @@ public:
     EventLineWriter(const EventLineWriter&) = delete;
     EventLineWriter& operator=(const EventLineWriter&) = delete;
 
-    // Appends each line to `file` (its folder is made when missing). When the file cannot be
-    // opened a warning is logged once and the lines are dropped.
-    static LineSink AppendingTo(const std::filesystem::path& file);
+    // Appends each line to `file` (its folder is made when missing), which rotates by size: the
+    // current and one previous file ("<name>.1") are kept. When the file cannot be opened a
+    // warning is logged once and the lines are dropped.
+    static LineSink AppendingTo(const std::filesystem::path& file,
+                                std::size_t maxBytes = engine::RotatingFile::kDefaultMaxBytes);
     static LineSink Discarding();
 
     void Write(std::string_view call, engine::Json args = engine::Json::object());

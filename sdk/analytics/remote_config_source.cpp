@@ -27,7 +27,12 @@ std::optional<std::string> RemoteConfigSource::Find(const std::string& key) cons
 engine::Json RemoteConfigSource::ParseFileValues(const std::optional<std::string>& fileText) {
     if (!fileText) return engine::Json::object();
     auto parsed = engine::ParseJson(*fileText);
-    if (!parsed || !parsed.value->is_object()) {
+    if (!parsed) {
+        engine::Log::Error(std::string("Remote config file ") + fileName + " is unreadable (" +
+                           parsed.error + "); ignored");
+        return engine::Json::object();
+    }
+    if (!parsed.value->is_object()) {
         engine::Log::Warning(std::string("Remote config file ") + fileName +
                              " is not a JSON object; ignored");
         return engine::Json::object();

@@ -1,9 +1,12 @@
 #include "engine/io/settings.h"
 
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <fstream>
 
 #include "engine/log/log.h"
+#include "engine/storage/json.h"
 
 namespace engine {
 
@@ -69,7 +72,23 @@ double Settings::GetDouble(const std::string& key, double fallback) const {
 
 int Settings::GetInt(const std::string& key, int fallback) const {
     auto value = Lookup(key);
-    return value && value->is_number() ? static_cast<int>(value->get<double>()) : fallback;
+    if (!value || !value->is_number()) return fallback;
+    std::optional<int> number = ToInt(*value);
+    if (!number) {
+        // The key only: a value may be a secret.
+        Log::Error("Setting " + key + " is outside the int range; using its default");
+        return fallback;
+    }
+    return *number;
+}
+
+std::optional<int> Settings::ToInt(const Json& number) {
+    if (!number.is_number_float()) return JsonToInt(number);
+    // A fraction is cut towards zero, as before; only a whole part inside the range is kept.
+    double whole = std::trunc(number.get<double>());
+    if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return static_cast<int>(whole);
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) const {

@@ -1,7 +1,7 @@
 #include "engine/log/log.h"
 
+#include <chrono>
 #include <cstdio>
-#include <iostream>
 
 namespace engine {
 
@@ -40,32 +40,100 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (sink) sink->Write(LogLine{level, std::string(text)});
 }
 
+void Log::Flush() {
+    std::shared_ptr<LogSink> sink;
+    {
+        std::lock_guard lock(SinkMutex());
+        sink = CurrentSink();
+    }
+    if (sink) sink->Flush();
+}
+
 std::shared_ptr<LogSink> Log::SetSink(std::shared_ptr<LogSink> sink) {
     std::lock_guard lock(SinkMutex());
     std::swap(CurrentSink(), sink);
     return sink;
 }
 
-struct StreamLogSink::FileHandle {
-    std::FILE* file = nullptr;
-    ~FileHandle() {
-        if (file) std::fclose(file);
-    }
+namespace {
+
+// The writer thread's pace; a warning or an error does not wait for it.
+constexpr auto kWriteInterval = std::chrono::milliseconds(200);
+// A buffer this large is written out without waiting for the next beat.
+constexpr std::size_t kEagerWriteBytes = 256 * 1024;
+
+}  // namespace
+
+struct StreamLogSink::Output {
+    std::unique_ptr<RotatingFile> file;
 };
 
-StreamLogSink::StreamLogSink(std::string filePath) : file_(std::make_unique<FileHandle>()) {
-    if (!filePath.empty()) file_->file = std::fopen(filePath.c_str(), "a");
+StreamLogSink::StreamLogSink(std::string filePath, StreamLogSinkOptions options)
+    : options_(options), output_(std::make_unique<Output>()) {
+    if (!filePath.empty())
+        output_->file = std::make_unique<RotatingFile>(filePath, options_.maxFileBytes);
+    if (options_.backgroundWriter) writer_ = std::thread([this] { RunBackgroundWriter(); });
 }
 
-StreamLogSink::~StreamLogSink() = default;
+StreamLogSink::~StreamLogSink() {
+    {
+        std::lock_guard lock(bufferMutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    if (writer_.joinable()) writer_.join();
+    Flush();
+}
 
 void StreamLogSink::Write(const LogLine& line) {
-    std::lock_guard lock(mutex_);
-    std::string text = "[" + std::string(LogLevelName(line.level)) + "] " + line.text + "\n";
-    std::fputs(text.c_str(), stderr);
-    if (file_->file) {
-        std::fputs(text.c_str(), file_->file);
-        std::fflush(file_->file);
+    bool urgent = line.level != LogLevel::Info;
+    bool large = false;
+    {
+        std::lock_guard lock(bufferMutex_);
+        buffer_ += "[";
+        buffer_ += LogLevelName(line.level);
+        buffer_ += "] ";
+        buffer_ += line.text;
+        buffer_ += "\n";
+        large = buffer_.size() >= kEagerWriteBytes;
+    }
+    if (urgent)
+        Flush();
+    else if (large)
+        wake_.notify_one();
+}
+
+void StreamLogSink::Flush() {
+    std::lock_guard output(outputMutex_);
+    std::string text;
+    {
+        std::lock_guard lock(bufferMutex_);
+        text.swap(buffer_);
+    }
+    WriteOut(std::move(text));
+}
+
+void StreamLogSink::RunBackgroundWriter() {
+    std::unique_lock lock(bufferMutex_);
+    while (!stopping_) {
+        wake_.wait_for(lock, kWriteInterval,
+                       [this] { return stopping_ || buffer_.size() >= kEagerWriteBytes; });
+        if (buffer_.empty()) continue;
+        lock.unlock();
+        Flush();
+        lock.lock();
+    }
+}
+
+void StreamLogSink::WriteOut(std::string text) {
+    if (text.empty()) return;
+    if (options_.toStderr) {
+        std::fwrite(text.data(), 1, text.size(), stderr);
+        std::fflush(stderr);
+    }
+    if (output_->file) {
+        output_->file->Append(text);
+        output_->file->Flush();
     }
 }
 

@@ -1,5 +1,8 @@
 #include "engine/storage/json.h"
 
+#include <exception>
+#include <limits>
+
 namespace engine {
 
 std::string ToJsonText(const Json& json) {
@@ -9,9 +12,25 @@ std::string ToJsonText(const Json& json) {
 JsonParseResult ParseJson(std::string_view text) {
     try {
         return {Json::parse(text), {}};
-    } catch (const Json::parse_error& error) {
+    } catch (const std::exception& error) {
+        // parse_error for bad syntax, out_of_range for a number no double holds (1e400), and
+        // bad_alloc for a document too large: all mean the text cannot be used.
         return {std::nullopt, error.what()};
     }
+}
+
+std::optional<int> JsonToInt(const Json& json) {
+    if (json.is_number_unsigned()) {
+        auto value = json.get<Json::number_unsigned_t>();
+        if (value > static_cast<Json::number_unsigned_t>(std::numeric_limits<int>::max()))
+            return std::nullopt;
+        return static_cast<int>(value);
+    }
+    if (!json.is_number_integer()) return std::nullopt;
+    auto value = json.get<Json::number_integer_t>();
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/log/log.h"
+
 namespace engine {
 
 namespace {
@@ -17,11 +19,12 @@ constexpr const char* kCreateSchema =
     "PRAGMA user_version = 1;"
     "COMMIT;";
 
+constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
+
 enum Kind { kIntKind = 0, kFloatKind = 1, kStringKind = 2 };
 
-bool IsBusy(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+void SkipRow(const std::string& why) {
+    Log::Error("Preferences: skipped a stored row (" + why + "); the other values are kept");
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -37,35 +40,107 @@ void PrefsDatabase::StatementDeleter::operator()(sqlite3_stmt* statement) const 
     sqlite3_finalize(statement);
 }
 
+PrefsDatabase::OpenFailure PrefsDatabase::Classify(int code) {
+    switch (code & 0xff) {
+        case SQLITE_OK:
+            return OpenFailure::None;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return OpenFailure::Busy;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return OpenFailure::Damaged;
+        default:  // CANTOPEN, PERM, READONLY, AUTH, IOERR, FULL, NOMEM, ...
+            return OpenFailure::Inaccessible;
+    }
+}
+
+std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenConnection(const std::string& name, int flags,
+                                                             int& code) {
+    sqlite3* raw = nullptr;
+    code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(raw));
+    if (raw) {
+        sqlite3_extended_result_codes(raw, 1);
+        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    }
+    return database;
+}
+
 PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& path) {
     OpenResult result;
-    sqlite3* raw = nullptr;
-    int code =
-        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(raw));
-    if (code != SQLITE_OK) {
-        result.failure = IsBusy(code) ? OpenFailure::Busy : OpenFailure::Unusable;
-        result.error = raw ? database->LastError() : sqlite3_errstr(code);
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        result.failure = OpenFailure::Damaged;
+        result.error = "a folder, not a database";
         return result;
     }
-    sqlite3_extended_result_codes(raw, 1);
+    int code = SQLITE_OK;
+    std::unique_ptr<PrefsDatabase> database =
+        OpenConnection(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, code);
+    if (code != SQLITE_OK) {
+        result.failure = Classify(code);
+        result.error = database->db_ ? database->LastError() : sqlite3_errstr(code);
+        return result;
+    }
+    // SQLite quietly opens a file it may not write read-only; saves would then fail every time.
+    if (sqlite3_db_readonly(database->db_, "main") == 1) {
+        result.failure = OpenFailure::Inaccessible;
+        result.error = "the file is read-only";
+        return result;
+    }
 
     // A file that turns out not to be ours is checked before anything is written to it.
     bool empty = false;
+    OpenFailure schemaFailure = OpenFailure::None;
     std::optional<std::string> error = database->CheckIntegrity();
-    if (!error) error = database->CheckSchema(empty);
+    if (!error) error = database->CheckSchema(empty, schemaFailure);
     if (!error) error = database->Configure();
     if (!error && empty) error = database->Execute(kCreateSchema);
     if (!error) error = database->PrepareStatements();
     if (!error) error = database->LoadValues(result.values);
     if (error) {
-        result.failure = IsBusy(database->lastCode_) ? OpenFailure::Busy : OpenFailure::Unusable;
+        // lastCode_ is 0 when SQLite itself had no complaint: our own checks found the content
+        // is not a preferences store.
+        result.failure = schemaFailure != OpenFailure::None ? schemaFailure
+                         : database->lastCode_ == SQLITE_OK ? OpenFailure::Damaged
+                                                            : Classify(database->lastCode_);
         result.error = *error;
         result.values.clear();
         return result;
     }
     result.database = std::move(database);
     return result;
+}
+
+PrefsValues PrefsDatabase::ReadUntouched(const std::filesystem::path& path) {
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) return {};
+    // Read-only first, so rows still in the write-ahead log are seen; where even that needs a
+    // write (no shared-memory file can be made), read the main file as it stands.
+    for (const char* options : {"?mode=ro", "?immutable=1"}) {
+        std::string uri = "file:" + path.string() + options;
+        int code = SQLITE_OK;
+        std::unique_ptr<PrefsDatabase> database =
+            OpenConnection(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, code);
+        if (code != SQLITE_OK) continue;
+        std::string prepareError;
+        PrefsValues values;
+        std::optional<std::string> error = database->CheckIntegrity();
+        if (!error) error = database->CheckColumns();
+        if (!error && !(database->selectAll_ = database->Prepare(kSelectAll, prepareError)))
+            error = prepareError;
+        if (!error) error = database->LoadValues(values);
+        if (!error) return values;
+    }
+    return {};
+}
+
+int PrefsDatabase::BusyTimeoutMs() {
+    std::string error;
+    Statement timeout = Prepare("PRAGMA busy_timeout", error);
+    if (!timeout || sqlite3_step(timeout.get()) != SQLITE_ROW) return -1;
+    return sqlite3_column_int(timeout.get(), 0);
 }
 
 PrefsDatabase::~PrefsDatabase() {
@@ -96,7 +171,11 @@ std::optional<std::string> PrefsDatabase::Configure() {
     if (!journal) return error;
     if (sqlite3_step(journal.get()) != SQLITE_ROW) return LastError();
     std::string mode = ColumnText(journal.get(), 0);
-    if (mode != "wal") return "journal mode stays \"" + mode + "\"";
+    if (mode != "wal") {
+        // WAL needs files beside the database; a folder that refuses them is not damage.
+        lastCode_ = SQLITE_CANTOPEN;
+        return "journal mode stays \"" + mode + "\"";
+    }
     // With WAL, NORMAL loses no committed transaction when the process dies, only on power loss.
     return Execute("PRAGMA synchronous = NORMAL");
 }
@@ -111,13 +190,18 @@ std::optional<std::string> PrefsDatabase::CheckIntegrity() {
     return std::nullopt;
 }
 
-std::optional<std::string> PrefsDatabase::CheckSchema(bool& empty) {
+std::optional<std::string> PrefsDatabase::CheckSchema(bool& empty, OpenFailure& failure) {
     std::string error;
     Statement version = Prepare("PRAGMA user_version", error);
     if (!version) return error;
     if (sqlite3_step(version.get()) != SQLITE_ROW) return LastError();
     int userVersion = sqlite3_column_int(version.get(), 0);
     if (userVersion == kSchemaVersion) return CheckColumns();
+    if (userVersion > kSchemaVersion) {
+        failure = OpenFailure::NewerVersion;
+        return "schema version " + std::to_string(userVersion) + " is newer than " +
+               std::to_string(kSchemaVersion);
+    }
     if (userVersion != 0) return "unknown schema version " + std::to_string(userVersion);
 
     Statement tables = Prepare("SELECT count(*) FROM sqlite_master", error);
@@ -144,7 +228,7 @@ std::optional<std::string> PrefsDatabase::CheckColumns() {
 
 std::optional<std::string> PrefsDatabase::PrepareStatements() {
     std::string error;
-    if (!(selectAll_ = Prepare("SELECT key, kind, value FROM prefs", error)) ||
+    if (!(selectAll_ = Prepare(kSelectAll, error)) ||
         !(upsert_ = Prepare("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)",
                             error)) ||
         !(deleteOne_ = Prepare("DELETE FROM prefs WHERE key = ?1", error)) ||
@@ -158,32 +242,40 @@ std::optional<std::string> PrefsDatabase::PrepareStatements() {
 std::optional<std::string> PrefsDatabase::LoadValues(PrefsValues& values) {
     sqlite3_stmt* row = selectAll_.get();
     int code;
-    while ((code = sqlite3_step(row)) == SQLITE_ROW) {
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return "a key that is not text";
-        std::string key = ColumnText(row, 0);
-        if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return "no kind for \"" + key + "\"";
-        int kind = sqlite3_column_int(row, 1);
-        int type = sqlite3_column_type(row, 2);
-        if (kind == kIntKind && type == SQLITE_INTEGER) {
-            sqlite3_int64 number = sqlite3_column_int64(row, 2);
-            if (number < std::numeric_limits<int>::min() ||
-                number > std::numeric_limits<int>::max())
-                return "int value out of range for \"" + key + "\"";
-            values.insert_or_assign(std::move(key), static_cast<int>(number));
-        } else if (kind == kFloatKind && (type == SQLITE_FLOAT || type == SQLITE_NULL)) {
-            // SQLite stores a NaN as NULL.
-            float number = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
-                                               : static_cast<float>(sqlite3_column_double(row, 2));
-            values.insert_or_assign(std::move(key), number);
-        } else if (kind == kStringKind && type == SQLITE_TEXT) {
-            values.insert_or_assign(std::move(key), ColumnText(row, 2));
-        } else {
-            return "unexpected value type for \"" + key + "\"";
-        }
-    }
+    while ((code = sqlite3_step(row)) == SQLITE_ROW) LoadRow(row, values);
     sqlite3_reset(row);
     if (code != SQLITE_DONE) return LastError();
     return std::nullopt;
+}
+
+void PrefsDatabase::LoadRow(sqlite3_stmt* row, PrefsValues& values) {
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) {
+        SkipRow("a key that is not text");
+        return;
+    }
+    std::string key = ColumnText(row, 0);
+    if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
+        SkipRow("no kind for \"" + key + "\"");
+        return;
+    }
+    sqlite3_int64 kind = sqlite3_column_int64(row, 1);
+    int type = sqlite3_column_type(row, 2);
+    if (kind == kIntKind && type == SQLITE_INTEGER) {
+        sqlite3_int64 number = sqlite3_column_int64(row, 2);
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            SkipRow("int value out of range for \"" + key + "\"");
+        else
+            values.insert_or_assign(std::move(key), static_cast<int>(number));
+    } else if (kind == kFloatKind && (type == SQLITE_FLOAT || type == SQLITE_NULL)) {
+        // SQLite stores a NaN as NULL.
+        float number = type == SQLITE_NULL ? std::numeric_limits<float>::quiet_NaN()
+                                           : static_cast<float>(sqlite3_column_double(row, 2));
+        values.insert_or_assign(std::move(key), number);
+    } else if (kind == kStringKind && type == SQLITE_TEXT) {
+        values.insert_or_assign(std::move(key), ColumnText(row, 2));
+    } else {
+        SkipRow("unexpected value type for \"" + key + "\"");
+    }
 }
 
 PrefsDatabase::Statement PrefsDatabase::Prepare(const char* sql, std::string& error) {

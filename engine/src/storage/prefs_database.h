@@ -18,11 +18,17 @@ class PrefsDatabase {
 public:
     using Changes = std::map<std::string, std::optional<PrefsValue>, std::less<>>;
 
+    // Only Damaged files may be moved aside; every other failure leaves the file as it is.
     enum class OpenFailure {
         None,
-        Busy,      // another connection holds a lock: the file may be fine, leave it alone
-        Unusable,  // cannot be opened, corrupt, or not our schema
+        Busy,          // another connection holds a lock: the file may be fine
+        Inaccessible,  // permissions, read-only media or folder, I/O trouble
+        NewerVersion,  // written by a later version of the game (the player downgraded)
+        Damaged,       // SQLite reports it corrupt or not a database, or it is not our schema
     };
+
+    // Waited on a lock held by another program before a read or save gives up.
+    static constexpr int kBusyTimeoutMs = 2000;
 
     struct OpenResult {
         std::unique_ptr<PrefsDatabase> database;
@@ -32,7 +38,15 @@ public:
     };
 
     static OpenResult Open(const std::filesystem::path& path);
+    // The values of a file that cannot be opened for writing, read without changing it; empty
+    // when nothing can be read.
+    static PrefsValues ReadUntouched(const std::filesystem::path& path);
+    // What an SQLite result code (extended or primary) says about the file.
+    static OpenFailure Classify(int code);
     ~PrefsDatabase();
+
+    // The lock wait this connection uses, as SQLite reports it.
+    int BusyTimeoutMs();
 
     // One transaction: optionally empties the table, then applies every change.
     // Returns an error text on failure (the transaction is rolled back).
@@ -46,13 +60,17 @@ private:
 
     explicit PrefsDatabase(sqlite3* db) : db_(db) {}
 
+    static std::unique_ptr<PrefsDatabase> OpenConnection(const std::string& name, int flags,
+                                                         int& code);
     std::optional<std::string> Configure();
     std::optional<std::string> CheckIntegrity();
     // Sets `empty` for a new file that still needs its table.
-    std::optional<std::string> CheckSchema(bool& empty);
+    std::optional<std::string> CheckSchema(bool& empty, OpenFailure& failure);
     std::optional<std::string> CheckColumns();
     std::optional<std::string> PrepareStatements();
+    // Rows that cannot be read are skipped with an error line.
     std::optional<std::string> LoadValues(PrefsValues& values);
+    static void LoadRow(sqlite3_stmt* row, PrefsValues& values);
 
     Statement Prepare(const char* sql, std::string& error);
     std::optional<std::string> Execute(const char* sql);

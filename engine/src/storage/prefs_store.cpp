@@ -48,17 +48,35 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
     return aside;
 }
 
+void LogKeptUntouched(const std::filesystem::path& path, PrefsDatabase::OpenFailure failure,
+                      const std::string& error, std::size_t valuesRead) {
+    std::string why;
+    switch (failure) {
+        case PrefsDatabase::OpenFailure::Busy:
+            why = " is in use (";
+            break;
+        case PrefsDatabase::OpenFailure::NewerVersion:
+            why = " was written by a newer version of the game (";
+            break;
+        default:
+            why = " cannot be opened for writing (";
+            break;
+    }
+    Log::Error("Preferences file " + Quoted(path) + why + error + "); left it untouched, read " +
+               std::to_string(valuesRead) + " stored values and keeping preferences in memory only");
+}
+
 }  // namespace
 
 PrefsStore PrefsStore::Open(const std::filesystem::path& path, WallClock now) {
     PrefsDatabase::OpenResult opened = PrefsDatabase::Open(path);
     if (opened.database) return PrefsStore(std::move(opened.database), std::move(opened.values));
-
-    if (opened.failure == PrefsDatabase::OpenFailure::Busy) {
-        Log::Error("Preferences file " + Quoted(path) + " is in use (" + opened.error +
-                   "); keeping preferences in memory only");
-        return InMemory();
+    if (opened.failure != PrefsDatabase::OpenFailure::Damaged) {
+        PrefsValues values = PrefsDatabase::ReadUntouched(path);
+        LogKeptUntouched(path, opened.failure, opened.error, values.size());
+        return PrefsStore(nullptr, std::move(values));
     }
+
     std::optional<std::filesystem::path> aside;
     if (Exists(path)) aside = MoveAside(path, now());
     if (aside) {

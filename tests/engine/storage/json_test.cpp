@@ -36,6 +36,44 @@ TEST(JsonTest, ParseFailureGivesAnErrorInsteadOfThrowing) {
     }
 }
 
+TEST(JsonTest, NumbersNoDoubleHoldsGiveAnErrorInsteadOfThrowing) {
+    for (const char* text : {"1e400", "[0,0,1e400,3]", R"({"itemCount":-1e400})",
+                             R"({"a":{"b":[1E+999]}})"}) {
+        JsonParseResult parsed = ParseJson(text);
+        EXPECT_FALSE(parsed) << text;
+        EXPECT_FALSE(parsed.error.empty()) << text;
+    }
+}
+
+TEST(JsonTest, IntegersAreReadOnlyWhenTheyFitAnInt) {
+    struct Case {
+        const char* text;
+        std::optional<int> expected;
+    };
+    for (const Case& c : {Case{"0", 0},
+                          {"-7", -7},
+                          {"2147483647", 2147483647},
+                          {"-2147483648", -2147483647 - 1},
+                          {"2147483648", std::nullopt},
+                          {"-2147483649", std::nullopt},
+                          {"4294967301", std::nullopt},
+                          {"18446744073709551615", std::nullopt},
+                          {"99999999999999999999999", std::nullopt},
+                          {"1.0", std::nullopt},
+                          {"\"5\"", std::nullopt},
+                          {"true", std::nullopt}}) {
+        JsonParseResult parsed = ParseJson(c.text);
+        ASSERT_TRUE(parsed) << c.text << ": " << parsed.error;
+        EXPECT_EQ(JsonToInt(*parsed.value), c.expected) << c.text;
+    }
+}
+
+TEST(JsonTest, IntegerKeyedDictionaryRefusesValuesBeyondTheIntRange) {
+    EXPECT_FALSE(IntKeyedFromJson<int>(*ParseJson(R"({"1":4294967297})").value).has_value());
+    EXPECT_EQ(IntKeyedFromJson<int>(*ParseJson(R"({"1":-5})").value),
+              (std::map<int, int>{{1, -5}}));
+}
+
 TEST(JsonTest, InvalidUtf8IsReplacedWhenWriting) {
     EXPECT_EQ(ToJsonText(Json("a\xff")), "\"a\xef\xbf\xbd\"");
 }

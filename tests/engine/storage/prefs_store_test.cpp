@@ -8,7 +8,12 @@
 #include <limits>
 #include <sstream>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/log/log.h"
+#include "engine/src/storage/prefs_database.h"
+#include "restricted_sqlite_files.h"
 #include "support/test_support.h"
 
 namespace engine {
@@ -264,21 +269,6 @@ const BadFileCase kBadFiles[] = {
      }},
     {"OtherTablesWithoutVersion",
      [](const fs::path& p) { RunSql(p, "CREATE TABLE scores (points INTEGER);"); }},
-    {"NewerVersion",
-     [](const fs::path& p) {
-         MakeSavedStore(p);
-         RunSql(p, "PRAGMA user_version = 7;");
-     }},
-    {"UnknownKind",
-     [](const fs::path& p) {
-         MakeSavedStore(p);
-         RunSql(p, "INSERT INTO prefs VALUES ('odd', 9, 1);");
-     }},
-    {"ValueOfTheWrongType",
-     [](const fs::path& p) {
-         MakeSavedStore(p);
-         RunSql(p, "INSERT INTO prefs VALUES ('odd', 0, 'not a number');");
-     }},
 };
 
 class PrefsStoreBadFileTest : public PrefsStoreTest,
@@ -321,6 +311,169 @@ TEST_F(PrefsStoreTest, SecondBadFileInTheSameSecondGetsItsOwnName) {
     OpenStore();
     EXPECT_EQ(ReadBytes(dir_ / kAsideName).substr(0, 11), "garbage one");
     EXPECT_EQ(ReadBytes(dir_ / (std::string(kAsideName) + "-2")).substr(0, 11), "garbage two");
+}
+
+struct BadRowCase {
+    const char* name;
+    const char* sql;
+};
+
+void PrintTo(const BadRowCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const BadRowCase kBadRows[] = {
+    {"UnknownKind", "INSERT INTO prefs VALUES ('odd', 9, 1);"},
+    {"IntOfTheWrongType", "INSERT INTO prefs VALUES ('odd', 0, 'not a number');"},
+    {"IntOutOfRange", "INSERT INTO prefs VALUES ('odd', 0, 4294967296);"},
+    {"StringThatIsANumber", "INSERT INTO prefs VALUES ('odd', 2, 5);"},
+    {"KindThatIsText", "INSERT INTO prefs VALUES ('odd', 'int', 5);"},
+    {"KeyThatIsNoText", "INSERT INTO prefs VALUES (x'6f6464', 0, 5);"},
+};
+
+class PrefsStoreBadRowTest : public PrefsStoreTest,
+                             public ::testing::WithParamInterface<BadRowCase> {};
+
+TEST_P(PrefsStoreBadRowTest, IsSkippedWithAnErrorLineAndTheRestIsKept) {
+    MakeSavedStore(path_);
+    RunSql(path_, GetParam().sql);
+    log_->Clear();
+
+    PrefsStore store = OpenStore();
+    EXPECT_TRUE(store.IsFileBacked());
+    EXPECT_EQ(store.GetString("key0"), std::string(100, 'v'));
+    EXPECT_EQ(store.GetString("key299"), std::string(100, 'v'));
+    EXPECT_FALSE(store.HasKey("odd"));
+    EXPECT_FALSE(fs::exists(dir_ / kAsideName));
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(Errors()[0].rfind("Preferences: skipped a stored row (", 0), 0u) << Errors()[0];
+
+    store.SetInt("later", 3);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(OpenStore().GetInt("later"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrefsStoreBadRowTest, ::testing::ValuesIn(kBadRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStoreTest, NewerVersionIsLeftUntouchedAndReadIntoMemory) {
+    MakeSavedStore(path_);
+    RunSql(path_, "PRAGMA user_version = 7;");
+    std::string original = ReadBytes(path_);
+    log_->Clear();
+
+    PrefsStore store = OpenStore();
+    EXPECT_FALSE(store.IsFileBacked());
+    EXPECT_EQ(store.GetString("key0"), std::string(100, 'v'));
+    store.SetInt("fresh", 1);
+    EXPECT_TRUE(store.Save());
+
+    EXPECT_FALSE(fs::exists(dir_ / kAsideName));
+    EXPECT_TRUE(ReadBytes(path_) == original) << "the newer file was changed";
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("newer version"), std::string::npos) << Errors()[0];
+}
+
+struct RestrictedCase {
+    const char* name;
+    testing_support::FileRestriction restriction;
+    bool valuesReadable;
+};
+
+void PrintTo(const RestrictedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const RestrictedCase kRestrictedCases[] = {
+    {"NoAccess", testing_support::FileRestriction::NoAccess, false},
+    {"ReadOnlyFile", testing_support::FileRestriction::ReadOnlyFile, true},
+    {"ReadOnlyFolder", testing_support::FileRestriction::NoNewFiles, true},
+};
+
+class PrefsStoreRestrictedTest : public PrefsStoreTest,
+                                 public ::testing::WithParamInterface<RestrictedCase> {};
+
+TEST_P(PrefsStoreRestrictedTest, SavedFileIsLeftUntouchedAndTheStoreRunsInMemory) {
+    MakeSavedStore(path_);
+    std::string original = ReadBytes(path_);
+    log_->Clear();
+    {
+        testing_support::RestrictedSqliteFiles restricted(GetParam().restriction);
+        PrefsStore store = OpenStore();
+        EXPECT_FALSE(store.IsFileBacked());
+        EXPECT_EQ(store.HasKey("key0"), GetParam().valuesReadable);
+        store.SetInt("fresh", 1);
+        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_TRUE(ReadBytes(path_) == original) << "the saved file was changed";
+    EXPECT_FALSE(fs::exists(dir_ / kAsideName));
+    ASSERT_EQ(Errors().size(), 1u) << "said once";
+    EXPECT_NE(Errors()[0].find("left it untouched"), std::string::npos) << Errors()[0];
+    EXPECT_EQ(OpenStore().GetString("key0"), std::string(100, 'v'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrefsStoreRestrictedTest, ::testing::ValuesIn(kRestrictedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrefsStoreTest, ReadOnlyFolderWithoutAFileRunsInMemoryAndCreatesNothing) {
+    testing_support::RestrictedSqliteFiles restricted(testing_support::FileRestriction::NoNewFiles);
+    PrefsStore store = OpenStore();
+    EXPECT_FALSE(store.IsFileBacked());
+    EXPECT_FALSE(fs::exists(path_));
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST(PrefsDatabaseTest, OnlyDamageReportedBySqliteCountsAsDamage) {
+    using Failure = PrefsDatabase::OpenFailure;
+    struct Case {
+        int code;
+        Failure expected;
+    };
+    for (const Case& c : {Case{SQLITE_CORRUPT, Failure::Damaged},
+                          {SQLITE_NOTADB, Failure::Damaged},
+                          {SQLITE_CORRUPT_INDEX, Failure::Damaged},
+                          {SQLITE_CANTOPEN, Failure::Inaccessible},
+                          {SQLITE_CANTOPEN_ISDIR, Failure::Inaccessible},
+                          {SQLITE_PERM, Failure::Inaccessible},
+                          {SQLITE_READONLY, Failure::Inaccessible},
+                          {SQLITE_READONLY_DBMOVED, Failure::Inaccessible},
+                          {SQLITE_AUTH, Failure::Inaccessible},
+                          {SQLITE_IOERR_READ, Failure::Inaccessible},
+                          {SQLITE_FULL, Failure::Inaccessible},
+                          {SQLITE_BUSY, Failure::Busy},
+                          {SQLITE_BUSY_SNAPSHOT, Failure::Busy},
+                          {SQLITE_LOCKED, Failure::Busy}})
+        EXPECT_EQ(PrefsDatabase::Classify(c.code), c.expected) << sqlite3_errstr(c.code);
+}
+
+TEST_F(PrefsStoreTest, ConnectionWaitsOnLocksForAboutTwoSeconds) {
+    PrefsDatabase::OpenResult opened = PrefsDatabase::Open(path_);
+    ASSERT_TRUE(opened.database) << opened.error;
+    EXPECT_EQ(opened.database->BusyTimeoutMs(), 2000);
+}
+
+TEST_F(PrefsStoreTest, SaveDuringAnotherProgramsShortWriteSucceeds) {
+    PrefsStore store = OpenStore();
+    store.SetInt("first", 1);
+    ASSERT_TRUE(store.Save());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    std::atomic<bool> saving = false;
+    // The other program ends its write as soon as the save has started.
+    std::thread writer([&] {
+        while (!saving) std::this_thread::yield();
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    store.SetInt("second", 2);
+    saving = true;
+    EXPECT_TRUE(store.Save());
+    writer.join();
+    sqlite3_close(other);
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_EQ(OpenStore().GetInt("second"), 2);
 }
 
 }  // namespace

@@ -54,3 +54,17 @@ TEST_F(StoredEconomyTest, StoredTextThatIsNoListStartsFromZeros) {
     GameTestScene run(std::move(options));
     EXPECT_EQ(run.game().economy()->currentEconomy.items(), (std::vector<int>{0, 0, 0, 0}));
 }
+
+TEST_F(StoredEconomyTest, AmountsNoIntHoldsAreUnreadableWithAnErrorLine) {
+    for (const char* stored : {"[0,0,1e400,3]", "[0,0,4294967301,0]", "[0,-2147483649]", "[1e4"}) {
+        GameTestOptions options = WithStoredEconomy(stored);
+        log->Clear();
+        GameTestScene run(std::move(options));
+        EXPECT_EQ(run.game().economy()->currentEconomy.items(), (std::vector<int>{0, 0, 0, 0}))
+            << stored;
+        EXPECT_EQ(log->Texts(engine::LogLevel::Error),
+                  (std::vector<std::string>{
+                      "Stored economy is not a list of amounts; starting from zeros"}))
+            << stored;
+    }
+}

@@ -116,5 +116,89 @@ TEST(LevelImageTest, DistinctColoursCompareAllFourChannels) {
     EXPECT_EQ(image.DistinctColours(), (std::vector<Rgba8>{kRed, kBlue, faintRed}));
 }
 
+using testing_support::PngChunk;
+using testing_support::PngFromChunks;
+using testing_support::RgbaHeaderData;
+using testing_support::RgbaImageData;
+
+PngChunk Header(std::uint32_t width, std::uint32_t height) {
+    return {"IHDR", RgbaHeaderData(width, height), std::nullopt};
+}
+PngChunk OneRedPixel() {
+    return {"IDAT", RgbaImageData(1, 1, {kRed}), std::nullopt};
+}
+const PngChunk kEnd{"IEND", {}, std::nullopt};
+
+struct HostileCase {
+    const char* label;
+    std::vector<std::uint8_t> bytes;
+    std::string problemStart;
+};
+
+TEST(LevelImageTest, HostileFilesAreRefusedWithoutDecodingThem) {
+    std::vector<std::uint8_t> badHeaderCrc = PngFromChunks({Header(1, 1), OneRedPixel(), kEnd});
+    badHeaderCrc[8 + 8 + 13] ^= 0xFF;  // first CRC byte of IHDR
+    std::vector<std::uint8_t> badDepth = RgbaHeaderData(1, 1);
+    badDepth[8] = 7;
+    std::vector<std::uint8_t> oversized = EncodePng(1, 1, {kRed});
+    oversized.resize(17u << 20, 0);
+
+    for (const HostileCase& c : {
+             HostileCase{"data chunk declaring 1.4 GB",
+                         PngFromChunks({Header(1, 1),
+                                        {"IDAT", {0x78, 0x01, 0x01, 0x05, 0x00}, 0x5A000000u},
+                                        kEnd}),
+                         "unreadable PNG image"},
+             {"chunk length with the top bit set",
+              PngFromChunks({Header(1, 1), {"IDAT", {0x78}, 0x80000001u}, kEnd}),
+              "unreadable PNG image"},
+             {"text chunk declaring 100 MB",
+              PngFromChunks({Header(1, 1), {"tEXt", {'a', 0, 'b'}, 100u << 20}, OneRedPixel(),
+                             kEnd}),
+              "unreadable PNG image"},
+             {"only an empty data chunk",
+              PngFromChunks({Header(1, 1), {"IDAT", {}, std::nullopt}, kEnd}),
+              "unreadable PNG image"},
+             {"no data chunk", PngFromChunks({Header(1, 1), kEnd}), "unreadable PNG image"},
+             {"header claiming 100000 x 100000",
+              PngFromChunks({Header(100000, 100000), OneRedPixel(), kEnd}),
+              "too large: 100000 x 100000"},
+             {"header claiming 4097 x 1", PngFromChunks({Header(4097, 1), OneRedPixel(), kEnd}),
+              "too large: 4097 x 1"},
+             {"header claiming a side of 2^32 - 1",
+              PngFromChunks({Header(0xFFFFFFFFu, 1), OneRedPixel(), kEnd}),
+              "unreadable PNG image"},
+             {"zero width", PngFromChunks({Header(0, 1), OneRedPixel(), kEnd}),
+              "unreadable PNG image"},
+             {"bit depth 7", PngFromChunks({{"IHDR", badDepth, std::nullopt}, OneRedPixel(), kEnd}),
+              "unreadable PNG image"},
+             {"damaged header checksum", badHeaderCrc, "unreadable PNG image"},
+             {"data chunk before the header", PngFromChunks({OneRedPixel(), Header(1, 1), kEnd}),
+              "unreadable PNG image"},
+             {"file over 16 MB", oversized, "too large: a file of 17825792 bytes"},
+         }) {
+        LevelImageResult result = LevelImage::Decode(c.bytes);
+        EXPECT_FALSE(result.image) << c.label;
+        EXPECT_EQ(result.problem.rfind(c.problemStart, 0), 0u) << c.label << ": " << result.problem;
+    }
+}
+
+TEST(LevelImageTest, EmptyFirstDataChunkIsAllowedAsThePngFormatSays) {
+    LevelImage image = DecodeOrFail(
+        PngFromChunks({Header(1, 1), {"IDAT", {}, std::nullopt}, OneRedPixel(), kEnd}));
+    ASSERT_EQ(image.width, 1);
+    EXPECT_EQ(image.Pixel(0, 0), kRed);
+}
+
+TEST(LevelImageTest, FileOverTheSizeLimitIsRefusedBeforeItIsRead) {
+    testing_support::TempDir dir;
+    std::vector<std::uint8_t> bytes = EncodePng(1, 1, {kRed});
+    testing_support::WriteBytes(dir / "big.png", bytes);
+    std::filesystem::resize_file(dir / "big.png", 64u << 20);
+    LevelImageResult result = LevelImage::Load(dir / "big.png");
+    EXPECT_FALSE(result.image);
+    EXPECT_EQ(result.problem, "too large: a file of 67108864 bytes, the limit is 16777216");
+}
+
 }  // namespace
 }  // namespace game

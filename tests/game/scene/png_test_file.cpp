@@ -32,8 +32,9 @@ void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
 }
 
 void PutChunk(std::vector<std::uint8_t>& out, const char* kind,
-              const std::vector<std::uint8_t>& data) {
-    PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
+              const std::vector<std::uint8_t>& data,
+              std::optional<std::uint32_t> declaredLength = std::nullopt) {
+    PutBigEndian(out, declaredLength.value_or(static_cast<std::uint32_t>(data.size())));
     const std::size_t typeStart = out.size();
     out.insert(out.end(), kind, kind + 4);
     out.insert(out.end(), data.begin(), data.end());
@@ -61,8 +62,8 @@ std::vector<std::uint8_t> StoredZlib(const std::vector<std::uint8_t>& raw) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(int width, int height,
-                                    const std::vector<game::Rgba8>& topRowFirst) {
+std::vector<std::uint8_t> RgbaImageData(int width, int height,
+                                        const std::vector<game::Rgba8>& topRowFirst) {
     std::vector<std::uint8_t> raw;
     for (int row = 0; row < height; ++row) {
         raw.push_back(0);  // filter: none
@@ -71,16 +72,29 @@ std::vector<std::uint8_t> EncodePng(int width, int height,
             raw.insert(raw.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
         }
     }
-    std::vector<std::uint8_t> header;
-    PutBigEndian(header, static_cast<std::uint32_t>(width));
-    PutBigEndian(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
+    return StoredZlib(raw);
+}
 
+std::vector<std::uint8_t> RgbaHeaderData(std::uint32_t width, std::uint32_t height) {
+    std::vector<std::uint8_t> header;
+    PutBigEndian(header, width);
+    PutBigEndian(header, height);
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
+    return header;
+}
+
+std::vector<std::uint8_t> PngFromChunks(const std::vector<PngChunk>& chunks) {
     std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    PutChunk(png, "IHDR", header);
-    PutChunk(png, "IDAT", StoredZlib(raw));
-    PutChunk(png, "IEND", {});
+    for (const PngChunk& chunk : chunks)
+        PutChunk(png, chunk.kind.c_str(), chunk.data, chunk.declaredLength);
     return png;
+}
+
+std::vector<std::uint8_t> EncodePng(int width, int height,
+                                    const std::vector<game::Rgba8>& topRowFirst) {
+    return PngFromChunks({{"IHDR", RgbaHeaderData(width, height), std::nullopt},
+                          {"IDAT", RgbaImageData(width, height, topRowFirst), std::nullopt},
+                          {"IEND", {}, std::nullopt}});
 }
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {

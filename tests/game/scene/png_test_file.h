@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,21 @@ namespace testing_support {
 // Pixels are given as the file stores them: the top row first, each row left to right.
 std::vector<std::uint8_t> EncodePng(int width, int height,
                                     const std::vector<game::Rgba8>& topRowFirst);
+
+// One chunk of a hand-made PNG; `declaredLength` overrides the length written before the data.
+struct PngChunk {
+    std::string kind;
+    std::vector<std::uint8_t> data;
+    std::optional<std::uint32_t> declaredLength;
+};
+
+// The signature followed by the chunks, each with its CRC.
+std::vector<std::uint8_t> PngFromChunks(const std::vector<PngChunk>& chunks);
+// IHDR data of an 8-bit RGBA image.
+std::vector<std::uint8_t> RgbaHeaderData(std::uint32_t width, std::uint32_t height);
+// IDAT data (a zlib stream) of an RGBA image, the top row first.
+std::vector<std::uint8_t> RgbaImageData(int width, int height,
+                                        const std::vector<game::Rgba8>& topRowFirst);
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
 void WritePng(const std::filesystem::path& file, int width, int height,

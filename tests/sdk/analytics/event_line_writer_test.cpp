@@ -59,6 +59,20 @@ TEST(EventLineWriterTest, FileSinkAppendsToExistingLinesAndMakesTheFolder) {
               "\"args\":{}}\n");
 }
 
+TEST(EventLineWriterTest, FileSinkRotatesKeepingOnePreviousFile) {
+    testing_support::TempDir dir;
+    auto file = dir / "analytics/app_events.jsonl";
+    const std::string line = "{\"call\":\"ActivateApp\",\"args\":{}}\n";  // 34 bytes
+    for (int run = 0; run < 3; ++run) {
+        EventLineWriter writer(EventLineWriter::AppendingTo(file, 3 * line.size()));
+        writer.Write("ActivateApp");
+        writer.Write("ActivateApp");
+    }
+    // Six lines with room for three a file: three in the previous file, three in the current.
+    EXPECT_EQ(ReadAll(file), line + line + line);
+    EXPECT_EQ(ReadAll(dir / "analytics/app_events.jsonl.1"), line + line + line);
+}
+
 TEST(EventLineWriterTest, FileThatCannotBeOpenedWarnsOnceAndDropsLines) {
     testing_support::TempDir dir;
     std::ofstream(dir / "blocker") << "a file where the folder should be";

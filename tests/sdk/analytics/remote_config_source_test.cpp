@@ -49,6 +49,22 @@ TEST(RemoteConfigSourceTest, FileThatIsNotAnObjectIsIgnoredWithAWarning) {
     log->Uninstall();
 }
 
+TEST(RemoteConfigSourceTest, UnreadableFileIsIgnoredWithAnErrorLine) {
+    for (const char* text : {R"({"adinterval":1e400})", R"({"adinterval":)"}) {
+        auto log = engine::LogCapture::Install();
+        RemoteConfigSource source(text, ConfigWith({{"analytics.remoteConfig.adinterval", "30"}}));
+
+        EXPECT_EQ(source.Find("adinterval"), "30") << text;
+        std::vector<std::string> errors = log->Texts(engine::LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << text;
+        EXPECT_EQ(errors[0].rfind("Remote config file analytics/remote_config.json is unreadable (",
+                                  0),
+                  0u)
+            << errors[0];
+        log->Uninstall();
+    }
+}
+
 TEST(RemoteConfigSourceTest, LoadsTheFileFromTheDataFolder) {
     testing_support::TempDir dir;
     auto folder = engine::DataFolder::Resolve("beads", dir.path());

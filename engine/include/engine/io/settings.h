@@ -28,6 +28,7 @@ public:
     bool Has(const std::string& key) const;
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
     double GetDouble(const std::string& key, double fallback = 0) const;
+    // A number outside the int range is an error: logged (by key) and the fallback returned.
     int GetInt(const std::string& key, int fallback = 0) const;
     bool GetBool(const std::string& key, bool fallback = false) const;
 
@@ -35,6 +36,7 @@ public:
 
 private:
     std::optional<nlohmann::ordered_json> Lookup(const std::string& key) const;
+    static std::optional<int> ToInt(const nlohmann::ordered_json& number);
 
     nlohmann::ordered_json values_ = nlohmann::ordered_json::object();
     EnvironmentLookup environment_ = NoEnvironment();

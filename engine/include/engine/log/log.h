@@ -2,11 +2,16 @@
 // The debug log: information, warning and error lines sent to one process-wide sink.
 // The desktop app sends them to stderr and a file; tests capture them with LogCapture.
 
+#include <condition_variable>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
+
+#include "engine/io/rotating_file.h"
 
 namespace engine {
 
@@ -24,6 +29,8 @@ class LogSink {
 public:
     virtual ~LogSink() = default;
     virtual void Write(const LogLine& line) = 0;
+    // Puts every line written so far where it is going (for sinks that buffer).
+    virtual void Flush() {}
 };
 
 class Log {
@@ -33,21 +40,46 @@ public:
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
 
+    // Flushes the current sink: the app calls it when it is paused or quits.
+    static void Flush();
+
     // Replaces the sink and returns the previous one. A null sink drops every line.
     static std::shared_ptr<LogSink> SetSink(std::shared_ptr<LogSink> sink);
 };
 
-// Writes "[info] text" lines to a stream (stderr by default) and optionally to a file.
+struct StreamLogSinkOptions {
+    bool toStderr = true;
+    // Off: lines wait for a warning, an error, Flush() or the sink's end (for tests).
+    bool backgroundWriter = true;
+    std::size_t maxFileBytes = RotatingFile::kDefaultMaxBytes;
+};
+
+// Writes "[info] text" lines to stderr and optionally to a file that rotates by size (the current
+// and one previous file are kept). Writing a line only appends it to a buffer; a background thread
+// writes the buffer out a few times a second. A warning or an error is written out at once with
+// everything before it, as is every line at Flush() and when the sink is destroyed, so nothing the
+// game wrote is lost when it exits normally.
 class StreamLogSink : public LogSink {
 public:
-    explicit StreamLogSink(std::string filePath = {});
+    explicit StreamLogSink(std::string filePath = {}, StreamLogSinkOptions options = {});
     ~StreamLogSink() override;
     void Write(const LogLine& line) override;
+    void Flush() override;
 
 private:
-    std::mutex mutex_;
-    struct FileHandle;
-    std::unique_ptr<FileHandle> file_;
+    void RunBackgroundWriter();
+    void WriteOut(std::string text);
+
+    StreamLogSinkOptions options_;
+    std::mutex bufferMutex_;
+    std::condition_variable wake_;
+    std::string buffer_;
+    bool stopping_ = false;
+    // Held while text goes out, so two writers keep the lines in order.
+    std::mutex outputMutex_;
+    struct Output;
+    std::unique_ptr<Output> output_;
+    std::thread writer_;
 };
 
 // Installs itself as the sink for its lifetime and keeps every line (thread-safe).

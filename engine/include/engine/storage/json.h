@@ -1,6 +1,11 @@
 #pragma once
 // Compact JSON text for stored records. ordered_json keeps members in the order they were added,
-// so a record written member by member comes out in declaration order. Nothing here throws.
+// so a record written member by member comes out in declaration order.
+//
+// Nothing here throws. Stored texts and downloaded files are outside input: ParseJson turns every
+// malformed or out-of-range document (1e400, a truncated text) into an error value, and integers
+// are read with JsonToInt, which refuses what does not fit an int instead of wrapping it. A caller
+// treats an error as "unreadable", writes an error line and takes its default.
 
 #include <charconv>
 #include <map>
@@ -8,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace engine {
 
@@ -25,6 +31,24 @@ struct JsonParseResult {
 std::string ToJsonText(const Json& json);
 
 JsonParseResult ParseJson(std::string_view text);
+
+// The value when `json` is an integer inside the int range; empty for anything else (a float, a
+// text, 2147483648).
+std::optional<int> JsonToInt(const Json& json);
+
+// The value as T when it has T's JSON type (and, for int, fits); empty otherwise.
+template <typename T>
+std::optional<T> JsonTo(const Json& json) {
+    if constexpr (std::is_same_v<T, int>) {
+        return JsonToInt(json);
+    } else {
+        try {
+            return json.template get<T>();
+        } catch (const Json::exception&) {
+            return std::nullopt;
+        }
+    }
+}
 
 // {0: a, 1: b} <-> {"0": a, "1": b}
 template <typename T>
@@ -45,11 +69,9 @@ std::optional<std::map<int, T>> IntKeyedFromJson(const Json& json) {
         auto parsed = std::from_chars(text.data(), text.data() + text.size(), key);
         // Only the form IntKeyedToJson writes, so "1" and "01" cannot both claim key 1.
         if (parsed.ec != std::errc() || std::to_string(key) != text) return std::nullopt;
-        try {
-            map.insert_or_assign(key, value.template get<T>());
-        } catch (const Json::exception&) {
-            return std::nullopt;
-        }
+        std::optional<T> converted = JsonTo<T>(value);
+        if (!converted) return std::nullopt;
+        map.insert_or_assign(key, std::move(*converted));
     }
     return map;
 }
