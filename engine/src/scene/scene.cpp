@@ -44,7 +44,6 @@ Scene::~Scene() {
     std::erase(LiveScenes(), this);
 }
 
-
 Scene* Scene::Current() {
     return LiveScenes().empty() ? nullptr : LiveScenes().back();
 }
@@ -93,7 +92,6 @@ void Scene::BringToLife(Component& component) {
         component.gameObject().activeInHierarchy())
         EnableComponent(component);
 }
-
 
 void Scene::EnableComponent(Component& component) {
     if (component.running_) return;
@@ -324,8 +322,7 @@ void Scene::DestroyNow(GameObject& object) {
     std::size_t ended = 0;
     do {
         DestroyChildrenNow(object);
-        for (; ended < object.components_.size(); ++ended)
-            EndComponent(*object.components_[ended]);
+        for (; ended < object.components_.size(); ++ended) EndComponent(*object.components_[ended]);
     } while (!object.children_.empty());
     if (object.parent_) std::erase(object.parent_->children_, &object);
     detail::UnregisterLive(object);

@@ -191,9 +191,9 @@ TEST(SceneTeardown, HooksThatMakeObjectsWhileTheSceneGoesNeitherCrashNorLeak) {
         scene.Frame(0.02);
     }
     EXPECT_EQ(made, 3 * 64);
-    EXPECT_EQ(Count(journal, "o0:destroy") + Count(journal, "o1:destroy") +
-                  Count(journal, "o2:destroy"),
-              3);
+    EXPECT_EQ(
+        Count(journal, "o0:destroy") + Count(journal, "o1:destroy") + Count(journal, "o2:destroy"),
+        3);
     EXPECT_FALSE(Contains(journal, "extra:")) << "nothing comes to life while the scene goes";
     EXPECT_FALSE(Contains(journal, "late:"));
 }
@@ -309,8 +309,9 @@ TEST(SceneDestroyInCreation, ComponentDestroyedInItsCreationHookNeverEnablesOrSt
         bool wholeObject;
         bool addedAfterLoad;
     };
-    for (Row row : {Row{"object, at load", true, false}, Row{"object, added later", true, true},
-                    Row{"itself, at load", false, false}, Row{"itself, added later", false, true}}) {
+    for (Row row :
+         {Row{"object, at load", true, false}, Row{"object, added later", true, true},
+          Row{"itself, at load", false, false}, Row{"itself, added later", false, true}}) {
         SCOPED_TRACE(row.name);
         Journal journal;
         Scene scene;

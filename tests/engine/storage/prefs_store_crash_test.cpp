@@ -154,8 +154,8 @@ TEST(PrefsStoreCrashTest, KillDuringSavesLeavesExactlyOneWholeSave) {
             << "run " << run << ": child ended before its save " << saves << ":\n"
             << child.output();
         if (saves > 0) saveTime = (Clock::now() - opened) / saves;
-        int status = child.KillAt(Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                     saveTime * part));
+        int status = child.KillAt(Clock::now() +
+                                  std::chrono::duration_cast<Clock::duration>(saveTime * part));
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "child ended on its own, status " << status;
         Reports reports = ReadReports(child.output(), verified);

@@ -123,8 +123,8 @@ private:
     std::vector<GameObject*> order_;
     std::vector<Component*> frameList_, lateFrameList_, physicsList_, pendingStart_;
     // Serials, not pointers: hooks run while these are walked may free what they name.
-    std::vector<std::uint64_t> pendingObjectDestroys_;     // objects Destroy was called on
-    std::vector<std::uint64_t> markedObjects_;             // those and their children then
+    std::vector<std::uint64_t> pendingObjectDestroys_;  // objects Destroy was called on
+    std::vector<std::uint64_t> markedObjects_;          // those and their children then
     std::vector<std::uint64_t> pendingComponentDestroys_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
