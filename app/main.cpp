@@ -1,41 +1,56 @@
-// The game's entry point: the desktop window where a display exists, the headless runner otherwise.
+// The game's entry point: the desktop window where a display exists, the headless runner
+// otherwise (saying so), or an error for options the chosen mode cannot honour.
 
-#include <CLI/CLI.hpp>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "app/common/launch_plan.h"
 #include "app/headless/headless_runner.h"
 
 #ifdef BEADS_WITH_DESKTOP
 #include "app/desktop/desktop_app.h"
+constexpr bool kWindowBuilt = true;
+#else
+constexpr bool kWindowBuilt = false;
 #endif
+
+namespace {
+
+bool DisplayFound(const app::LaunchPlan& plan) {
+#ifdef BEADS_WITH_DESKTOP
+    // Only probed when a window is wanted: the headless run never touches SDL.
+    if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless)
+        return app::DesktopApp::DisplayFound();
+#endif
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"Beads: lay the beads, iron the picture"};
-    bool headless = false;
-    app::HeadlessOptions headlessOptions;
-    std::string dataDir, screenshot;
-    int screenshotFrames = 90;
-    bool autoplay = false;
-    cli.add_flag("--headless", headless, "Run without a window");
-    cli.add_option("--frames", headlessOptions.frames, "Frames to run headless")
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--data-dir", dataDir, "Folder for saved progress, logs and analytics files");
-    cli.add_option("--screenshot", screenshot,
-                   "Save the window as a PNG after some frames, then quit");
-    cli.add_option("--screenshot-frames", screenshotFrames, "Frames before the screenshot")
-        ->check(CLI::PositiveNumber);
-    cli.add_flag("--autoplay", autoplay, "Let the scripted player play in the window");
-    CLI11_PARSE(cli, argc, argv);
-    headlessOptions.dataDir = dataDir;
+    app::LaunchPlan plan = app::LaunchPlan::Parse(std::vector<std::string>(argv + 1, argv + argc));
+    plan.Choose(kWindowBuilt, DisplayFound(plan));
+    std::cout << plan.output();
+    if (!plan.message().empty()) std::cerr << plan.message() << "\n";
 
-#ifdef BEADS_WITH_DESKTOP
-    if (!headless) {
-        app::DesktopOptions options;
-        options.session.dataDir = dataDir;
-        options.screenshotPath = screenshot;
-        options.screenshotFrames = screenshotFrames;
-        options.autoplay = autoplay;
-        return app::DesktopApp(options).Run();
+    switch (plan.mode()) {
+        case app::LaunchPlan::Mode::Exit:
+            return plan.exitCode();
+        case app::LaunchPlan::Mode::Headless:
+            return app::HeadlessRunner(plan.headlessOptions()).Run();
+        case app::LaunchPlan::Mode::Window:
+            break;
     }
+#ifdef BEADS_WITH_DESKTOP
+    app::DesktopOptions options;
+    options.session.dataDir = plan.options().dataDir;
+    options.frames = plan.options().frames.value_or(0);
+    options.screenshotPath = plan.options().screenshotPath;
+    options.screenshotFrames = plan.screenshotFrame();
+    options.autoplay = plan.options().autoplay;
+    return app::DesktopApp(options).Run();
+#else
+    return 1;
 #endif
-    return app::HeadlessRunner(headlessOptions).Run();
 }

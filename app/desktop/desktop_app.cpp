@@ -7,12 +7,6 @@
 #include <cctype>
 #include <iostream>
 
-#include "app/common/scripted_player.h"
-#include "app/desktop/ad_painter.h"
-#include "app/desktop/sdl_canvas.h"
-#include "app/desktop/ui_painter.h"
-#include "app/desktop/world_painter.h"
-
 namespace app {
 
 namespace {
@@ -61,83 +55,122 @@ void Feed(const SDL_Event& event, engine::Scene& scene, GameSession& session, Ad
     }
 }
 
-bool SaveScreenshot(SDL_Renderer* renderer, int width, int height, const std::string& path) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return false;
-    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
-                                   surface->pitch) == 0 &&
-              IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return ok;
+// SDL falls back to these when nothing else works; they show nothing.
+bool IsStandInDriver(const char* driver) {
+    return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
 }
 
 }  // namespace
 
+bool DesktopApp::DisplayFound() {
+    // Without any of these SDL would only find a stand-in (after printing its probes' errors).
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+        return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    bool asked = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    bool found = asked || !IsStandInDriver(SDL_GetCurrentVideoDriver());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return found;
+}
+
+DesktopApp::~DesktopApp() {
+    Close();
+}
+
 int DesktopApp::Run() {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || TTF_Init() != 0) {
-        std::cerr << "Cannot open a window: " << SDL_GetError() << "\n";
+    if (!Open()) {
+        Close();
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Beads", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options_.width, options_.height, SDL_WINDOW_SHOWN);
-    SDL_Renderer* renderer =
-        window
-            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-            : nullptr;
-    if (!renderer && window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        std::cerr << "Cannot open a window: " << SDL_GetError() << "\n";
-        SDL_Quit();
-        return 1;
+    while (Frame()) {
     }
+    Close();
+    return exitCode_;
+}
 
-    int exitCode = 0;
-    {
-        GameSession session(options_.session, std::make_unique<engine::SystemTimeSource>());
-        engine::Scene& scene = session.scene();
-        scene.input().SetScreenSize(options_.width, options_.height);
-        SdlCanvas canvas(renderer, kFontPath);
-        WorldPainter world;
-        UiPainter ui;
-        AdPainter ads;
-        ScriptedPlayer autoplayer(session.game());
-        bool screenshotMode = !options_.screenshotPath.empty();
-        Uint64 last = SDL_GetPerformanceCounter();
-        bool running = true;
-        for (int frame = 0; running; ++frame) {
-            SDL_Event event;
-            while (SDL_PollEvent(&event)) Feed(event, scene, session, ads, running);
-            Uint64 now = SDL_GetPerformanceCounter();
-            // A screenshot run steps a fixed 60 Hz so the picture is the same every time.
-            double dt = screenshotMode ? 1.0 / 60.0
-                                       : double(now - last) / double(SDL_GetPerformanceFrequency());
-            last = now;
-            if (options_.autoplay) autoplayer.BeforeFrame();
-            scene.Frame(dt);
+bool DesktopApp::Open() {
+    sdlUp_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!sdlUp_ || TTF_Init() != 0) {
+        std::cerr << "Cannot open a window: " << SDL_GetError() << "\n";
+        return false;
+    }
+    window_ = SDL_CreateWindow("Beads", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, SDL_WINDOW_SHOWN);
+    if (window_)
+        renderer_ =
+            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_ && window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        std::cerr << "Cannot open a window: " << SDL_GetError() << "\n";
+        return false;
+    }
+    session_ = std::make_unique<GameSession>(options_.session,
+                                             std::make_unique<engine::SystemTimeSource>());
+    session_->scene().input().SetScreenSize(options_.width, options_.height);
+    canvas_ = std::make_unique<SdlCanvas>(renderer_, kFontPath);
+    autoplayer_ = std::make_unique<ScriptedPlayer>(session_->game());
+    lastCounter_ = SDL_GetPerformanceCounter();
+    return true;
+}
 
-            int height = scene.input().screenHeight();
-            canvas.Clear(kBackground);
-            world.Paint(scene, canvas, height);
-            ui.Paint(scene, canvas, height);
-            ads.Paint(scene, canvas, scene.input().screenWidth(), height);
-            if (screenshotMode && frame + 1 >= options_.screenshotFrames) {
-                if (!SaveScreenshot(renderer, scene.input().screenWidth(), height,
-                                    options_.screenshotPath)) {
-                    std::cerr << "Cannot save the screenshot: " << SDL_GetError() << "\n";
-                    exitCode = 1;
-                }
-                running = false;
-            }
-            SDL_RenderPresent(renderer);
+bool DesktopApp::Frame() {
+    engine::Scene& scene = session_->scene();
+    bool running = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) Feed(event, scene, *session_, ads_, running);
+    Uint64 now = SDL_GetPerformanceCounter();
+    // Runs of a set length step a fixed 60 Hz, so a screenshot is the same every time.
+    double dt = fixedStep() ? 1.0 / 60.0
+                            : double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    if (options_.autoplay) autoplayer_->BeforeFrame();
+    scene.Frame(dt);
+    ++frame_;
+
+    int width = scene.input().screenWidth(), height = scene.input().screenHeight();
+    canvas_->Clear(kBackground);
+    world_.Paint(scene, *canvas_, height);
+    ui_.Paint(scene, *canvas_, height);
+    ads_.Paint(scene, *canvas_, width, height);
+    if (!options_.screenshotPath.empty() && frame_ >= options_.screenshotFrames) {
+        if (!SaveScreenshot()) {
+            std::cerr << "Cannot save the screenshot: " << SDL_GetError() << "\n";
+            exitCode_ = 1;
         }
-        session.Quit();
+        running = false;
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    TTF_Quit();
-    SDL_Quit();
-    return exitCode;
+    SDL_RenderPresent(renderer_);
+    if (options_.frames > 0 && frame_ >= options_.frames) running = false;
+    return running;
+}
+
+bool DesktopApp::SaveScreenshot() {
+    int width = session_->scene().input().screenWidth();
+    int height = session_->scene().input().screenHeight();
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
+                                   surface->pitch) == 0 &&
+              IMG_SavePNG(surface, options_.screenshotPath.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void DesktopApp::Close() {
+    if (session_) session_->Quit();
+    autoplayer_.reset();
+    canvas_.reset();
+    session_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    renderer_ = nullptr;
+    window_ = nullptr;
+    if (sdlUp_) {
+        TTF_Quit();
+        SDL_Quit();
+        sdlUp_ = false;
+    }
 }
 
 }  // namespace app

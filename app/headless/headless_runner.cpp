@@ -15,7 +15,7 @@ int HeadlessRunner::Run() {
     engine::Scene& scene = session.scene();
     ScriptedPlayer player(session.game());
     int frames = 0;
-    while (frames < options_.frames && !player.routeFinished()) {
+    while (frames < options_.frames && !(options_.stopAtRouteEnd && player.routeFinished())) {
         player.BeforeFrame();
         scene.Frame(options_.frameSeconds);
         ++frames;

@@ -7,9 +7,11 @@
 namespace app {
 
 struct HeadlessOptions {
-    int frames = 60 * 60;  // at most; the run ends earlier when the dispenser reaches its route end
+    int frames = 60 * 60;
     double frameSeconds = 1.0 / 60.0;
     std::string dataDir;
+    // Ends the run early when the dispenser reaches its route end; off, it runs every frame.
+    bool stopAtRouteEnd = true;
 };
 
 class HeadlessRunner {

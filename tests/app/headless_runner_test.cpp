@@ -35,3 +35,16 @@ TEST(HeadlessRunner, PlaysTheFirstLevelsRouteToItsEndAndKeepsWhatItSaved) {
     EXPECT_EQ(saved.GetInt("OpenCount"), 2) << "the second run reads what the first saved";
     EXPECT_EQ(saved.GetInt("Level", -1), 0);
 }
+
+TEST(HeadlessRunner, RunsEveryFrameAskedForWhenNotStoppingAtTheRouteEnd) {
+    testing_support::TempDir data;
+    // Well past the first level's route end (about 330 frames).
+    app::HeadlessOptions options{600, 1.0 / 60.0, data.path().string()};
+    options.stopAtRouteEnd = false;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(app::HeadlessRunner(options).Run(), 0);
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("headless: 600 frames"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("the dispenser reached the end of its route"), std::string::npos)
+        << printed;
+}

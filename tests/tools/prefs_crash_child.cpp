@@ -1,8 +1,9 @@
 // Saves preferences in a loop until it is killed, for the crash test of the preferences store.
 //
 // Usage: prefs_crash_child <database path>
-// Each round sets k0..k9 and "text" from one counter, saves, then writes "saved <counter>\n" to
-// stdout. The counter continues from the value found in the store.
+// Once the store is open it writes "opened <counter found>\n" to stdout; then each round sets
+// k0..k9 and "text" from one counter, saves, and writes "saved <counter>\n". The counter
+// continues from the value found in the store.
 
 #include <unistd.h>
 
@@ -15,8 +16,8 @@ namespace {
 
 constexpr int kKeyCount = 10;
 
-void Report(int counter) {
-    std::string line = "saved " + std::to_string(counter) + "\n";
+void Report(const char* what, int counter) {
+    std::string line = std::string(what) + " " + std::to_string(counter) + "\n";
     // One write call, unbuffered, so a kill never leaves a reported line half-sent.
     if (::write(STDOUT_FILENO, line.data(), line.size()) < 0) std::_Exit(3);
 }
@@ -29,11 +30,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     engine::PrefsStore store = engine::PrefsStore::Open(argv[1]);
+    Report("opened", store.GetInt("k0"));
     for (int counter = store.GetInt("k0") + 1;; ++counter) {
         for (int i = 0; i < kKeyCount; ++i) store.SetInt("k" + std::to_string(i), counter);
         store.SetString("text", "counter " + std::to_string(counter));
         store.SetFloat("half", counter / 2.f);
         if (!store.Save()) return 1;
-        Report(counter);
+        Report("saved", counter);
     }
 }

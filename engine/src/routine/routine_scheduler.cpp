@@ -14,9 +14,13 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 RoutineId RoutineScheduler::Start(OwnerId owner, Routine routine) {
+    return Start(owner, std::move(routine), 0);
+}
+
+RoutineId RoutineScheduler::Start(OwnerId owner, Routine routine, RoutineId parent) {
     if (!routine.valid()) return 0;
     RoutineId id = nextId_++;
-    entries_.push_back(Entry{id, owner, routine.Release()});
+    entries_.push_back(Entry{id, owner, routine.Release(), parent});
     // Entries may move while the routine runs (it can start others), so look it up by id.
     Step(*Find(id));
     Entry* entry = Find(id);
@@ -50,7 +54,7 @@ void RoutineScheduler::PrepareWait(Entry& entry) {
         RoutineId self = entry.id;
         OwnerId owner = entry.owner;
         auto child = std::move(wait.child);
-        RoutineId childId = Start(owner, std::move(*child));
+        RoutineId childId = Start(owner, std::move(*child), self);
         if (Entry* waiting = Find(self)) waiting->handle.promise().wait.childId = childId;
     }
 }
@@ -98,8 +102,19 @@ void RoutineScheduler::Resume(Phase phase) {
 }
 
 void RoutineScheduler::Stop(RoutineId id) {
-    if (Entry* entry = Find(id)) entry->stopped = true;
+    MarkStopped(id);
     if (resumeDepth_ == 0) Reap();
+}
+
+void RoutineScheduler::MarkStopped(RoutineId id) {
+    Entry* entry = Find(id);
+    if (!entry) return;
+    entry->stopped = true;
+    // The routine it awaits was started for it alone and would otherwise run on unwatched.
+    std::vector<RoutineId> children;
+    for (const auto& candidate : entries_)
+        if (candidate.parent == id && !candidate.stopped) children.push_back(candidate.id);
+    for (RoutineId child : children) MarkStopped(child);
 }
 
 void RoutineScheduler::StopAll(OwnerId owner) {

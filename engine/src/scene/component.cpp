@@ -34,9 +34,17 @@ void Component::SetEnabled(bool enabled) {
         scene().DisableComponent(*this);
 }
 
+bool Component::isDestroyPending() const {
+    return destroyPending_ || gameObject_->isDestroyPending();
+}
+
 RoutineId Component::StartRoutine(Routine routine) {
     if (!running_) {
         Log::Warning("Routine not started: " + gameObject_->name() + " is inactive or disabled");
+        return 0;
+    }
+    if (isDestroyPending()) {
+        Log::Warning("Routine not started: " + gameObject_->name() + " is being destroyed");
         return 0;
     }
     return scene().routines().Start(serial_, std::move(routine));
@@ -53,13 +61,13 @@ bool Component::IsRoutineRunning(RoutineId id) const {
 }
 
 void Component::Invoke(const std::string& name, std::function<void()> fn, double delay) {
-    if (!running_) return;
+    if (!running_ || isDestroyPending()) return;
     scene().routines().Invoke(serial_, name, std::move(fn), delay);
 }
 
 void Component::InvokeRepeating(const std::string& name, std::function<void()> fn, double delay,
                                 double period) {
-    if (!running_) return;
+    if (!running_ || isDestroyPending()) return;
     scene().routines().Invoke(serial_, name, std::move(fn), delay, period);
 }
 

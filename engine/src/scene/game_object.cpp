@@ -35,20 +35,22 @@ void GameObject::UpdateActiveInHierarchy() {
     bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    if (scene_->isLoaded() && !destroyPending_) {
-        // Index loop: hooks may add components to this object.
-        for (std::size_t i = 0; i < components_.size(); ++i) {
-            Component& component = *components_[i];
-            if (component.destroyPending_) continue;
-            if (now && !component.created_)
-                scene_->BringToLife(component);
-            else if (now && component.enabled_)
-                scene_->EnableComponent(component);
-            else if (!now)
-                scene_->DisableComponent(component);
-        }
-    }
+    if (scene_->isLoaded() && !destroyPending_) ApplyActivity(now);
     for (GameObject* child : std::vector<GameObject*>(children_)) child->UpdateActiveInHierarchy();
+}
+
+void GameObject::ApplyActivity(bool active) {
+    // Index loop: hooks may add components to this object.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& component = *components_[i];
+        if (component.destroyPending_) continue;
+        if (active && !component.created_)
+            scene_->BringToLife(component);
+        else if (active && component.enabled_)
+            scene_->EnableComponent(component);
+        else if (!active)
+            scene_->DisableComponent(component);
+    }
 }
 
 void GameObject::RemoveChild(GameObject& child) {
@@ -72,6 +74,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (parent_) parent_->RemoveChild(*this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    if (parent_ && parent_->destroyPending_ && !destroyPending_) scene_->MarkForDestroy(*this);
     transform_.MarkChanged();
     if (keepWorldPosition) {
         transform_.SetPosition(worldPosition);

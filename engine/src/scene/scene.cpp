@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/live_registry.h"
+#include "engine/scene/object_ref.h"
 
 namespace engine {
 
@@ -19,17 +20,26 @@ Scene::Scene(std::unique_ptr<TimeSource> timeSource)
     LiveScenes().push_back(this);
 }
 
+template <class Visit>
+void Scene::ForEachComponent(Visit visit) {
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        for (std::size_t c = 0; c < order_[i]->components_.size(); ++c)
+            visit(*order_[i]->components_[c]);
+}
+
 Scene::~Scene() {
     tearingDown_ = true;
-    for (GameObject* object : order_)
-        for (auto& component : object->components_)
-            if (component->running_) DisableComponent(*component);
-    for (GameObject* object : order_)
-        for (auto& component : object->components_)
-            if (component->created_) component->OnDestroy();
-    for (GameObject* object : order_) {
-        for (auto& component : object->components_) detail::UnregisterLive(*component);
-        detail::UnregisterLive(*object);
+    // Index loops: teardown hooks may still make objects and components (which never come to
+    // life now, but are freed with the rest).
+    ForEachComponent([this](Component& component) {
+        if (component.running_) DisableComponent(component);
+    });
+    ForEachComponent([](Component& component) {
+        if (component.created_) component.OnDestroy();
+    });
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+        for (auto& component : order_[i]->components_) detail::UnregisterLive(*component);
+        detail::UnregisterLive(*order_[i]);
     }
     std::erase(LiveScenes(), this);
 }
@@ -54,7 +64,8 @@ void Scene::Register(Component& component) {
     if (component.wantsLateFrame_) lateFrameList_.push_back(&component);
     if (component.wantsPhysicsStep_) physicsList_.push_back(&component);
     // Added at run time to a live object: it comes to life at once.
-    if (loaded_ && component.gameObject().activeInHierarchy()) BringToLife(component);
+    GameObject& object = component.gameObject();
+    if (loaded_ && object.activeInHierarchy() && !object.destroyPending_) BringToLife(component);
 }
 
 void Scene::Load() {
@@ -64,16 +75,20 @@ void Scene::Load() {
         GameObject* object = order_[i];
         for (std::size_t c = 0; c < object->components_.size(); ++c) {
             Component& component = *object->components_[c];
-            if (object->activeInHierarchy() && !component.created_ && !component.destroyPending_)
+            // An earlier creation hook may have destroyed this object.
+            if (object->activeInHierarchy() && !object->destroyPending_ && !component.created_ &&
+                !component.destroyPending_)
                 BringToLife(component);
         }
     }
 }
 
 void Scene::BringToLife(Component& component) {
+    if (tearingDown_) return;
     component.created_ = true;
     component.OnCreate();
-    if (component.enabled_ && !component.destroyPending_ &&
+    // The creation hook may have destroyed the component or its object: then it never runs.
+    if (component.enabled_ && !component.isDestroyPending() &&
         component.gameObject().activeInHierarchy())
         EnableComponent(component);
 }
@@ -93,16 +108,24 @@ void Scene::DisableComponent(Component& component) {
 }
 
 void Scene::RunPendingStarts() {
+    // On an object about to be destroyed, a start waits for the end of the frame: the object
+    // goes (and the start with it) or was moved out from under the destroyed parent and stays.
+    std::vector<Component*> waiting;
     while (!pendingStart_.empty()) {
         std::vector<Component*> batch;
         batch.swap(pendingStart_);
         for (Component* component : batch) {
             // A component disabled before its start waits until it is enabled again.
             if (!component || component->started_ || !component->running_) continue;
+            if (component->isDestroyPending()) {
+                waiting.push_back(component);
+                continue;
+            }
             component->started_ = true;
             component->OnStart();
         }
     }
+    pendingStart_ = std::move(waiting);
 }
 
 template <class Hook>
@@ -190,14 +213,20 @@ GameObject* Scene::Find(const std::string& name) const {
 }
 
 void Scene::Destroy(GameObject& object) {
-    if (object.destroyPending_) return;
-    pendingObjectDestroys_.push_back(&object);
+    if (object.destroyRequested_) return;
+    object.destroyRequested_ = true;
+    pendingObjectDestroys_.push_back(object.serial_);
+    MarkForDestroy(object);
+}
+
+void Scene::MarkForDestroy(GameObject& object) {
     // Children go with their parent; they test as destroyed from now on, and their routines
     // and delayed calls end at once rather than at the end of the frame.
     std::vector<GameObject*> stack{&object};
     while (!stack.empty()) {
         GameObject* doomed = stack.back();
         stack.pop_back();
+        if (!doomed->destroyPending_) markedObjects_.push_back(doomed->serial_);
         doomed->destroyPending_ = true;
         for (auto& component : doomed->components_) StopWork(*component);
         stack.insert(stack.end(), doomed->children_.begin(), doomed->children_.end());
@@ -208,7 +237,7 @@ void Scene::Destroy(Component& component) {
     if (component.destroyPending_) return;
     component.destroyPending_ = true;
     StopWork(component);
-    pendingComponentDestroys_.push_back(&component);
+    pendingComponentDestroys_.push_back(component.serial_);
 }
 
 void Scene::StopWork(Component& component) {
@@ -216,41 +245,100 @@ void Scene::StopWork(Component& component) {
     routines_.CancelAllInvokes(component.serial_);
 }
 
+// What goes is decided here, from the hierarchy as it now stands: an object Destroy was called on
+// goes with everything now under it; a child marked with its parent but moved out from under it
+// since (as a pool does on return) stays. Destroy hooks may ask for more; that is done too.
 void Scene::FlushDestroys() {
     while (!pendingObjectDestroys_.empty() || !pendingComponentDestroys_.empty()) {
-        std::vector<Component*> components;
-        components.swap(pendingComponentDestroys_);
-        for (Component* component : components)
-            if (!component->gameObject().destroyPending_) DestroyComponentNow(*component);
-        std::vector<GameObject*> objects;
-        objects.swap(pendingObjectDestroys_);
-        for (GameObject* object : objects) DestroyNow(*object);
+        DestroyComponentsNow();
+        DestroyObjectsNow();
+        KeepObjectsMovedOut();
     }
 }
 
-void Scene::DestroyComponentNow(Component& component) {
+void Scene::DestroyComponentsNow() {
+    std::vector<std::uint64_t> serials;
+    serials.swap(pendingComponentDestroys_);
+    for (std::uint64_t serial : serials) {
+        Component* component = detail::LiveComponent(serial);
+        if (!component) continue;  // went with its object
+        // On an object still marked: it goes with the object, or alone once the object stays.
+        if (component->gameObject_->destroyPending_)
+            pendingComponentDestroys_.push_back(serial);
+        else
+            DestroyComponentNow(*component);
+    }
+}
+
+void Scene::DestroyObjectsNow() {
+    std::vector<std::uint64_t> serials;
+    serials.swap(pendingObjectDestroys_);
+    for (std::uint64_t serial : serials)
+        if (GameObject* object = detail::LiveGameObject(serial)) DestroyNow(*object);
+}
+
+namespace {
+bool DestroyRequestedAtOrAbove(const GameObject& object) {
+    for (const GameObject* up = &object; up; up = up->parent())
+        if (up->isDestroyRequested()) return true;
+    return false;
+}
+}  // namespace
+
+void Scene::KeepObjectsMovedOut() {
+    std::vector<std::uint64_t> serials;
+    serials.swap(markedObjects_);
+    for (std::uint64_t serial : serials) {
+        GameObject* object = detail::LiveGameObject(serial);
+        if (!object || !object->destroyPending_) continue;
+        if (DestroyRequestedAtOrAbove(*object)) {
+            markedObjects_.push_back(serial);  // asked for by a destroy hook; goes next round
+            continue;
+        }
+        object->destroyPending_ = false;
+        // Hooks skipped while it was marked (a deactivation, a late component) catch up now.
+        if (loaded_) object->ApplyActivity(object->activeInHierarchy());
+    }
+}
+
+void Scene::EndComponent(Component& component) {
     DisableComponent(component);
     if (component.created_) component.OnDestroy();
     StopWork(component);
     Unlist(component);
     detail::UnregisterLive(component);
+}
+
+void Scene::DestroyComponentNow(Component& component) {
+    EndComponent(component);
     auto& list = component.gameObject_->components_;
     std::erase_if(list, [&](const auto& owned) { return owned.get() == &component; });
 }
 
 void Scene::DestroyNow(GameObject& object) {
-    for (GameObject* child : std::vector<GameObject*>(object.children_)) DestroyNow(*child);
-    for (auto& component : object.components_) {
-        DisableComponent(*component);
-        if (component->created_) component->OnDestroy();
-        StopWork(*component);
-        Unlist(*component);
-        detail::UnregisterLive(*component);
-    }
+    // Also when it was moved under a destroyed parent after the destroy call.
+    object.destroyPending_ = true;
+    // Hooks may add children and components while it goes; those go too.
+    std::size_t ended = 0;
+    do {
+        DestroyChildrenNow(object);
+        for (; ended < object.components_.size(); ++ended) EndComponent(*object.components_[ended]);
+    } while (!object.children_.empty());
     if (object.parent_) std::erase(object.parent_->children_, &object);
     detail::UnregisterLive(object);
     std::erase(order_, &object);
     std::erase_if(owned_, [&](const auto& owned) { return owned.get() == &object; });
+}
+
+void Scene::DestroyChildrenNow(GameObject& object) {
+    // By serial: a child's hooks may move its siblings away or free them.
+    std::vector<std::uint64_t> serials;
+    serials.reserve(object.children_.size());
+    for (GameObject* child : object.children_) serials.push_back(child->serial_);
+    for (std::uint64_t serial : serials) {
+        GameObject* child = detail::LiveGameObject(serial);
+        if (child && child->parent_ == &object) DestroyNow(*child);
+    }
 }
 
 void Scene::Unlist(Component& component) {

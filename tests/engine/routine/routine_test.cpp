@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,4 +200,71 @@ TEST_F(RoutineFixture, InactiveComponentCannotStartARoutine) {
     host->SetEnabled(false);
     EXPECT_EQ(host->StartRoutine(Ticker(journal)), 0u);
     EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(RoutineFixture, StoppingARoutineAlsoStopsTheRoutineItAwaits) {
+    auto parent = [&]() -> Routine {
+        co_await Ticker(journal);
+        journal.push_back("never");
+    };
+    RoutineId id = host->StartRoutine(parent());
+    Frame();
+    ASSERT_EQ(journal, (std::vector<std::string>{"tick0", "tick1"}));
+    host->StopRoutine(id);
+    Frame();
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"tick0", "tick1"}));
+    EXPECT_EQ(scene.routines().RunningCount(host->serial()), 0u);
+}
+
+TEST_F(RoutineFixture, StoppingAWaiterLeavesARoutineItWaitedForByIdRunning) {
+    RoutineId ticker = host->StartRoutine(Ticker(journal));
+    auto waiter = [&]() -> Routine {
+        co_await WaitForRoutine{ticker};
+        journal.push_back("after");
+    };
+    RoutineId waiting = host->StartRoutine(waiter());
+    host->StopRoutine(waiting);
+    Frame();
+    EXPECT_TRUE(host->IsRoutineRunning(ticker))
+        << "a routine waited for by id was started on its own and outlives its waiter";
+}
+
+// A component on its way out accepts no new work; each way of being on the way out is one row.
+TEST_F(RoutineFixture, ComponentBeingDestroyedStartsNoRoutineAndDelaysNoCall) {
+    struct Ending {
+        const char* name;
+        std::function<void(Scene&, Host&)> end;
+    };
+    std::vector<Ending> endings = {
+        {"component destroyed", [](Scene& s, Host& h) { s.Destroy(h); }},
+        {"object destroyed", [](Scene& s, Host& h) { s.Destroy(h.gameObject()); }},
+        {"parent destroyed",
+         [](Scene& s, Host& h) {
+             auto& parent = s.CreateObject("parent");
+             h.gameObject().SetParent(&parent);
+             s.Destroy(parent);
+         }},
+    };
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        Scene local;
+        auto& owner = local.CreateObject("owner").AddComponent<Host>();
+        local.Load();
+        ending.end(local, owner);
+        int ran = 0;
+        auto body = [&]() -> Routine {
+            ++ran;
+            co_await NextFrame{};
+            ++ran;
+        };
+        EXPECT_EQ(owner.StartRoutine(body()), 0u);
+        owner.Invoke(
+            "once", [&] { ++ran; }, 0);
+        owner.InvokeRepeating(
+            "again", [&] { ++ran; }, 0, 0.01);
+        EXPECT_FALSE(owner.IsInvoking("once"));
+        local.Frame(0.1);
+        EXPECT_EQ(ran, 0);
+    }
 }

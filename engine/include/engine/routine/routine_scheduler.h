@@ -26,6 +26,7 @@ public:
 
     // Runs the routine up to its first wait; returns its id (0 when it ended at once or is empty).
     RoutineId Start(OwnerId owner, Routine routine);
+    // Stops the routine and the routine it is running inside a co_await (and so on down).
     void Stop(RoutineId id);
     void StopAll(OwnerId owner);
     bool IsRunning(RoutineId id) const;
@@ -46,6 +47,7 @@ private:
         RoutineId id;
         OwnerId owner;
         Routine::Handle handle;
+        RoutineId parent = 0;  // the routine that runs this one inside a co_await
         double deadline = 0;
         std::int64_t suspendedFrame = 0;
         std::uint64_t suspendedPass = 0;
@@ -62,6 +64,8 @@ private:
         bool cancelled = false;
     };
 
+    RoutineId Start(OwnerId owner, Routine routine, RoutineId parent);
+    void MarkStopped(RoutineId id);
     Entry* Find(RoutineId id);
     const Entry* Find(RoutineId id) const;
     void Step(Entry& entry);

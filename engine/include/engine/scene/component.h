@@ -49,11 +49,14 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool isCreated() const { return created_; }
+    // It or its object is to be destroyed at the end of the frame.
+    bool isDestroyPending() const;
 
     template <class T>
     T* GetComponent() const;
 
-    // Routines owned by this component; they end when it is disabled or destroyed.
+    // Routines owned by this component; they end when it is disabled or destroyed, and one
+    // cannot be started (nor a call delayed) while it is inactive, disabled or being destroyed.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();

@@ -48,6 +48,7 @@ public:
     Scene& scene() const { return *scene_; }
     std::uint64_t serial() const { return serial_; }
     bool isDestroyPending() const { return destroyPending_; }
+    bool isDestroyRequested() const { return destroyRequested_; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
@@ -69,6 +70,8 @@ private:
     };
     void AttachComponent(std::unique_ptr<Component> component, Hooks hooks);
     void UpdateActiveInHierarchy();
+    // Brings the components' hooks in line with the object being active (or not) in the scene.
+    void ApplyActivity(bool active);
     void RemoveChild(GameObject& child);
 
     Scene* scene_;
@@ -78,7 +81,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
-    bool destroyPending_ = false;
+    bool destroyPending_ = false;    // it or an ancestor is to be destroyed at the end of the frame
+    bool destroyRequested_ = false;  // Destroy was called on this object itself
     std::uint64_t serial_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

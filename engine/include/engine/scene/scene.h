@@ -89,6 +89,8 @@ private:
 
     void Register(Component& component);
     void BringToLife(Component& component);
+    template <class Visit>
+    void ForEachComponent(Visit visit);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
     void StopWork(Component& component);
@@ -96,8 +98,16 @@ private:
     void RunPhysicsSteps();
     template <class Hook>
     void CallEach(std::vector<Component*>& list, Hook hook);
+    // Marks an object and all below it as going at the end of the frame (also when moved under
+    // an object that is going).
+    void MarkForDestroy(GameObject& object);
     void FlushDestroys();
+    void DestroyObjectsNow();
+    void DestroyComponentsNow();
+    void KeepObjectsMovedOut();
     void DestroyNow(GameObject& object);
+    void DestroyChildrenNow(GameObject& object);
+    void EndComponent(Component& component);
     void DestroyComponentNow(Component& component);
     void Unlist(Component& component);
     void CompactLists();
@@ -112,8 +122,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;
     std::vector<Component*> frameList_, lateFrameList_, physicsList_, pendingStart_;
-    std::vector<GameObject*> pendingObjectDestroys_;
-    std::vector<Component*> pendingComponentDestroys_;
+    // Serials, not pointers: hooks run while these are walked may free what they name.
+    std::vector<std::uint64_t> pendingObjectDestroys_;  // objects Destroy was called on
+    std::vector<std::uint64_t> markedObjects_;          // those and their children then
+    std::vector<std::uint64_t> pendingComponentDestroys_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
     std::vector<SceneSystem*> systemOrder_;
     double physicsAccumulator_ = 0;

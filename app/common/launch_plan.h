@@ -1,0 +1,59 @@
+#pragma once
+// What the command line asks for, and how the game runs here: in the window, or headless when
+// asked (or, saying so, when there is no display). An option that cannot work in the chosen
+// mode is an error with a message, never silently dropped.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/headless/headless_runner.h"
+
+namespace app {
+
+// The options as given on the command line.
+struct LaunchOptions {
+    bool headless = false;
+    std::optional<int> frames;  // run exactly this many frames, then quit
+    std::string dataDir;
+    std::string screenshotPath;
+    std::optional<int> screenshotFrames;
+    bool autoplay = false;
+};
+
+class LaunchPlan {
+public:
+    enum class Mode { Window, Headless, Exit };
+
+    // Reads the arguments (without the program's name). --help, or a malformed command line,
+    // makes a plan that only exits (with the help text or the error as its message).
+    static LaunchPlan Parse(const std::vector<std::string>& args);
+    // Chooses the mode: windowBuilt says whether this build has the window front-end,
+    // displayFound whether a real display is there.
+    void Choose(bool windowBuilt, bool displayFound);
+
+    Mode mode() const { return mode_; }
+    int exitCode() const { return exitCode_; }
+    // For standard output (help) and for standard error (errors and notices).
+    const std::string& output() const { return output_; }
+    const std::string& message() const { return message_; }
+    const LaunchOptions& options() const { return options_; }
+
+    HeadlessOptions headlessOptions() const;
+    // The frame the window saves its screenshot at (counting from 1).
+    int screenshotFrame() const;
+
+    static constexpr int kUsageError = 2;
+
+private:
+    void Fail(const std::string& message);
+    std::optional<std::string> WindowOnlyOption() const;
+
+    Mode mode_ = Mode::Window;
+    int exitCode_ = 0;
+    std::string output_;
+    std::string message_;
+    LaunchOptions options_;
+};
+
+}  // namespace app

@@ -1,0 +1,104 @@
+#include "app/common/launch_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+using Mode = LaunchPlan::Mode;
+
+struct Where {
+    bool windowBuilt;
+    bool displayFound;
+};
+constexpr Where kDesktop{true, true};
+constexpr Where kNoDisplay{true, false};
+constexpr Where kNoWindowBuilt{false, false};
+
+LaunchPlan Plan(const std::vector<std::string>& args, Where where) {
+    LaunchPlan plan = LaunchPlan::Parse(args);
+    plan.Choose(where.windowBuilt, where.displayFound);
+    return plan;
+}
+
+// Each row: a command line, where it runs, the mode chosen, and a part of the message (empty:
+// no message at all).
+struct Case {
+    std::vector<std::string> args;
+    Where where;
+    Mode mode;
+    std::string message;
+};
+
+TEST(LaunchPlan, ChoosesTheModeOrSaysWhyAnOptionCannotWork) {
+    std::vector<Case> cases = {
+        {{}, kDesktop, Mode::Window, ""},
+        {{"--autoplay", "--screenshot", "a.png"}, kDesktop, Mode::Window, ""},
+        {{"--headless"}, kDesktop, Mode::Headless, ""},
+        {{"--headless"}, kNoDisplay, Mode::Headless, ""},
+        {{}, kNoDisplay, Mode::Headless, "no display was found; running headless"},
+        {{"--frames", "5"}, kNoWindowBuilt, Mode::Headless, "this build has no window"},
+        {{"--screenshot", "a.png"},
+         kNoDisplay,
+         Mode::Exit,
+         "--screenshot needs a window, and no display was found"},
+        {{"--autoplay"}, kNoDisplay, Mode::Exit, "--autoplay needs a window"},
+        {{"--headless", "--screenshot", "a.png"},
+         kDesktop,
+         Mode::Exit,
+         "--screenshot needs the window; it cannot be used with --headless"},
+        {{"--headless", "--autoplay"}, kDesktop, Mode::Exit, "--autoplay needs the window"},
+        {{"--screenshot-frames", "10"},
+         kDesktop,
+         Mode::Exit,
+         "--screenshot-frames needs --screenshot"},
+        {{"--screenshot", "a.png", "--screenshot-frames", "10", "--frames", "5"},
+         kDesktop,
+         Mode::Exit,
+         "comes after the last of --frames 5"},
+        {{"--frames", "0"}, kDesktop, Mode::Exit, "--frames"},
+        {{"--no-such-option"}, kDesktop, Mode::Exit, "--no-such-option"},
+    };
+    for (const Case& row : cases) {
+        std::string line;
+        for (const auto& arg : row.args) line += arg + " ";
+        SCOPED_TRACE(line);
+        LaunchPlan plan = Plan(row.args, row.where);
+        EXPECT_EQ(plan.mode(), row.mode);
+        if (row.message.empty())
+            EXPECT_EQ(plan.message(), "");
+        else
+            EXPECT_NE(plan.message().find(row.message), std::string::npos) << plan.message();
+        EXPECT_EQ(plan.exitCode() != 0, row.mode == Mode::Exit);
+    }
+}
+
+TEST(LaunchPlan, HelpGoesToStandardOutputAndExitsCleanly) {
+    LaunchPlan plan = Plan({"--help"}, kDesktop);
+    EXPECT_EQ(plan.mode(), Mode::Exit);
+    EXPECT_EQ(plan.exitCode(), 0);
+    EXPECT_NE(plan.output().find("--headless"), std::string::npos);
+}
+
+TEST(LaunchPlan, FramesRunExactlyThatManyHeadlessFramesAndEndTheScreenshotRun) {
+    LaunchPlan counted = Plan({"--headless", "--frames", "7", "--data-dir", "/tmp/x"}, kDesktop);
+    EXPECT_EQ(counted.headlessOptions().frames, 7);
+    EXPECT_FALSE(counted.headlessOptions().stopAtRouteEnd);
+    EXPECT_EQ(counted.headlessOptions().dataDir, "/tmp/x");
+
+    LaunchPlan open = Plan({"--headless"}, kDesktop);
+    EXPECT_TRUE(open.headlessOptions().stopAtRouteEnd) << "without --frames: up to the route end";
+
+    EXPECT_EQ(Plan({"--screenshot", "a.png"}, kDesktop).screenshotFrame(), 90);
+    EXPECT_EQ(Plan({"--screenshot", "a.png", "--frames", "30"}, kDesktop).screenshotFrame(), 30);
+    EXPECT_EQ(
+        Plan({"--screenshot", "a.png", "--screenshot-frames", "12", "--frames", "30"}, kDesktop)
+            .screenshotFrame(),
+        12);
+}
+
+}  // namespace
+}  // namespace app
