@@ -69,6 +69,8 @@ void AdManager::SetDefaultVariables() {
 }
 
 void AdManager::Initialize() {
+    // A library made anew counts as not ready until it reports its own start-up.
+    adLibraryReady = false;
     adLibrary = isAdsEnabled ? MakeMediationAdapter() : std::make_unique<EmptyAds>(*this);
     adLibrary->Initialize(isTestMode);
 }
@@ -319,7 +321,15 @@ void AdManager::OnRewardedClosed(bool isFinished) {
 void AdManager::OnRewardedHidden() {
     RunOnMainThread([this] {
         // Its result may still be on its way; without one the request settles as not rewarded.
-        pending_.OnHidden(AdType::rewardedVideo);
+        pending_.OnHidden(AdType::rewardedVideo, rewardedResultGrace);
+    });
+}
+
+void AdManager::OnFullScreenAdNotShown(AdType adType) {
+    RunOnMainThread([this, adType] {
+        if (!pending_.IsWaitingFor(adType)) return;
+        engine::Log::Info(ToString(adType) + " not shown");
+        pending_.Finish(adType, false);
     });
 }
 

@@ -10,10 +10,12 @@
 //
 // Completions: an interstitial or rewarded request handed to the library completes exactly once,
 // on the main thread — true when the interstitial closes or the reward is earned, false when the
-// rewarded ad is reported as ended without reward. A request that gets no answer (its ad is never
-// displayed, or a rewarded ad is hidden without a result) completes with false once
-// unansweredRequestTimeout seconds of unscaled time have passed; while its ad is on screen it
-// waits as long as the ad stays. A newer request completes a still-waiting older one with false.
+// rewarded ad is reported as ended without reward. A request the library reports as not shown
+// (no ad ready, a display failure) completes with false at once; a rewarded ad hidden without a
+// result completes with false rewardedResultGrace seconds later unless its result comes first; a
+// request that gets no answer at all completes with false once unansweredRequestTimeout seconds
+// of unscaled time have passed. While its ad is on screen it waits as long as the ad stays. A
+// newer request completes a still-waiting older one with false.
 
 #include <functional>
 #include <memory>
@@ -63,6 +65,8 @@ public:
     // Where the placement name comes from; by default the UI element the player pressed last.
     SelectedElementSource selectedElement;
     double unansweredRequestTimeout = 10;
+    // How long a rewarded ad hidden without its result waits for a late reward event.
+    double rewardedResultGrace = 1;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -105,6 +109,8 @@ public:
     void OnRewardedClosed(bool isFinished);
     // The rewarded ad left the screen; its result may or may not have come.
     void OnRewardedHidden();
+    // The library will not display the requested ad (none ready, or its display failed).
+    void OnFullScreenAdNotShown(Enums::AdType adType);
     void OnMrecLoaded() {}
     void OnMrecShown();
     void OnMrecClicked();

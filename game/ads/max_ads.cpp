@@ -58,9 +58,15 @@ void MaxAds::Initialize(bool) {
        [](AdManager& ads, MaxAds& adapter) { adapter.OnSdkInitialized(ads); });
     sdk_->SetSdkKey(sdkKey_);
     sdk_->InitializeSdk();
+    // An adapter made again after a failed start-up may find the SDK up already; an SDK need
+    // not report its start-up a second time, so the set-up runs now.
+    if (sdk_->IsInitialized())
+        forwarder_->Call([](AdManager& ads, MaxAds& adapter) { adapter.OnSdkInitialized(ads); });
 }
 
 void MaxAds::OnSdkInitialized(AdManager& adManager) {
+    // The SDK's report and the check above may both arrive; the set-up runs once.
+    if (setUp_.exchange(true)) return;
     if (enableDebug) sdk_->ShowMediationDebugger();
     SetUpRewarded();
     SetUpBanner();
@@ -78,7 +84,10 @@ void MaxAds::SetUpRewarded() {
     On(events.loaded, [](AdManager& ads, MaxAds&) { ads.OnRewardedLoaded(); });
     On(events.loadFailed, [](AdManager& ads, MaxAds&) { ads.OnRewardedFailedToLoad(); });
     On(events.displayed, [](AdManager& ads, MaxAds&) { ads.OnRewardedShown(); });
-    On(events.displayFailed, [](AdManager& ads, MaxAds&) { ads.OnRewardedFailedToShow(); });
+    On(events.displayFailed, [](AdManager& ads, MaxAds&) {
+        ads.OnRewardedFailedToShow();
+        ads.OnFullScreenAdNotShown(Enums::AdType::rewardedVideo);
+    });
     On(events.clicked, [](AdManager& ads, MaxAds&) { ads.OnRewardedClicked(); });
     On(events.rewardReceived, [](AdManager& ads, MaxAds&) { ads.OnRewardedClosed(true); });
     // A hidden rewarded ad carries no result: load the next one, and let the ad manager settle a
@@ -104,7 +113,10 @@ void MaxAds::SetUpInterstitial() {
     On(events.loadFailed, [](AdManager& ads, MaxAds&) { ads.OnInterstatialFailedToLoad(); });
     On(events.displayed, [](AdManager& ads, MaxAds&) { ads.OnInterstatialAdShown(); });
     // A display failure is retried like a failed load.
-    On(events.displayFailed, [](AdManager& ads, MaxAds&) { ads.OnInterstatialFailedToLoad(); });
+    On(events.displayFailed, [](AdManager& ads, MaxAds&) {
+        ads.OnInterstatialFailedToLoad();
+        ads.OnFullScreenAdNotShown(Enums::AdType::interstatial);
+    });
     On(events.clicked, [](AdManager& ads, MaxAds&) { ads.OnInterstatialAdClicked(); });
     On(events.hidden, [](AdManager& ads, MaxAds&) { ads.OnInterstatialAdClosed(); });
     LoadInterstitial();
@@ -142,13 +154,23 @@ void MaxAds::LoadRewarded() {
     sdk_->LoadRewardedAd(rewardedAdUnitId);
 }
 
+// An ad the SDK has not got ready is not shown; the waiting request hears so at once.
 void MaxAds::ShowInterstitial() {
     if (sdk_->IsInterstitialReady(interstatialAdUnitId))
         sdk_->ShowInterstitial(interstatialAdUnitId, "", "");
+    else
+        forwarder_->Call([](AdManager& ads, MaxAds&) {
+            ads.OnFullScreenAdNotShown(Enums::AdType::interstatial);
+        });
 }
 
 void MaxAds::ShowRewarded() {
-    if (sdk_->IsRewardedAdReady(rewardedAdUnitId)) sdk_->ShowRewardedAd(rewardedAdUnitId, "", "");
+    if (sdk_->IsRewardedAdReady(rewardedAdUnitId))
+        sdk_->ShowRewardedAd(rewardedAdUnitId, "", "");
+    else
+        forwarder_->Call([](AdManager& ads, MaxAds&) {
+            ads.OnFullScreenAdNotShown(Enums::AdType::rewardedVideo);
+        });
 }
 
 bool MaxAds::IsInterReady() const {

@@ -7,6 +7,7 @@
 // (the ad manager moves them to the main thread). Forwarding stops when the adapter is
 // destroyed, even for a handler the SDK is running at that moment.
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -65,6 +66,7 @@ private:
     void On(sdk::SdkEvent<Args...>& event, Action action);
 
     bool manuallyLoadAds_ = false;
+    std::atomic<bool> setUp_ = false;
     std::string sdkKey_;
     std::shared_ptr<sdk::IAdsMediationSdk> sdk_;
     std::shared_ptr<Forwarder> forwarder_;

@@ -64,17 +64,19 @@ TEST_F(AdRequestCompletionTest, SecondHiddenEventForOneInterstitialCompletesNoth
     EXPECT_EQ(done.results, std::vector<bool>{true});
 }
 
-TEST_F(AdRequestCompletionTest, RewardedHiddenWithoutResultCompletesFalseAfterTheTimeout) {
+TEST_F(AdRequestCompletionTest, RewardedHiddenWithoutResultCompletesFalseAfterTheGrace) {
     ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
     ads->OnRewardedShown();
     Run(ads->unansweredRequestTimeout * 2);
     EXPECT_TRUE(done.results.empty()) << "on screen, no limit";
     ads->OnRewardedHidden();
-    Run(ads->unansweredRequestTimeout - kFrame);
+    Run(ads->rewardedResultGrace - kFrame);
     EXPECT_TRUE(done.results.empty()) << "its result may still come";
+    EXPECT_TRUE(ads->isFullScreenActive);
     Run(kFrame);
     EXPECT_EQ(done.results, std::vector<bool>{false});
     EXPECT_FALSE(ads->isFullScreenActive);
+    EXPECT_LE(ads->rewardedResultGrace, 1.0) << "a short grace, not the full timeout";
 
     ads->OnRewardedClosed(true);
     scene.Frame(kFrame);
@@ -85,7 +87,7 @@ TEST_F(AdRequestCompletionTest, RewardedResultAfterTheHiddenEventStillCounts) {
     ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
     ads->OnRewardedShown();
     ads->OnRewardedHidden();
-    Run(1);
+    Run(ads->rewardedResultGrace - kFrame);
     ads->OnRewardedClosed(true);
     scene.Frame(kFrame);
     Run(ads->unansweredRequestTimeout);
@@ -137,6 +139,23 @@ TEST_F(AdRequestCompletionTest, ReplacedRequestThatAsksAgainAtOnceIsReplacedInTu
     scene.Frame(kFrame);
     EXPECT_EQ(asked.results, std::vector<bool>{true});
     EXPECT_EQ(newer.results, std::vector<bool>{false});
+}
+
+TEST_F(AdRequestCompletionTest, RequestTheLibraryReportsNotShownCompletesFalseAtOnce) {
+    for (AdType type : {AdType::interstatial, AdType::rewardedVideo}) {
+        Completions request;
+        ads->ShowAd(type, request.Callback(), false);
+        ads->OnFullScreenAdNotShown(type);
+        EXPECT_EQ(request.results, std::vector<bool>{false}) << ToString(type);
+        Run(ads->unansweredRequestTimeout);
+        EXPECT_EQ(request.results, std::vector<bool>{false}) << ToString(type) << " once";
+    }
+}
+
+TEST_F(AdRequestCompletionTest, NotShownReportOfTheOtherFormatLeavesTheRequestWaiting) {
+    ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
+    ads->OnFullScreenAdNotShown(AdType::interstatial);
+    EXPECT_TRUE(done.results.empty());
 }
 
 TEST_F(AdRequestCompletionTest, InterstitialCloseDoesNotAnswerAWaitingRewardedRequest) {

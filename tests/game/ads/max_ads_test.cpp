@@ -136,16 +136,36 @@ TEST_F(MaxAdsTest, EarnedRewardCompletesTrueOnTheMainThreadBeforeTheAdCloses) {
     EXPECT_EQ(Count("rewardedVideo reward_received none"), 1);
 }
 
-TEST_F(MaxAdsTest, RewardedClosedEarlyLoadsAgainAndSettlesFalseAfterTheTimeout) {
+TEST_F(MaxAdsTest, RewardedClosedEarlyLoadsAgainAndSettlesFalseAfterTheGrace) {
     StartUp();
     ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
     Step(kFrame);
     ASSERT_TRUE(standIn->RefuseReward());
-    Step(kLoadDelay);
+    Step(kFrame);
     EXPECT_TRUE(done.results.empty()) << "the callback route carries no result";
+    Step(ads->rewardedResultGrace);
+    EXPECT_EQ(done.results, std::vector<bool>{false});
+    EXPECT_FALSE(ads->isFullScreenActive);
+    Step(kLoadDelay);
     EXPECT_TRUE(ads->IsRewardedReady()) << "hidden asks for a new load";
+}
+
+TEST_F(MaxAdsTest, RewardedRequestWithNoFillSettlesFalseAtOnce) {
+    standIn->SetFillRate(0);
+    StartUp();
+    ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
+    EXPECT_EQ(done.results, std::vector<bool>{false});
     Step(ads->unansweredRequestTimeout);
     EXPECT_EQ(done.results, std::vector<bool>{false});
+}
+
+TEST_F(MaxAdsTest, RewardedDisplayFailureSettlesFalseAtOnceAndIsRetried) {
+    StartUp();
+    standIn->FailNextShow();
+    ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
+    Step(kFrame);
+    EXPECT_EQ(done.results, std::vector<bool>{false});
+    EXPECT_EQ(ads->retryAttemptRewarded, 1);
     EXPECT_FALSE(ads->isFullScreenActive);
 }
 
@@ -155,6 +175,7 @@ TEST_F(MaxAdsTest, DisplayFailureIsRetriedAndTheRequestSettlesFalse) {
     ads->ShowAd(AdType::interstatial, done.Callback(), false);
     Step(kFrame);
     EXPECT_FALSE(standIn->overlay());
+    EXPECT_EQ(done.results, std::vector<bool>{false}) << "settled at once, not after a timeout";
     EXPECT_EQ(ads->retryAttemptInter, 1);
     EXPECT_EQ(Count("interstatial failed_show none"), 1);
     Step(2 + kLoadDelay);
@@ -189,6 +210,33 @@ TEST_F(MaxAdsTest, PaidBannerAndMrecImpressionsAreReportedAsShows) {
     standIn->ClickBanner();
     Step(kFrame);
     EXPECT_EQ(Count("banner clicked "), 1);
+}
+
+TEST_F(MaxAdsTest, StartUpRetryOverAnSdkAlreadyUpEndsReadyAndHearsTheAdsEvents) {
+    StartUp();
+    IAdLibrary* first = ads->adLibrary.get();
+    ads->OnInitializeFailed();
+    Step(3);
+    ASSERT_NE(ads->adLibrary.get(), first) << "a new adapter was made";
+    EXPECT_TRUE(ads->adLibraryReady) << "the SDK does not report its start-up again";
+    Step(kLoadDelay);
+    ads->ShowAd(AdType::interstatial, done.Callback(), false);
+    Step(kClosableAfter);
+    ASSERT_TRUE(standIn->CloseAd());
+    Step(kFrame);
+    EXPECT_EQ(done.results, std::vector<bool>{true}) << "the new adapter hears the close";
+    EXPECT_FALSE(ads->isFullScreenActive);
+}
+
+TEST_F(MaxAdsTest, StartUpRetryDuringTheSdksStartUpEndsReadyOnce) {
+    ads->OnInitializeFailed();
+    Step(3 + kLoadDelay);
+    EXPECT_TRUE(ads->adLibraryReady);
+    analytics->ads.clear();
+    standIn->FailNextShow();
+    ads->ShowAd(AdType::interstatial, done.Callback(), false);
+    Step(kFrame);
+    EXPECT_EQ(Count("interstatial failed_show none"), 1) << "one set of handlers, not two";
 }
 
 TEST_F(MaxAdsTest, EventsAfterTheAdapterIsGoneReachNobody) {
