@@ -12,9 +12,12 @@
 #include "game/ads/max_ads.h"
 #include "game/ads/max_ads_units.h"
 #include "game/analytics/log_manager.h"
+#include "sdk/ads_mediation/ad_impression_feed.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
 #include "sdk/ads_mediation/local_ads_mediation_driver.h"
 #include "sdk/ads_mediation/local_ads_mediation_options.h"
+#include "sdk/ads_mediation/recording_ads_mediation.h"
+#include "sdk/analytics/analytics_sdks.h"
 
 namespace game {
 
@@ -61,6 +64,7 @@ void AdManager::OnCreate() {
 void AdManager::OnDestroy() {
     // Destroying the library stops its forwarding before this component goes.
     adLibrary.reset();
+    impressionRelay_.Disconnect();
 }
 
 void AdManager::SetDefaultVariables() {
@@ -83,7 +87,13 @@ std::unique_ptr<IAdLibrary> AdManager::MakeMediationAdapter() {
         scene().GetSystem<sdk::LocalAdsMediationDriver>().Drive(standIn);
         mediationSdk = standIn;
     }
-    return std::make_unique<MaxAds>(*this, mediationSdk, MaxAdsUnits::FromSettings(settings));
+    // Whatever SDK drives the ads, its paid impressions reach the analytics SDKs, and its calls
+    // and events are recorded beside the analytics stand-ins' lines.
+    impressionRelay_ = scene().GetSystem<sdk::AdImpressionFeed>().Relay(*mediationSdk);
+    auto recorded = std::make_shared<sdk::RecordingAdsMediation>(
+        mediationSdk,
+        scene().GetSystem<sdk::AnalyticsSdks>().EventFile(sdk::RecordingAdsMediation::fileName));
+    return std::make_unique<MaxAds>(*this, std::move(recorded), MaxAdsUnits::FromSettings(settings));
 }
 
 // --- requests --------------------------------------------------------------------------------

@@ -130,6 +130,7 @@ private:
     void PostToMainThread(std::function<void()> work);
 
     PendingAdRequest pending_{*this};
+    sdk::EventConnection impressionRelay_;
     std::thread::id mainThreadId_;
 };
 

@@ -7,7 +7,13 @@
 #include <algorithm>
 
 #include "game/ads/empty_ads.h"
+#include <mutex>
+
+#include "engine/io/data_folder.h"
+#include "sdk/ads_mediation/ad_impression_feed.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
+#include "sdk/ads_mediation/recording_ads_mediation.h"
+#include "support/test_support.h"
 #include "sdk/ads_mediation/local_ads_mediation_driver.h"
 #include "tests/game/ads/ads_test_support.h"
 
@@ -249,6 +255,55 @@ TEST_F(MaxAdsTest, EventsAfterTheAdapterIsGoneReachNobody) {
     EXPECT_TRUE(ads->isFullScreenActive) << "the close was not forwarded";
     Step(ads->unansweredRequestTimeout);
     EXPECT_TRUE(done.results.empty()) << "shown ads wait for their close";
+}
+
+// An SDK behind the mediation interface that no stand-in driver knows of: the test moves it on.
+class UndrivenSdkTest : public AdsSceneTest {
+protected:
+    void Configure() override {
+        scene.SetDataFolder(engine::DataFolder::Resolve("beads", dir.path()));
+        ads->isAdsEnabled = true;
+        ads->mediationSdk = standIn;
+    }
+    void Step(double seconds) {
+        double end = scene.clock().unscaledTime() + seconds - 1e-9;
+        while (scene.clock().unscaledTime() < end) {
+            scene.Frame(kFrame);
+            standIn->Tick(scene.clock().unscaledTime());
+            standIn->Flush();
+        }
+        scene.Frame(0);
+    }
+
+    testing_support::TempDir dir;
+    std::shared_ptr<sdk::LocalAdsMediation> standIn =
+        std::make_shared<sdk::LocalAdsMediation>(StandInOptions());
+};
+
+TEST_F(UndrivenSdkTest, ItsPaidImpressionsReachTheFeedOnce) {
+    std::vector<sdk::AdInfo> seen;
+    std::mutex seenMutex;
+    auto connection = scene.GetSystem<sdk::AdImpressionFeed>().impressions()->Subscribe(
+        [&](const sdk::AdInfo& info) {
+            std::lock_guard lock(seenMutex);
+            seen.push_back(info);
+        });
+    Step(kInitializeDelay + kLoadDelay);
+    ads->ShowAd(AdType::interstatial, [](bool) {}, false);
+    Step(kFrame);
+    std::lock_guard lock(seenMutex);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].format, sdk::AdFormat::Interstitial);
+}
+
+TEST_F(UndrivenSdkTest, ItsCallsAndEventsAreRecordedUnderTheDataFoldersAnalytics) {
+    Step(kInitializeDelay + kLoadDelay);
+    std::string text = testing_support::ReadAll(dir / sdk::RecordingAdsMediation::fileName);
+    EXPECT_NE(text.find(R"("call":"InitializeSdk")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("event":"sdkInitialized")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("call":"LoadInterstitial")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("event":"interstitial.loaded")"), std::string::npos) << text;
+    EXPECT_EQ(text.find(R"({"call")"), std::string::npos) << "every line is stamped first";
 }
 
 }  // namespace

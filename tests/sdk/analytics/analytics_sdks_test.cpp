@@ -39,14 +39,29 @@ TEST_F(AnalyticsSdksTest, EachStandInWritesToItsOwnFileInTheDataFolder) {
     sdks.customEvents()->StartPushNotifications();
     sdks.attribution()->GetInstance("");
 
+    const std::string stamp =
+        R"({"time":"2026-01-01T12:00:00.000Z","gameTime":0.0,"session":"2026-01-01T12:00:00.000Z",)";
     EXPECT_EQ(ReadAll(dir_ / "analytics/progression_analytics.jsonl"),
-              "{\"call\":\"Initialize\",\"args\":{}}\n");
+              stamp + R"("call":"Initialize","args":{}})" + "\n");
     EXPECT_EQ(ReadAll(dir_ / "analytics/app_events.jsonl"),
-              "{\"call\":\"ActivateApp\",\"args\":{}}\n");
+              stamp + R"("call":"ActivateApp","args":{}})" + "\n");
     EXPECT_EQ(ReadAll(dir_ / "analytics/custom_events.jsonl"),
-              "{\"call\":\"StartPushNotifications\",\"args\":{}}\n");
+              stamp + R"("call":"StartPushNotifications","args":{}})" + "\n");
     EXPECT_EQ(ReadAll(dir_ / "analytics/install_attribution.jsonl"),
-              "{\"call\":\"GetInstance\",\"args\":{\"mode\":\"test\"}}\n");
+              stamp + R"("call":"GetInstance","args":{"mode":"test"}})" + "\n");
+}
+
+TEST_F(AnalyticsSdksTest, EveryLineCarriesTheWallTimeInMillisecondsTheGameTimeAndTheSession) {
+    scene_.SetDataFolder(engine::DataFolder::Resolve("beads", dir_.path()));
+    auto& sdks = scene_.GetSystem<AnalyticsSdks>();
+    scene_.Advance(1.25, 0.25);
+
+    sdks.appEvents()->ActivateApp();
+
+    EXPECT_EQ(ReadAll(dir_ / "analytics/app_events.jsonl"),
+              R"({"time":"2026-01-01T12:00:01.250Z","gameTime":1.25,"session":")" +
+                  sdks.sessionId() + R"(","call":"ActivateApp","args":{}})" + "\n");
+    EXPECT_EQ(sdks.sessionId(), "2026-01-01T12:00:00.000Z") << "the launch's moment";
 }
 
 TEST_F(AnalyticsSdksTest, RemoteValuesFromTheDataFolderArriveOnTheMainThreadAfterInitialize) {
@@ -108,7 +123,8 @@ TEST_F(AnalyticsSdksTest, PaidImpressionsReachOnlyTheSubscribedStandInsOnceAndWi
     ads->Flush();
 
     const std::vector<std::string> once{
-        R"({"event":"adImpression","args":{"format":"Banner","adUnitId":"3123456789abcdef","networkName":"Local network","placement":"","revenue":0.0004}})"};
+        R"({"time":"2026-01-01T12:00:33.500Z","gameTime":33.5,"session":"2026-01-01T12:00:00.000Z",)"
+        R"("event":"adImpression","args":{"format":"Banner","adUnitId":"3123456789abcdef","networkName":"Local network","placement":"","revenue":0.0004}})"};
     EXPECT_EQ(ImpressionLines(dir_ / "analytics/progression_analytics.jsonl"), once);
     EXPECT_EQ(ImpressionLines(dir_ / "analytics/install_attribution.jsonl"), once);
     EXPECT_TRUE(ImpressionLines(dir_ / "analytics/app_events.jsonl").empty());
