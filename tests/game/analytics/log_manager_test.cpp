@@ -258,7 +258,7 @@ TEST_F(LogManagerTest, ASecondHubRemovesItselfAndInitializesNothing) {
 // The real back-ends over the stand-ins, their lines kept in memory per SDK.
 class LogManagerThroughStandInsTest : public LogManagerTest {
 protected:
-    static constexpr const char* apiKey = "Q7X2M9KD4TB8RZ1WN5HC3PVF6JL0YS2A";
+    static constexpr const char* apiKey = "TESTKEYTESTKEYTESTKEYTESTKEYXXXX";
 
     void SetUp() override {
         scene_.SetSettings(engine::Settings::FromJson(

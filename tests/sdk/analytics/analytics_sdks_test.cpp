@@ -94,8 +94,10 @@ TEST_F(AnalyticsSdksTest, WithoutADataFolderTheStandInsStillWork) {
 }
 
 TEST_F(AnalyticsSdksTest, PaidImpressionsReachOnlyTheSubscribedStandInsOnceAndWithoutKeys) {
-    const std::string sdkKey = "Sdk_key_" + std::string(78, 'x');
-    const std::string apiKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+    std::string sdkKey;  // 86 characters, plainly not a real key
+    for (int i = 0; i < 12; ++i) sdkKey += "TESTKEY";
+    sdkKey += "XX";
+    const std::string apiKey = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
     const std::string banner = "3123456789abcdef";
     auto log = engine::LogCapture::Install();
     scene_.SetDataFolder(engine::DataFolder::Resolve("beads", dir_.path()));
