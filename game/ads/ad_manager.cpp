@@ -50,11 +50,7 @@ double RetryDelay(int attempt) {
 
 void AdManager::OnCreate() {
     mainThreadId_ = std::this_thread::get_id();
-    if (AdManager* registered = instance.Get(); registered && registered != this) {
-        scene().Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!RegisterOrRemoveDuplicate()) return;
     // A request that got no answer leaves no ad on screen.
     pending_.onUnanswered = [this] { isFullScreenActive = false; };
     SetDefaultVariables();

@@ -28,18 +28,21 @@
 #include "game/ads/i_ad_library.h"
 #include "game/ads/pending_ad_request.h"
 #include "game/core/enums.h"
+#include "game/core/singleton.h"
 #include "sdk/ads_mediation/i_ads_mediation_sdk.h"
 
 namespace game {
 
-class AdManager : public engine::Component {
+// One live instance, `instance`; a duplicate removes its object without a debug line, and the
+// object does not outlive its scene.
+class AdManager
+    : public Singleton<AdManager, SingletonOptions{.logDuplicate = false, .persistent = false}> {
 public:
     using Completion = std::function<void(bool)>;
     // The name of the UI element the event system has selected at this moment, if any.
     using SelectedElementSource = std::function<std::optional<std::string>()>;
 
     std::string lastClickedObjectName;
-    static inline engine::ComponentRef<AdManager> instance;
     std::unique_ptr<IAdLibrary> adLibrary;
     bool enableBanner = false;
     // End of the last completed full-screen ad (wall clock).

@@ -33,13 +33,8 @@ std::string BackEndName(const ILogger& logger) {
 
 void LogManager::OnCreate() {
     engine::Log::Info("Logmanager AWAKE");
-    if (!instance) {
-        instance = this;
-    } else if (instance.Get() != this) {
-        // The live hub has set up the SDKs already; a duplicate leaves without touching them.
-        scene().Destroy(gameObject());
-        return;
-    }
+    // The live hub has set up the SDKs already; a duplicate leaves without touching them.
+    if (!RegisterOrRemoveDuplicate()) return;
     SetDefaultVariables();
 }
 

@@ -20,10 +20,14 @@
 #include "engine/scene/scene.h"
 #include "game/analytics/i_logger.h"
 #include "game/core/enums.h"
+#include "game/core/singleton.h"
 
 namespace game {
 
-class LogManager : public engine::Component {
+// One live instance, `instance`; a duplicate removes its object without a debug line, and the
+// object does not outlive its scene.
+class LogManager
+    : public Singleton<LogManager, SingletonOptions{.logDuplicate = false, .persistent = false}> {
 public:
     enum class LevelStatus : std::int32_t { achieved = 0, restart = 1, failed = 2, continued = 3 };
 
@@ -32,7 +36,6 @@ public:
 
     std::vector<std::unique_ptr<ILogger>> loggers;
     engine::ObservableValue<bool> isInitialized{false};
-    static inline engine::ComponentRef<LogManager> instance;
     // Where ad events read the current level from; the scene builder hands in the level
     // catalogue's index. Without one, the level of the last level state (or the stored one).
     std::function<int()> levelSource;

@@ -64,10 +64,23 @@ void Scene::Load() {
         GameObject* object = order_[i];
         for (std::size_t c = 0; c < object->components_.size(); ++c) {
             Component& component = *object->components_[c];
-            if (object->activeInHierarchy() && !component.created_ && !component.destroyPending_)
+            if (!object->activeInHierarchy() || component.destroyPending_) continue;
+            if (!component.created_)
                 BringToLife(component);
+            else if (component.enabled_)
+                EnableComponent(component);  // created early by CreateNow
         }
     }
+}
+
+void Scene::CreateNow(Component& component) {
+    if (component.created_ || component.destroyPending_) return;
+    if (loaded_) {
+        if (component.gameObject().activeInHierarchy()) BringToLife(component);
+        return;
+    }
+    component.created_ = true;
+    component.OnCreate();
 }
 
 void Scene::BringToLife(Component& component) {
