@@ -3,10 +3,11 @@
 // whether an interstitial may be shown now (pacing, readiness, switch), completes each request,
 // starts the banner, retries failed loads with back-off and reports ad events to the logging hub.
 //
-// Threads: the library may call the callback operations from any thread. The two completions
-// (interstitial closed, rewarded result) are always posted to the main thread; any other
-// callback operation called off the main thread is moved there whole, so flags, counters,
-// delayed calls and analytics are touched on the main thread only.
+// Threads: everything here runs on the main thread. The ad library moves the SDK's events to the
+// main thread once, where they leave the SDK (see MaxAds), so the callback operations, and with
+// them the two completions (interstitial closed, rewarded result), always run there.
+// Pacing (the last full-screen ad's end, the interval, the gate) lives in AdPacing; its two
+// fields are reachable here under their usual names.
 //
 // Completions: an interstitial or rewarded request handed to the library completes exactly once,
 // on the main thread — true when the interstitial closes or the reward is earned, false when the
@@ -21,10 +22,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/reactive/observable_value.h"
 #include "engine/scene/scene.h"
+#include "game/ads/ad_pacing.h"
 #include "game/ads/i_ad_library.h"
 #include "game/ads/pending_ad_request.h"
 #include "game/core/enums.h"
@@ -37,6 +38,9 @@ namespace game {
 // object does not outlive its scene.
 class AdManager
     : public Singleton<AdManager, SingletonOptions{.logDuplicate = false, .persistent = false}> {
+    // First, so the fields that refer into it below have it in place.
+    AdPacing pacing_;
+
 public:
     using Completion = std::function<void(bool)>;
     // The name of the UI element the event system has selected at this moment, if any.
@@ -46,9 +50,9 @@ public:
     std::unique_ptr<IAdLibrary> adLibrary;
     bool enableBanner = false;
     // End of the last completed full-screen ad (wall clock).
-    engine::WallTime lastAdShownTime{};
+    engine::WallTime& lastAdShownTime = pacing_.lastAdShownTime;
     bool isFullScreenActive = false;
-    int adsShownInterval = 30;
+    int& adsShownInterval = pacing_.adsShownInterval;
     int bannerShowDelay = 10;
     // The callback of the latest request.
     Completion adClosedFunc;
@@ -91,7 +95,7 @@ public:
     void HideBanner();
     void DestroyBanner();
 
-    // Callback operations of the ad library (any thread).
+    // Callback operations of the ad library (main thread).
     void OnInitialized();
     void OnInitializeFailed();
     void OnBannerLoaded() {}
@@ -129,12 +133,9 @@ private:
     std::string SelectedElementName() const;
     std::optional<std::string> SceneSelectedElement() const;
     void LogAd(Enums::AdType adType, Enums::AdAction adAction, const std::string& placement) const;
-    void RunOnMainThread(std::function<void()> work);
-    void PostToMainThread(std::function<void()> work);
 
     PendingAdRequest pending_{*this};
     sdk::EventConnection impressionRelay_;
-    std::thread::id mainThreadId_;
 };
 
 }  // namespace game

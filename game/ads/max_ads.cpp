@@ -2,15 +2,29 @@
 
 #include "game/ads/ad_manager.h"
 
+#include <thread>
+
+#include "engine/scene/scene.h"
+
 namespace game {
 
-// Holds the targets of the SDK's handlers. A handler runs under the lock, so once Detach has
-// returned no handler is inside the adapter or the ad manager.
-class MaxAds::Forwarder {
+// Holds the targets of the SDK's handlers and moves each event to the main thread: the one
+// place where the SDK's threads meet the game. On the main thread a handler runs at once, under
+// the lock, so once Detach has returned no handler is inside the adapter or the ad manager; from
+// any other thread it is posted and runs at the next frame, if the adapter is still there.
+class MaxAds::Forwarder : public std::enable_shared_from_this<Forwarder> {
 public:
-    Forwarder(AdManager& adManager, MaxAds& adapter) : adManager_(&adManager), adapter_(&adapter) {}
+    Forwarder(AdManager& adManager, MaxAds& adapter)
+        : adManager_(&adManager),
+          adapter_(&adapter),
+          mainThread_(&adManager.scene().mainThread()),
+          mainThreadId_(std::this_thread::get_id()) {}
 
     void Call(Action action) {
+        if (std::this_thread::get_id() != mainThreadId_) {
+            Post(action);
+            return;
+        }
         std::lock_guard lock(mutex_);
         if (adManager_) action(*adManager_, *adapter_);
     }
@@ -22,10 +36,20 @@ public:
     }
 
 private:
+    void Post(Action action) {
+        std::lock_guard lock(mutex_);
+        if (!adManager_) return;
+        mainThread_->Post([weak = weak_from_this(), action] {
+            if (auto self = weak.lock()) self->Call(action);
+        });
+    }
+
     // Recursive: an SDK that raises an event from inside a call made by a handler re-enters here.
     std::recursive_mutex mutex_;
     AdManager* adManager_;
     MaxAds* adapter_;
+    engine::MainThreadDispatcher* mainThread_;
+    std::thread::id mainThreadId_;
 };
 
 MaxAds::MaxAds(AdManager& adManager, std::shared_ptr<sdk::IAdsMediationSdk> sdk,

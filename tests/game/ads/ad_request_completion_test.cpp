@@ -48,8 +48,6 @@ TEST_F(AdRequestCompletionTest, DisplayedInterstitialWaitsForItsCloseHoweverLong
     Run(ads->unansweredRequestTimeout * 3);
     EXPECT_TRUE(done.results.empty());
     ads->OnInterstatialAdClosed();
-    EXPECT_TRUE(done.results.empty()) << "the completion is posted to the main thread";
-    scene.Frame(kFrame);
     EXPECT_EQ(done.results, std::vector<bool>{true});
     EXPECT_FALSE(ads->isFullScreenActive);
 }
@@ -163,23 +161,6 @@ TEST_F(AdRequestCompletionTest, InterstitialCloseDoesNotAnswerAWaitingRewardedRe
     ads->OnInterstatialAdClosed();
     scene.Frame(kFrame);
     EXPECT_TRUE(done.results.empty());
-}
-
-TEST_F(AdRequestCompletionTest, CallbacksFromAnotherThreadTakeEffectOnTheMainThread) {
-    ads->ShowAd(AdType::interstatial, done.Callback(), false);
-    std::thread sdkThread([this] {
-        ads->OnInterstatialAdShown();
-        ads->OnInterstatialAdClicked();
-        ads->OnInterstatialAdClosed();
-    });
-    sdkThread.join();
-    EXPECT_FALSE(ads->isFullScreenActive) << "nothing is touched off the main thread";
-    EXPECT_TRUE(analytics->ads.empty());
-    scene.Frame(kFrame);
-    EXPECT_EQ(done.results, std::vector<bool>{true});
-    EXPECT_EQ(done.threads, std::vector<std::thread::id>{std::this_thread::get_id()});
-    EXPECT_EQ(analytics->ads,
-              (std::vector<std::string>{"interstatial clicked none", "interstatial show none"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "game/ads/empty_ads.h"
 #include <mutex>
@@ -243,6 +244,28 @@ TEST_F(MaxAdsTest, StartUpRetryDuringTheSdksStartUpEndsReadyOnce) {
     ads->ShowAd(AdType::interstatial, done.Callback(), false);
     Step(kFrame);
     EXPECT_EQ(Count("interstatial failed_show none"), 1) << "one set of handlers, not two";
+}
+
+TEST_F(MaxAdsTest, EventsRaisedOnAnotherThreadTakeEffectOnTheMainThreadAtTheNextFrame) {
+    StartUp();
+    ads->ShowAd(AdType::interstatial, done.Callback(), false);
+    analytics->ads.clear();
+    std::thread sdkThread([this] {
+        sdk::FullScreenAdEvents& events = standIn->interstitialEvents();
+        sdk::AdInfo info{"unit", sdk::AdFormat::Interstitial, "Local network", "", 0};
+        events.displayed.Raise("unit", info);
+        events.clicked.Raise("unit", info);
+        events.hidden.Raise("unit", info);
+    });
+    sdkThread.join();
+    EXPECT_FALSE(ads->isFullScreenActive) << "nothing is touched off the main thread";
+    EXPECT_TRUE(analytics->ads.empty());
+    EXPECT_TRUE(done.results.empty());
+    scene.Frame(kFrame);
+    EXPECT_EQ(done.results, std::vector<bool>{true});
+    EXPECT_EQ(done.threads, std::vector<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_EQ(analytics->ads,
+              (std::vector<std::string>{"interstatial clicked none", "interstatial show none"}));
 }
 
 TEST_F(MaxAdsTest, EventsAfterTheAdapterIsGoneReachNobody) {
