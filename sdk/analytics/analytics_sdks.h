@@ -45,7 +45,11 @@ public:
     // A stamped line file in the data folder (for the analytics and the ad-mediation stand-ins);
     // without a data folder the lines go nowhere.
     LineSink EventFile(const char* fileName) const;
+    // The launch's id in every stamped line: by default the moment the SDKs came up. A front-end
+    // whose clock repeats across launches (a fixed test clock) hands in its own, before the
+    // first line is written.
     const std::string& sessionId() const { return sessionId_; }
+    void SetSessionId(std::string id) { sessionId_ = std::move(id); }
     // Off the main thread the stamp reads the clock as this last saw it.
     void Frame(engine::Scene& scene) override { SnapshotClock(); }
 

@@ -69,6 +69,15 @@ TEST_F(AnalyticsSdksTest, EveryLineCarriesTheWallTimeInMillisecondsTheGameTimeAn
     EXPECT_EQ(sdks.sessionId(), "2026-01-01T12:00:00.000Z") << "the launch's moment";
 }
 
+TEST_F(AnalyticsSdksTest, ASessionIdHandedInBeforeTheFirstLineIsStamped) {
+    scene_.SetDataFolder(engine::DataFolder::Resolve("beads", dir_.path()));
+    auto& sdks = scene_.GetSystem<AnalyticsSdks>();
+    sdks.SetSessionId("run-7");
+    sdks.appEvents()->ActivateApp();
+    EXPECT_NE(ReadAll(dir_ / "analytics/app_events.jsonl").find(R"("session":"run-7")"),
+              std::string::npos);
+}
+
 TEST_F(AnalyticsSdksTest, RemoteValuesFromTheDataFolderArriveOnTheMainThreadAfterInitialize) {
     auto folder = engine::DataFolder::Resolve("beads", dir_.path());
     ASSERT_TRUE(folder.WriteFile("analytics/remote_config.json", R"({"adinterval":"45"})"));
