@@ -1,20 +1,20 @@
 #include "game/ads/ad_manager.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "engine/log/log.h"
-#include "engine/time/time_format.h"
 #include "engine/present/event_system.h"
 #include "game/ads/empty_ads.h"
 #include "game/ads/max_ads.h"
 #include "game/ads/max_ads_units.h"
 #include "game/analytics/log_manager.h"
+#include "sdk/ads_mediation/ad_impression_feed.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
 #include "sdk/ads_mediation/local_ads_mediation_driver.h"
 #include "sdk/ads_mediation/local_ads_mediation_options.h"
+#include "sdk/ads_mediation/recording_ads_mediation.h"
+#include "sdk/analytics/analytics_sdks.h"
 
 namespace game {
 
@@ -23,13 +23,8 @@ namespace {
 using AdType = Enums::AdType;
 using AdAction = Enums::AdAction;
 
-constexpr auto kInitialAdAge = std::chrono::seconds(55);
 constexpr double kInitializeRetryDelay = 3;
 constexpr int kLongestRetryExponent = 6;
-
-std::string WallTimeText(engine::WallTime time) {
-    return engine::FormatUtc(time, "%Y-%m-%d %H:%M:%S");
-}
 
 // The form the game writes a bool in its debug lines.
 std::string BoolText(bool value) {
@@ -46,12 +41,7 @@ double RetryDelay(int attempt) {
 // --- creation --------------------------------------------------------------------------------
 
 void AdManager::OnCreate() {
-    mainThreadId_ = std::this_thread::get_id();
-    if (AdManager* registered = instance.Get(); registered && registered != this) {
-        scene().Destroy(gameObject());
-        return;
-    }
-    instance = this;
+    if (!RegisterOrRemoveDuplicate()) return;
     // A request that got no answer leaves no ad on screen.
     pending_.onUnanswered = [this] { isFullScreenActive = false; };
     SetDefaultVariables();
@@ -61,14 +51,16 @@ void AdManager::OnCreate() {
 void AdManager::OnDestroy() {
     // Destroying the library stops its forwarding before this component goes.
     adLibrary.reset();
+    impressionRelay_.Disconnect();
 }
 
 void AdManager::SetDefaultVariables() {
-    lastAdShownTime = time().WallNow() - kInitialAdAge;
-    engine::Log::Info(WallTimeText(lastAdShownTime) + "Last Ad Time");
+    pacing_.Start(time().WallNow());
 }
 
 void AdManager::Initialize() {
+    // A library made anew counts as not ready until it reports its own start-up.
+    adLibraryReady = false;
     adLibrary = isAdsEnabled ? MakeMediationAdapter() : std::make_unique<EmptyAds>(*this);
     adLibrary->Initialize(isTestMode);
 }
@@ -81,7 +73,13 @@ std::unique_ptr<IAdLibrary> AdManager::MakeMediationAdapter() {
         scene().GetSystem<sdk::LocalAdsMediationDriver>().Drive(standIn);
         mediationSdk = standIn;
     }
-    return std::make_unique<MaxAds>(*this, mediationSdk, MaxAdsUnits::FromSettings(settings));
+    // Whatever SDK drives the ads, its paid impressions reach the analytics SDKs, and its calls
+    // and events are recorded beside the analytics stand-ins' lines.
+    impressionRelay_ = scene().GetSystem<sdk::AdImpressionFeed>().Relay(*mediationSdk);
+    auto recorded = std::make_shared<sdk::RecordingAdsMediation>(
+        mediationSdk,
+        scene().GetSystem<sdk::AnalyticsSdks>().EventFile(sdk::RecordingAdsMediation::fileName));
+    return std::make_unique<MaxAds>(*this, std::move(recorded), MaxAdsUnits::FromSettings(settings));
 }
 
 // --- requests --------------------------------------------------------------------------------
@@ -119,14 +117,12 @@ void AdManager::ShowAd(AdType adType, Completion returnCall, bool autoCall) {
 }
 
 bool AdManager::CanShowInterstatial() {
-    return IsEnoughTimeElapsed() && IsInterstatialReady() && enableInterstatial;
+    return pacing_.AllowsInterstitial(
+        time().WallNow(), [this] { return IsInterstatialReady(); }, enableInterstatial);
 }
 
 bool AdManager::IsEnoughTimeElapsed() {
-    double elapsed = std::chrono::duration<double>(time().WallNow() - lastAdShownTime).count();
-    bool enough = elapsed > adsShownInterval;
-    engine::Log::Info(BoolText(enough) + " time elapsed");
-    return enough;
+    return pacing_.IsEnoughTimeElapsed(time().WallNow());
 }
 
 bool AdManager::IsInterstatialReady() {
@@ -194,8 +190,7 @@ std::optional<std::string> AdManager::SceneSelectedElement() const {
 
 void AdManager::onInterstatialClosed() {
     if (LoadsManually()) adLibrary->LoadInterstitial();
-    lastAdShownTime = time().WallNow();
-    engine::Log::Info("Last Ad Shown");
+    pacing_.MarkShown(time().WallNow());
     // The interstitial's show is reported when it closes.
     LogAd(AdType::interstatial, AdAction::show, lastClickedObjectName);
     pending_.Finish(AdType::interstatial, true);
@@ -206,8 +201,7 @@ void AdManager::RewardedClosed(bool isFinished) {
     if (LoadsManually()) adLibrary->LoadRewarded();
     engine::Log::Info("Rewarded Show" + BoolText(isFinished));
     if (isFinished) {
-        lastAdShownTime = time().WallNow();
-        engine::Log::Info("Last Ad Shown");
+        pacing_.MarkShown(time().WallNow());
         pending_.Finish(AdType::rewardedVideo, true);
         LogAd(AdType::rewardedVideo, AdAction::reward_received, lastClickedObjectName);
         engine::Log::Info("Last Logged Object:" + lastClickedObjectName);
@@ -218,80 +212,66 @@ void AdManager::RewardedClosed(bool isFinished) {
     isFullScreenActive = false;
 }
 
-// --- callback operations of the ad library ---------------------------------------------------
+// --- callback operations of the ad library (main thread) --------------------------------------
 
 void AdManager::OnInitialized() {
-    RunOnMainThread([this] {
-        adLibraryReady = true;
-        Invoke(
-            "LoadBanner", [this] { LoadBanner(); }, bannerShowDelay);
-        if (LoadsManually()) adLibrary->LoadInterstitial();
-        if (LoadsManually()) adLibrary->LoadRewarded();
-    });
+    adLibraryReady = true;
+    Invoke(
+        "LoadBanner", [this] { LoadBanner(); }, bannerShowDelay);
+    if (LoadsManually()) adLibrary->LoadInterstitial();
+    if (LoadsManually()) adLibrary->LoadRewarded();
 }
 
 void AdManager::OnInitializeFailed() {
-    RunOnMainThread([this] {
-        Invoke(
-            "Initialize", [this] { Initialize(); }, kInitializeRetryDelay);
-    });
+    Invoke(
+        "Initialize", [this] { Initialize(); }, kInitializeRetryDelay);
 }
 
 void AdManager::OnBannerShown() {
-    RunOnMainThread([this] { LogAd(AdType::banner, AdAction::show, ""); });
+    LogAd(AdType::banner, AdAction::show, "");
 }
 
 void AdManager::OnBannerClick() {
-    RunOnMainThread([this] { LogAd(AdType::banner, AdAction::clicked, ""); });
+    LogAd(AdType::banner, AdAction::clicked, "");
 }
 
 void AdManager::OnBannerFailedToLoad() {
-    RunOnMainThread([this] {
-        Invoke(
-            "LoadBanner", [this] { LoadBanner(); }, retryTimeOut);
-    });
+    Invoke(
+        "LoadBanner", [this] { LoadBanner(); }, retryTimeOut);
 }
 
 void AdManager::OnInterstatialLoaded() {
-    RunOnMainThread([this] { retryAttemptInter = 0; });
+    retryAttemptInter = 0;
 }
 
 void AdManager::OnInterstatialFailedToLoad() {
-    RunOnMainThread([this] {
-        RetryInterstitialLoad();
-        LogAd(AdType::interstatial, AdAction::failed_show, lastClickedObjectName);
-    });
+    RetryInterstitialLoad();
+    LogAd(AdType::interstatial, AdAction::failed_show, lastClickedObjectName);
 }
 
 void AdManager::OnInterstatialAdShown() {
-    RunOnMainThread([this] {
-        isFullScreenActive = true;
-        engine::Log::Info("Inter Showing");
-        // On screen: the request now waits for the close, however long the ad stays.
-        pending_.OnShown(AdType::interstatial);
-    });
+    isFullScreenActive = true;
+    engine::Log::Info("Inter Showing");
+    // On screen: the request now waits for the close, however long the ad stays.
+    pending_.OnShown(AdType::interstatial);
 }
 
 void AdManager::OnInterstatialAdClicked() {
-    RunOnMainThread(
-        [this] { LogAd(AdType::interstatial, AdAction::clicked, lastClickedObjectName); });
+    LogAd(AdType::interstatial, AdAction::clicked, lastClickedObjectName);
 }
 
 void AdManager::OnInterstatialAdClosed() {
     engine::Log::Info("Inter Closed");
-    PostToMainThread([this] { onInterstatialClosed(); });
+    onInterstatialClosed();
 }
 
 void AdManager::OnInterstatialAdShowFailed() {
-    RunOnMainThread(
-        [this] { LogAd(AdType::interstatial, AdAction::failed_show, lastClickedObjectName); });
+    LogAd(AdType::interstatial, AdAction::failed_show, lastClickedObjectName);
 }
 
 void AdManager::OnRewardedFailedToLoad() {
-    RunOnMainThread([this] {
-        RetryRewardedLoad();
-        LogAd(AdType::rewardedVideo, AdAction::failed_show, lastClickedObjectName);
-    });
+    RetryRewardedLoad();
+    LogAd(AdType::rewardedVideo, AdAction::failed_show, lastClickedObjectName);
 }
 
 void AdManager::OnRewardedFailedToShow() {
@@ -299,40 +279,41 @@ void AdManager::OnRewardedFailedToShow() {
 }
 
 void AdManager::OnRewardedShown() {
-    RunOnMainThread([this] {
-        LogAd(AdType::rewardedVideo, AdAction::show, lastClickedObjectName);
-        isFullScreenActive = true;
-        engine::Log::Info("Rewarded Shown");
-        pending_.OnShown(AdType::rewardedVideo);
-    });
+    LogAd(AdType::rewardedVideo, AdAction::show, lastClickedObjectName);
+    isFullScreenActive = true;
+    engine::Log::Info("Rewarded Shown");
+    pending_.OnShown(AdType::rewardedVideo);
 }
 
 void AdManager::OnRewardedClicked() {
-    RunOnMainThread(
-        [this] { LogAd(AdType::rewardedVideo, AdAction::clicked, lastClickedObjectName); });
+    LogAd(AdType::rewardedVideo, AdAction::clicked, lastClickedObjectName);
 }
 
 void AdManager::OnRewardedClosed(bool isFinished) {
-    PostToMainThread([this, isFinished] { RewardedClosed(isFinished); });
+    RewardedClosed(isFinished);
 }
 
 void AdManager::OnRewardedHidden() {
-    RunOnMainThread([this] {
-        // Its result may still be on its way; without one the request settles as not rewarded.
-        pending_.OnHidden(AdType::rewardedVideo);
-    });
+    // Its result may still be on its way; without one the request settles as not rewarded.
+    pending_.OnHidden(AdType::rewardedVideo, rewardedResultGrace);
+}
+
+void AdManager::OnFullScreenAdNotShown(AdType adType) {
+    if (!pending_.IsWaitingFor(adType)) return;
+    engine::Log::Info(ToString(adType) + " not shown");
+    pending_.Finish(adType, false);
 }
 
 void AdManager::OnMrecShown() {
-    RunOnMainThread([this] { LogAd(AdType::mrec, AdAction::show, "pause"); });
+    LogAd(AdType::mrec, AdAction::show, "pause");
 }
 
 void AdManager::OnMrecClicked() {
-    RunOnMainThread([this] { LogAd(AdType::mrec, AdAction::clicked, "pause"); });
+    LogAd(AdType::mrec, AdAction::clicked, "pause");
 }
 
 void AdManager::OnMrecFailedToLoad() {
-    RunOnMainThread([this] { LogAd(AdType::mrec, AdAction::failed_show, "pause"); });
+    LogAd(AdType::mrec, AdAction::failed_show, "pause");
 }
 
 void AdManager::RetryInterstitialLoad() {
@@ -351,22 +332,6 @@ void AdManager::RetryRewardedLoad() {
 
 void AdManager::LogAd(AdType adType, AdAction adAction, const std::string& placement) const {
     if (LogManager* hub = LogManager::instance.Get()) hub->LogAd(adType, adAction, placement);
-}
-
-// --- threads ---------------------------------------------------------------------------------
-
-void AdManager::RunOnMainThread(std::function<void()> work) {
-    if (std::this_thread::get_id() == mainThreadId_)
-        work();
-    else
-        PostToMainThread(std::move(work));
-}
-
-void AdManager::PostToMainThread(std::function<void()> work) {
-    engine::ComponentRef<AdManager> self(this);
-    scene().mainThread().Post([self, work = std::move(work)] {
-        if (self) work();
-    });
 }
 
 }  // namespace game

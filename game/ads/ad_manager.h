@@ -3,47 +3,56 @@
 // whether an interstitial may be shown now (pacing, readiness, switch), completes each request,
 // starts the banner, retries failed loads with back-off and reports ad events to the logging hub.
 //
-// Threads: the library may call the callback operations from any thread. The two completions
-// (interstitial closed, rewarded result) are always posted to the main thread; any other
-// callback operation called off the main thread is moved there whole, so flags, counters,
-// delayed calls and analytics are touched on the main thread only.
+// Threads: everything here runs on the main thread. The ad library moves the SDK's events to the
+// main thread once, where they leave the SDK (see MaxAds), so the callback operations, and with
+// them the two completions (interstitial closed, rewarded result), always run there.
+// Pacing (the last full-screen ad's end, the interval, the gate) lives in AdPacing; its two
+// fields are reachable here under their usual names.
 //
 // Completions: an interstitial or rewarded request handed to the library completes exactly once,
 // on the main thread — true when the interstitial closes or the reward is earned, false when the
-// rewarded ad is reported as ended without reward. A request that gets no answer (its ad is never
-// displayed, or a rewarded ad is hidden without a result) completes with false once
-// unansweredRequestTimeout seconds of unscaled time have passed; while its ad is on screen it
-// waits as long as the ad stays. A newer request completes a still-waiting older one with false.
+// rewarded ad is reported as ended without reward. A request the library reports as not shown
+// (no ad ready, a display failure) completes with false at once; a rewarded ad hidden without a
+// result completes with false rewardedResultGrace seconds later unless its result comes first; a
+// request that gets no answer at all completes with false once unansweredRequestTimeout seconds
+// of unscaled time have passed. While its ad is on screen it waits as long as the ad stays. A
+// newer request completes a still-waiting older one with false.
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/reactive/observable_value.h"
 #include "engine/scene/scene.h"
+#include "game/ads/ad_pacing.h"
 #include "game/ads/i_ad_library.h"
 #include "game/ads/pending_ad_request.h"
 #include "game/core/enums.h"
+#include "game/core/singleton.h"
 #include "sdk/ads_mediation/i_ads_mediation_sdk.h"
 
 namespace game {
 
-class AdManager : public engine::Component {
+// One live instance, `instance`; a duplicate removes its object without a debug line, and the
+// object does not outlive its scene.
+class AdManager
+    : public Singleton<AdManager, SingletonOptions{.logDuplicate = false, .persistent = false}> {
+    // First, so the fields that refer into it below have it in place.
+    AdPacing pacing_;
+
 public:
     using Completion = std::function<void(bool)>;
     // The name of the UI element the event system has selected at this moment, if any.
     using SelectedElementSource = std::function<std::optional<std::string>()>;
 
     std::string lastClickedObjectName;
-    static inline engine::ComponentRef<AdManager> instance;
     std::unique_ptr<IAdLibrary> adLibrary;
     bool enableBanner = false;
     // End of the last completed full-screen ad (wall clock).
-    engine::WallTime lastAdShownTime{};
+    engine::WallTime& lastAdShownTime = pacing_.lastAdShownTime;
     bool isFullScreenActive = false;
-    int adsShownInterval = 30;
+    int& adsShownInterval = pacing_.adsShownInterval;
     int bannerShowDelay = 10;
     // The callback of the latest request.
     Completion adClosedFunc;
@@ -63,6 +72,8 @@ public:
     // Where the placement name comes from; by default the UI element the player pressed last.
     SelectedElementSource selectedElement;
     double unansweredRequestTimeout = 10;
+    // How long a rewarded ad hidden without its result waits for a late reward event.
+    double rewardedResultGrace = 1;
 
     void OnCreate() override;
     void OnDestroy() override;
@@ -84,7 +95,7 @@ public:
     void HideBanner();
     void DestroyBanner();
 
-    // Callback operations of the ad library (any thread).
+    // Callback operations of the ad library (main thread).
     void OnInitialized();
     void OnInitializeFailed();
     void OnBannerLoaded() {}
@@ -105,6 +116,8 @@ public:
     void OnRewardedClosed(bool isFinished);
     // The rewarded ad left the screen; its result may or may not have come.
     void OnRewardedHidden();
+    // The library will not display the requested ad (none ready, or its display failed).
+    void OnFullScreenAdNotShown(Enums::AdType adType);
     void OnMrecLoaded() {}
     void OnMrecShown();
     void OnMrecClicked();
@@ -120,11 +133,9 @@ private:
     std::string SelectedElementName() const;
     std::optional<std::string> SceneSelectedElement() const;
     void LogAd(Enums::AdType adType, Enums::AdAction adAction, const std::string& placement) const;
-    void RunOnMainThread(std::function<void()> work);
-    void PostToMainThread(std::function<void()> work);
 
     PendingAdRequest pending_{*this};
-    std::thread::id mainThreadId_;
+    sdk::EventConnection impressionRelay_;
 };
 
 }  // namespace game

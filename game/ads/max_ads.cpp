@@ -2,15 +2,29 @@
 
 #include "game/ads/ad_manager.h"
 
+#include <thread>
+
+#include "engine/scene/scene.h"
+
 namespace game {
 
-// Holds the targets of the SDK's handlers. A handler runs under the lock, so once Detach has
-// returned no handler is inside the adapter or the ad manager.
-class MaxAds::Forwarder {
+// Holds the targets of the SDK's handlers and moves each event to the main thread: the one
+// place where the SDK's threads meet the game. On the main thread a handler runs at once, under
+// the lock, so once Detach has returned no handler is inside the adapter or the ad manager; from
+// any other thread it is posted and runs at the next frame, if the adapter is still there.
+class MaxAds::Forwarder : public std::enable_shared_from_this<Forwarder> {
 public:
-    Forwarder(AdManager& adManager, MaxAds& adapter) : adManager_(&adManager), adapter_(&adapter) {}
+    Forwarder(AdManager& adManager, MaxAds& adapter)
+        : adManager_(&adManager),
+          adapter_(&adapter),
+          mainThread_(&adManager.scene().mainThread()),
+          mainThreadId_(std::this_thread::get_id()) {}
 
     void Call(Action action) {
+        if (std::this_thread::get_id() != mainThreadId_) {
+            Post(action);
+            return;
+        }
         std::lock_guard lock(mutex_);
         if (adManager_) action(*adManager_, *adapter_);
     }
@@ -22,10 +36,20 @@ public:
     }
 
 private:
+    void Post(Action action) {
+        std::lock_guard lock(mutex_);
+        if (!adManager_) return;
+        mainThread_->Post([weak = weak_from_this(), action] {
+            if (auto self = weak.lock()) self->Call(action);
+        });
+    }
+
     // Recursive: an SDK that raises an event from inside a call made by a handler re-enters here.
     std::recursive_mutex mutex_;
     AdManager* adManager_;
     MaxAds* adapter_;
+    engine::MainThreadDispatcher* mainThread_;
+    std::thread::id mainThreadId_;
 };
 
 MaxAds::MaxAds(AdManager& adManager, std::shared_ptr<sdk::IAdsMediationSdk> sdk,
@@ -58,9 +82,15 @@ void MaxAds::Initialize(bool) {
        [](AdManager& ads, MaxAds& adapter) { adapter.OnSdkInitialized(ads); });
     sdk_->SetSdkKey(sdkKey_);
     sdk_->InitializeSdk();
+    // An adapter made again after a failed start-up may find the SDK up already; an SDK need
+    // not report its start-up a second time, so the set-up runs now.
+    if (sdk_->IsInitialized())
+        forwarder_->Call([](AdManager& ads, MaxAds& adapter) { adapter.OnSdkInitialized(ads); });
 }
 
 void MaxAds::OnSdkInitialized(AdManager& adManager) {
+    // The SDK's report and the check above may both arrive; the set-up runs once.
+    if (setUp_.exchange(true)) return;
     if (enableDebug) sdk_->ShowMediationDebugger();
     SetUpRewarded();
     SetUpBanner();
@@ -78,7 +108,10 @@ void MaxAds::SetUpRewarded() {
     On(events.loaded, [](AdManager& ads, MaxAds&) { ads.OnRewardedLoaded(); });
     On(events.loadFailed, [](AdManager& ads, MaxAds&) { ads.OnRewardedFailedToLoad(); });
     On(events.displayed, [](AdManager& ads, MaxAds&) { ads.OnRewardedShown(); });
-    On(events.displayFailed, [](AdManager& ads, MaxAds&) { ads.OnRewardedFailedToShow(); });
+    On(events.displayFailed, [](AdManager& ads, MaxAds&) {
+        ads.OnRewardedFailedToShow();
+        ads.OnFullScreenAdNotShown(Enums::AdType::rewardedVideo);
+    });
     On(events.clicked, [](AdManager& ads, MaxAds&) { ads.OnRewardedClicked(); });
     On(events.rewardReceived, [](AdManager& ads, MaxAds&) { ads.OnRewardedClosed(true); });
     // A hidden rewarded ad carries no result: load the next one, and let the ad manager settle a
@@ -104,7 +137,10 @@ void MaxAds::SetUpInterstitial() {
     On(events.loadFailed, [](AdManager& ads, MaxAds&) { ads.OnInterstatialFailedToLoad(); });
     On(events.displayed, [](AdManager& ads, MaxAds&) { ads.OnInterstatialAdShown(); });
     // A display failure is retried like a failed load.
-    On(events.displayFailed, [](AdManager& ads, MaxAds&) { ads.OnInterstatialFailedToLoad(); });
+    On(events.displayFailed, [](AdManager& ads, MaxAds&) {
+        ads.OnInterstatialFailedToLoad();
+        ads.OnFullScreenAdNotShown(Enums::AdType::interstatial);
+    });
     On(events.clicked, [](AdManager& ads, MaxAds&) { ads.OnInterstatialAdClicked(); });
     On(events.hidden, [](AdManager& ads, MaxAds&) { ads.OnInterstatialAdClosed(); });
     LoadInterstitial();
@@ -142,13 +178,23 @@ void MaxAds::LoadRewarded() {
     sdk_->LoadRewardedAd(rewardedAdUnitId);
 }
 
+// An ad the SDK has not got ready is not shown; the waiting request hears so at once.
 void MaxAds::ShowInterstitial() {
     if (sdk_->IsInterstitialReady(interstatialAdUnitId))
         sdk_->ShowInterstitial(interstatialAdUnitId, "", "");
+    else
+        forwarder_->Call([](AdManager& ads, MaxAds&) {
+            ads.OnFullScreenAdNotShown(Enums::AdType::interstatial);
+        });
 }
 
 void MaxAds::ShowRewarded() {
-    if (sdk_->IsRewardedAdReady(rewardedAdUnitId)) sdk_->ShowRewardedAd(rewardedAdUnitId, "", "");
+    if (sdk_->IsRewardedAdReady(rewardedAdUnitId))
+        sdk_->ShowRewardedAd(rewardedAdUnitId, "", "");
+    else
+        forwarder_->Call([](AdManager& ads, MaxAds&) {
+            ads.OnFullScreenAdNotShown(Enums::AdType::rewardedVideo);
+        });
 }
 
 bool MaxAds::IsInterReady() const {

@@ -3,10 +3,11 @@
 // ad manager's callback operations. It only translates; pacing, retries, completions and
 // analytics stay in the ad manager.
 //
-// The SDK may raise its events on a thread of its own; they are forwarded from there at once
-// (the ad manager moves them to the main thread). Forwarding stops when the adapter is
-// destroyed, even for a handler the SDK is running at that moment.
+// The SDK may raise its events on a thread of its own; the adapter moves each one to the main
+// thread before it reaches the ad manager (the game's one thread hop for ads). Forwarding stops
+// when the adapter is destroyed, even for a handler the SDK is running at that moment.
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -65,6 +66,7 @@ private:
     void On(sdk::SdkEvent<Args...>& event, Action action);
 
     bool manuallyLoadAds_ = false;
+    std::atomic<bool> setUp_ = false;
     std::string sdkKey_;
     std::shared_ptr<sdk::IAdsMediationSdk> sdk_;
     std::shared_ptr<Forwarder> forwarder_;

@@ -10,8 +10,7 @@ void PendingAdRequest::Begin(Enums::AdType type, Completion callback, double tim
     // The new request is in place before the older one hears its false, so an older callback
     // that asks for another ad at once replaces it in turn.
     std::optional<Waiting> older = std::exchange(waiting_, Waiting{type, std::move(callback)});
-    timeout_ = timeout;
-    StartTimeout();
+    StartTimeout(timeout);
     if (older) {
         engine::Log::Info("Ad request replaced before its answer");
         if (older->callback) older->callback(false);
@@ -26,8 +25,8 @@ void PendingAdRequest::OnShown(Enums::AdType type) {
     if (IsWaitingFor(type)) StopTimeout();
 }
 
-void PendingAdRequest::OnHidden(Enums::AdType type) {
-    if (IsWaitingFor(type)) StartTimeout();
+void PendingAdRequest::OnHidden(Enums::AdType type, double grace) {
+    if (IsWaitingFor(type)) StartTimeout(grace);
 }
 
 void PendingAdRequest::Complete(bool result) {
@@ -37,9 +36,9 @@ void PendingAdRequest::Complete(bool result) {
     if (callback) callback(result);
 }
 
-void PendingAdRequest::StartTimeout() {
+void PendingAdRequest::StartTimeout(double seconds) {
     StopTimeout();
-    timeoutRoutine_ = owner_.StartRoutine(Timeout(timeout_));
+    timeoutRoutine_ = owner_.StartRoutine(Timeout(seconds));
 }
 
 void PendingAdRequest::StopTimeout() {

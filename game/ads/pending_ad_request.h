@@ -1,9 +1,10 @@
 #pragma once
 // The interstitial or rewarded request that waits for its answer, so that each one completes
-// exactly once. The answer comes from the ad's own events; when none comes — the ad is never
-// displayed, or it leaves the screen without a result — the request completes with false after
-// a timeout of unscaled time. While its ad is on screen the request waits without a limit.
-// Main thread only.
+// exactly once. The answer comes from the ad's own events. A request the library knows it cannot
+// show (no fill, a display failure) completes with false at once; one whose ad leaves the screen
+// without a result completes with false after a short grace for a late result; one that hears
+// nothing at all completes with false after a timeout of unscaled time. While its ad is on
+// screen the request waits without a limit. Main thread only.
 
 #include <functional>
 #include <optional>
@@ -28,7 +29,8 @@ public:
     void Finish(Enums::AdType type, bool result);
     // The ad of a waiting request of this type is on screen / has left the screen.
     void OnShown(Enums::AdType type);
-    void OnHidden(Enums::AdType type);
+    // A result that comes within grace seconds of the hidden event still counts.
+    void OnHidden(Enums::AdType type, double grace);
     bool IsWaitingFor(Enums::AdType type) const { return waiting_ && waiting_->type == type; }
 
     // Runs when a request completes for lack of an answer, before its callback.
@@ -41,13 +43,12 @@ private:
     };
 
     void Complete(bool result);
-    void StartTimeout();
+    void StartTimeout(double seconds);
     void StopTimeout();
     engine::Routine Timeout(double seconds);
 
     engine::Component& owner_;
     std::optional<Waiting> waiting_;
-    double timeout_ = 0;
     engine::RoutineId timeoutRoutine_ = 0;
 };
 

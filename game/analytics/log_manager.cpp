@@ -8,7 +8,6 @@
 #include "game/analytics/facebook_logger.h"
 #include "game/analytics/ga_logger.h"
 #include "game/analytics/tenjin_logger.h"
-#include "game/core/level_manager.h"
 #include "game/core/type_name.h"
 #include "sdk/analytics/analytics_sdks.h"
 
@@ -34,18 +33,18 @@ std::string BackEndName(const ILogger& logger) {
 
 void LogManager::OnCreate() {
     engine::Log::Info("Logmanager AWAKE");
-    if (!instance) {
-        instance = this;
-    } else if (instance.Get() != this) {
-        // The live hub has set up the SDKs already; a duplicate leaves without touching them.
-        scene().Destroy(gameObject());
-        return;
-    }
+    // The live hub has set up the SDKs already; a duplicate leaves without touching them.
+    if (!RegisterOrRemoveDuplicate()) return;
     SetDefaultVariables();
 }
 
 void LogManager::OnStart() {
-    if (instance.Get() != this) return;
+    BringUp();
+}
+
+void LogManager::BringUp() {
+    if (broughtUp_ || !isCreated() || instance.Get() != this) return;
+    broughtUp_ = true;
     engine::Log::Info("Logmanager  Start");
     Initialize();
     engine::Log::Info("Logmanager  Start end");
@@ -70,11 +69,8 @@ void LogManager::SetDefaultVariables() {
 }
 
 int LogManager::CurrentLevelIndex() const {
-    // The catalogue's index when the scene has one (it moves on a skip without a level event).
-    if (LevelManager* levels = LevelManager::instance.Get())
-        return levels->currentLevelIndex.Value();
-    if (LevelManager* levels = scene().FindObjectOfType<LevelManager>())
-        return levels->currentLevelIndex.Value();
+    // The catalogue's index moves on a skip without a level event, so it wins when handed in.
+    if (levelSource) return levelSource();
     return currentLevelIndex_.load();
 }
 
@@ -97,6 +93,7 @@ void LogManager::Initialize() {
 
 void LogManager::LogAd(Enums::AdType adType, Enums::AdAction adAction,
                        const std::string& adPlacement) {
+    BringUp();
     std::string placement = FirstCharacters(adPlacement, maxPlacementLength);
     for (auto& logger : loggers) {
         CallBackEnd(*logger, "LogAd", [&] { logger->LogAd(adType, adAction, placement); });
@@ -105,6 +102,7 @@ void LogManager::LogAd(Enums::AdType adType, Enums::AdAction adAction,
 }
 
 void LogManager::LogLevelState(int level, Enums::LevelState levelState) {
+    BringUp();
     engine::Log::Info("L-State Log:" + ToString(levelState));
     currentLevelIndex_ = level;
     for (auto& logger : loggers)
@@ -114,6 +112,7 @@ void LogManager::LogLevelState(int level, Enums::LevelState levelState) {
 void LogManager::LogPurchase(const std::string& currency, float amount,
                              const std::string& itemCategory, const std::string& itemId,
                              const std::string& cartType) {
+    BringUp();
     for (auto& logger : loggers)
         CallBackEnd(*logger, "LogPurchase",
                     [&] { logger->LogPurchase(currency, amount, itemCategory, itemId, cartType); });
@@ -121,6 +120,7 @@ void LogManager::LogPurchase(const std::string& currency, float amount,
 
 void LogManager::LogCustomEvent(const std::string& parameter,
                                 const std::vector<std::string>& args) {
+    BringUp();
     for (auto& logger : loggers)
         CallBackEnd(*logger, "LogCustomEvent", [&] { logger->LogCustomEvent(parameter, args); });
 }

@@ -3,6 +3,10 @@
 // are handed, in a fixed order, to every back-end in `loggers`. The live hub is `instance`;
 // `isInitialized` turns true once every back-end has been initialized at start-up.
 //
+// Start-up runs at the hub's start step, or earlier at the first event it is sent, so no event
+// reaches a back-end whose SDK has not been initialized (the first level start of a launch may
+// come before the first frame).
+//
 // A back-end that throws is logged and skipped; the others still receive the call.
 
 #include <atomic>
@@ -16,10 +20,14 @@
 #include "engine/scene/scene.h"
 #include "game/analytics/i_logger.h"
 #include "game/core/enums.h"
+#include "game/core/singleton.h"
 
 namespace game {
 
-class LogManager : public engine::Component {
+// One live instance, `instance`; a duplicate removes its object without a debug line, and the
+// object does not outlive its scene.
+class LogManager
+    : public Singleton<LogManager, SingletonOptions{.logDuplicate = false, .persistent = false}> {
 public:
     enum class LevelStatus : std::int32_t { achieved = 0, restart = 1, failed = 2, continued = 3 };
 
@@ -28,7 +36,9 @@ public:
 
     std::vector<std::unique_ptr<ILogger>> loggers;
     engine::ObservableValue<bool> isInitialized{false};
-    static inline engine::ComponentRef<LogManager> instance;
+    // Where ad events read the current level from; the scene builder hands in the level
+    // catalogue's index. Without one, the level of the last level state (or the stored one).
+    std::function<int()> levelSource;
 
     void OnCreate() override;
     void OnStart() override;
@@ -43,14 +53,15 @@ public:
     void LogCustomEvent(const std::string& parameter, const std::vector<std::string>& args);
 
 private:
+    // The start-up sequence, once, on the live hub.
+    void BringUp();
     // Runs one back-end's operation; an exception is logged and reported as false.
     static bool CallBackEnd(ILogger& logger, const char* operation,
                             const std::function<void()>& call);
 
-    // The level ad events report: the catalogue's current index, or without a catalogue in the
-    // scene the stored progression index at creation, then the level of each level state.
     int CurrentLevelIndex() const;
     std::atomic<int> currentLevelIndex_ = 0;
+    bool broughtUp_ = false;
 };
 
 }  // namespace game

@@ -46,6 +46,8 @@ GameSceneBuilder::GameSceneBuilder(engine::Scene& scene, const GameSceneConfig& 
 
 void GameSceneBuilder::BuildManagers() {
     GameScene& built = *built_;
+    // The hub first: it is up before any other manager can report an event.
+    built.logManager_ = &scene_.CreateObject("LogManager").AddComponent<LogManager>();
     engine::GameObject& ui = scene_.CreateObject("UiManager");
     auto& uiManager = ui.AddComponent<UiManager>();
     ScreenBuilder(scene_, uiManager).Build();
@@ -75,8 +77,10 @@ void GameSceneBuilder::BuildAdsAndAnalytics() {
     built.adSettings_ = &adSettings;
     auto& ads = scene_.CreateObject("AdManager").AddComponent<AdManager>();
     ads.isAdsEnabled = tuning_.adsEnabled;
+    ads.enableBanner = tuning_.enableBanner;
+    ads.isTestMode = tuning_.isTestMode;
+    ads.enableAudioAds = tuning_.enableAudioAds;
     built.adManager_ = &ads;
-    built.logManager_ = &scene_.CreateObject("LogManager").AddComponent<LogManager>();
 }
 
 void GameSceneBuilder::BuildLevels(engine::GameObject* colourButtonsRoot,
@@ -89,6 +93,10 @@ void GameSceneBuilder::BuildLevels(engine::GameObject* colourButtonsRoot,
     levels.paperAnimator = built.paperAnimator();
     levels.ironAnimator = built.ironAnimator();
     levels._uiManager = built.uiManager();
+    built.logManager()->levelSource = [catalogue = engine::ComponentRef<LevelManager>(&levels)] {
+        LevelManager* current = catalogue.Get();
+        return current ? current->currentLevelIndex.Value() : 0;
+    };
 
     engine::GameObject& root = scene_.CreateObject("Levels");
     for (const CatalogueLevel& level : LoadCatalogue())

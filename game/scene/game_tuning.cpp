@@ -20,6 +20,9 @@ GameTuning GameTuning::FromSettings(const engine::Settings& settings) {
         settings.GetBool("ads.showAdsOnLevelEndBefore", tuning.showAdsOnLevelEndBefore);
     tuning.showAdsOnLevelEndAfter =
         settings.GetBool("ads.showAdsOnLevelEndAfter", tuning.showAdsOnLevelEndAfter);
+    tuning.enableBanner = settings.GetBool("ads.enableBanner", tuning.enableBanner);
+    tuning.isTestMode = settings.GetBool("ads.isTestMode", tuning.isTestMode);
+    tuning.enableAudioAds = settings.GetBool("ads.enableAudioAds", tuning.enableAudioAds);
     for (int i = 0; i < kPoolCount; ++i) {
         std::string key = "pools." + ToString(static_cast<Pools>(i));
         tuning.poolSizes[i] = std::max(0, settings.GetInt(key, tuning.poolSizes[i]));

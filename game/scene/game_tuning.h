@@ -29,6 +29,10 @@ struct GameTuning {
     bool showAdsOnStageEndAfter = false;
     bool showAdsOnLevelEndBefore = false;
     bool showAdsOnLevelEndAfter = false;
+    // The ad manager's switches set on its object.
+    bool enableBanner = false;
+    bool isTestMode = false;
+    bool enableAudioAds = false;
 
     int poolSize(Pools pool) const { return poolSizes[static_cast<int>(pool)]; }
 

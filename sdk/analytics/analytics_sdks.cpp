@@ -1,5 +1,9 @@
 #include "sdk/analytics/analytics_sdks.h"
 
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include "engine/io/data_folder.h"
 #include "sdk/ads_mediation/ad_impression_feed.h"
 #include "sdk/analytics/app_events_stand_in.h"
@@ -9,7 +13,53 @@
 
 namespace sdk {
 
-AnalyticsSdks::AnalyticsSdks(engine::Scene& scene) : scene_(scene) {}
+// On the main thread a stamp reads the scene's clock; elsewhere (an SDK's own delivery thread)
+// the moment the clock last showed at a frame, so no thread reads the clock while it moves.
+struct AnalyticsSdks::StampClock {
+    std::mutex mutex;
+    const engine::Clock* clock = nullptr;
+    std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<engine::WallTime::rep> wallSnapshot{0};
+    std::atomic<double> gameTimeSnapshot{0};
+
+    bool OnMainThread() const { return std::this_thread::get_id() == mainThread; }
+    engine::WallTime WallNow() {
+        std::lock_guard lock(mutex);
+        if (clock && OnMainThread()) return clock->WallNow();
+        return engine::WallTime(engine::WallTime::duration(wallSnapshot.load()));
+    }
+    double GameTime() {
+        std::lock_guard lock(mutex);
+        if (clock && OnMainThread()) return clock->time();
+        return gameTimeSnapshot.load();
+    }
+};
+
+AnalyticsSdks::AnalyticsSdks(engine::Scene& scene)
+    : scene_(scene), stampClock_(std::make_shared<StampClock>()) {
+    stampClock_->clock = &scene_.clock();
+    SnapshotClock();
+    // One id per launch: the moment the scene's SDKs came up.
+    sessionId_ = LineStamp::IsoUtcMillis(scene_.clock().WallNow());
+}
+
+AnalyticsSdks::~AnalyticsSdks() {
+    std::lock_guard lock(stampClock_->mutex);
+    stampClock_->clock = nullptr;
+}
+
+void AnalyticsSdks::SnapshotClock() const {
+    stampClock_->wallSnapshot = scene_.clock().WallNow().time_since_epoch().count();
+    stampClock_->gameTimeSnapshot = scene_.clock().time();
+}
+
+LineStamp AnalyticsSdks::Stamp() const {
+    LineStamp stamp;
+    stamp.wallNow = [clock = stampClock_] { return clock->WallNow(); };
+    stamp.gameTime = [clock = stampClock_] { return clock->GameTime(); };
+    stamp.sessionId = sessionId_;
+    return stamp;
+}
 
 std::shared_ptr<IProgressionAnalytics> AnalyticsSdks::progression() {
     if (!progression_)
@@ -45,7 +95,7 @@ LineSink AnalyticsSdks::EventFile(const char* fileName) const {
     if (!folder) return EventLineWriter::Discarding();
     auto path = folder->File(fileName);
     if (!path) return EventLineWriter::Discarding();
-    return EventLineWriter::AppendingTo(*path);
+    return LineStamp::Stamped(EventLineWriter::AppendingTo(*path), Stamp());
 }
 
 RemoteConfigSource AnalyticsSdks::RemoteConfig() const {

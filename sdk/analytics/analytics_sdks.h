@@ -5,8 +5,11 @@
 // "analytics/" directory (nowhere when the scene has no data folder), takes its remote
 // configuration from the data folder and the config, and delivers its events on the main thread.
 // The two that subscribe to ad impressions listen to the scene's AdImpressionFeed.
+// Every line a stand-in writes to its file carries the wall-clock time, the game time and this
+// launch's session id (LineStamp).
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_system.h"
@@ -16,6 +19,7 @@
 #include "sdk/analytics/i_custom_event_analytics.h"
 #include "sdk/analytics/i_install_attribution.h"
 #include "sdk/analytics/i_progression_analytics.h"
+#include "sdk/analytics/line_stamp.h"
 #include "sdk/analytics/remote_config_feed.h"
 #include "sdk/analytics/remote_config_source.h"
 
@@ -24,6 +28,7 @@ namespace sdk {
 class AnalyticsSdks : public engine::SceneSystem {
 public:
     explicit AnalyticsSdks(engine::Scene& scene);
+    ~AnalyticsSdks() override;
 
     std::shared_ptr<IProgressionAnalytics> progression();
     std::shared_ptr<IAppEvents> appEvents();
@@ -37,13 +42,30 @@ public:
     void Use(std::shared_ptr<ICustomEventAnalytics> sdk) { customEvents_ = std::move(sdk); }
     void Use(std::shared_ptr<IInstallAttribution> sdk) { attribution_ = std::move(sdk); }
 
-private:
+    // A stamped line file in the data folder (for the analytics and the ad-mediation stand-ins);
+    // without a data folder the lines go nowhere.
     LineSink EventFile(const char* fileName) const;
+    // The launch's id in every stamped line: by default the moment the SDKs came up. A front-end
+    // whose clock repeats across launches (a fixed test clock) hands in its own, before the
+    // first line is written.
+    const std::string& sessionId() const { return sessionId_; }
+    void SetSessionId(std::string id) { sessionId_ = std::move(id); }
+    // Off the main thread the stamp reads the clock as this last saw it.
+    void Frame(engine::Scene& scene) override { SnapshotClock(); }
+
+private:
+    // The clock the stamps read; shared, since a stand-in may write after the scene has gone.
+    struct StampClock;
+
+    LineStamp Stamp() const;
+    void SnapshotClock() const;
     RemoteConfigSource RemoteConfig() const;
     Poster MainThreadPoster() const;
     std::shared_ptr<AdImpressionEvent> AdImpressions() const;
 
     engine::Scene& scene_;
+    std::shared_ptr<StampClock> stampClock_;
+    std::string sessionId_;
     std::shared_ptr<IProgressionAnalytics> progression_;
     std::shared_ptr<IAppEvents> appEvents_;
     std::shared_ptr<ICustomEventAnalytics> customEvents_;

@@ -75,12 +75,26 @@ void Scene::Load() {
         GameObject* object = order_[i];
         for (std::size_t c = 0; c < object->components_.size(); ++c) {
             Component& component = *object->components_[c];
-            // An earlier creation hook may have destroyed this object.
-            if (object->activeInHierarchy() && !object->destroyPending_ && !component.created_ &&
-                !component.destroyPending_)
+            // An earlier creation hook may have destroyed this object or this component.
+            if (!object->activeInHierarchy() || object->destroyPending_ ||
+                component.destroyPending_)
+                continue;
+            if (!component.created_)
                 BringToLife(component);
+            else if (component.enabled_)
+                EnableComponent(component);  // created early by CreateNow
         }
     }
+}
+
+void Scene::CreateNow(Component& component) {
+    if (component.created_ || component.destroyPending_) return;
+    if (loaded_) {
+        if (component.gameObject().activeInHierarchy()) BringToLife(component);
+        return;
+    }
+    component.created_ = true;
+    component.OnCreate();
 }
 
 void Scene::BringToLife(Component& component) {

@@ -165,7 +165,6 @@ TEST_F(AdManagerTest, InterstitialClosedAtTRefusesAtThirtySecondsExactlyAndAllow
     ads->ShowAd(AdType::interstatial, first.Callback(), false);
     ASSERT_EQ(library.shows, std::vector<std::string>{"interstitial"});
     ads->OnInterstatialAdClosed();
-    scene.Frame(kFrame);
     ASSERT_EQ(first.results, std::vector<bool>{true});
     EXPECT_EQ(ads->lastAdShownTime, scene.clock().WallNow());
 
@@ -194,7 +193,6 @@ TEST_F(AdManagerTest, OnlyAnEarnedRewardMovesThePacingClock) {
     ads->ShowAd(
         AdType::rewardedVideo, [](bool) {}, false);
     ads->OnRewardedClosed(true);
-    scene.Frame(kFrame);
     Run(ads->adsShownInterval);
     EXPECT_FALSE(ads->CanShowInterstatial());
     Run(kFrame);

@@ -48,8 +48,6 @@ TEST_F(AdRequestCompletionTest, DisplayedInterstitialWaitsForItsCloseHoweverLong
     Run(ads->unansweredRequestTimeout * 3);
     EXPECT_TRUE(done.results.empty());
     ads->OnInterstatialAdClosed();
-    EXPECT_TRUE(done.results.empty()) << "the completion is posted to the main thread";
-    scene.Frame(kFrame);
     EXPECT_EQ(done.results, std::vector<bool>{true});
     EXPECT_FALSE(ads->isFullScreenActive);
 }
@@ -64,17 +62,19 @@ TEST_F(AdRequestCompletionTest, SecondHiddenEventForOneInterstitialCompletesNoth
     EXPECT_EQ(done.results, std::vector<bool>{true});
 }
 
-TEST_F(AdRequestCompletionTest, RewardedHiddenWithoutResultCompletesFalseAfterTheTimeout) {
+TEST_F(AdRequestCompletionTest, RewardedHiddenWithoutResultCompletesFalseAfterTheGrace) {
     ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
     ads->OnRewardedShown();
     Run(ads->unansweredRequestTimeout * 2);
     EXPECT_TRUE(done.results.empty()) << "on screen, no limit";
     ads->OnRewardedHidden();
-    Run(ads->unansweredRequestTimeout - kFrame);
+    Run(ads->rewardedResultGrace - kFrame);
     EXPECT_TRUE(done.results.empty()) << "its result may still come";
+    EXPECT_TRUE(ads->isFullScreenActive);
     Run(kFrame);
     EXPECT_EQ(done.results, std::vector<bool>{false});
     EXPECT_FALSE(ads->isFullScreenActive);
+    EXPECT_LE(ads->rewardedResultGrace, 1.0) << "a short grace, not the full timeout";
 
     ads->OnRewardedClosed(true);
     scene.Frame(kFrame);
@@ -85,7 +85,7 @@ TEST_F(AdRequestCompletionTest, RewardedResultAfterTheHiddenEventStillCounts) {
     ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
     ads->OnRewardedShown();
     ads->OnRewardedHidden();
-    Run(1);
+    Run(ads->rewardedResultGrace - kFrame);
     ads->OnRewardedClosed(true);
     scene.Frame(kFrame);
     Run(ads->unansweredRequestTimeout);
@@ -139,28 +139,28 @@ TEST_F(AdRequestCompletionTest, ReplacedRequestThatAsksAgainAtOnceIsReplacedInTu
     EXPECT_EQ(newer.results, std::vector<bool>{false});
 }
 
+TEST_F(AdRequestCompletionTest, RequestTheLibraryReportsNotShownCompletesFalseAtOnce) {
+    for (AdType type : {AdType::interstatial, AdType::rewardedVideo}) {
+        Completions request;
+        ads->ShowAd(type, request.Callback(), false);
+        ads->OnFullScreenAdNotShown(type);
+        EXPECT_EQ(request.results, std::vector<bool>{false}) << ToString(type);
+        Run(ads->unansweredRequestTimeout);
+        EXPECT_EQ(request.results, std::vector<bool>{false}) << ToString(type) << " once";
+    }
+}
+
+TEST_F(AdRequestCompletionTest, NotShownReportOfTheOtherFormatLeavesTheRequestWaiting) {
+    ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
+    ads->OnFullScreenAdNotShown(AdType::interstatial);
+    EXPECT_TRUE(done.results.empty());
+}
+
 TEST_F(AdRequestCompletionTest, InterstitialCloseDoesNotAnswerAWaitingRewardedRequest) {
     ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
     ads->OnInterstatialAdClosed();
     scene.Frame(kFrame);
     EXPECT_TRUE(done.results.empty());
-}
-
-TEST_F(AdRequestCompletionTest, CallbacksFromAnotherThreadTakeEffectOnTheMainThread) {
-    ads->ShowAd(AdType::interstatial, done.Callback(), false);
-    std::thread sdkThread([this] {
-        ads->OnInterstatialAdShown();
-        ads->OnInterstatialAdClicked();
-        ads->OnInterstatialAdClosed();
-    });
-    sdkThread.join();
-    EXPECT_FALSE(ads->isFullScreenActive) << "nothing is touched off the main thread";
-    EXPECT_TRUE(analytics->ads.empty());
-    scene.Frame(kFrame);
-    EXPECT_EQ(done.results, std::vector<bool>{true});
-    EXPECT_EQ(done.threads, std::vector<std::thread::id>{std::this_thread::get_id()});
-    EXPECT_EQ(analytics->ads,
-              (std::vector<std::string>{"interstatial clicked none", "interstatial show none"}));
 }
 
 }  // namespace

@@ -59,14 +59,12 @@ TEST_F(ApplovinAdsEventListenerTest, FirstMatchingRuleDecides) {
     }
 }
 
-TEST_F(ApplovinAdsEventListenerTest, ApprovedRewardIsLoggedAfterItsCompletionIsPosted) {
+TEST_F(ApplovinAdsEventListenerTest, ApprovedRewardCompletesOnTheMainThreadThenIsLogged) {
     UseReadyFakeLibrary();
     Completions done;
     ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
     listener->onAppLovinEventReceived("REWARDAPPROVEDINFO");
     EXPECT_TRUE(Logged("Reward Approved Sucesss"));
-    EXPECT_TRUE(done.results.empty());
-    scene.Frame(kFrame);
     EXPECT_EQ(done.results, std::vector<bool>{true});
     EXPECT_EQ(done.threads.front(), std::this_thread::get_id());
 }

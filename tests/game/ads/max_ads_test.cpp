@@ -5,9 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "game/ads/empty_ads.h"
+#include <mutex>
+
+#include "engine/io/data_folder.h"
+#include "sdk/ads_mediation/ad_impression_feed.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
+#include "sdk/ads_mediation/recording_ads_mediation.h"
+#include "support/test_support.h"
 #include "sdk/ads_mediation/local_ads_mediation_driver.h"
 #include "tests/game/ads/ads_test_support.h"
 
@@ -136,16 +143,36 @@ TEST_F(MaxAdsTest, EarnedRewardCompletesTrueOnTheMainThreadBeforeTheAdCloses) {
     EXPECT_EQ(Count("rewardedVideo reward_received none"), 1);
 }
 
-TEST_F(MaxAdsTest, RewardedClosedEarlyLoadsAgainAndSettlesFalseAfterTheTimeout) {
+TEST_F(MaxAdsTest, RewardedClosedEarlyLoadsAgainAndSettlesFalseAfterTheGrace) {
     StartUp();
     ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
     Step(kFrame);
     ASSERT_TRUE(standIn->RefuseReward());
-    Step(kLoadDelay);
+    Step(kFrame);
     EXPECT_TRUE(done.results.empty()) << "the callback route carries no result";
+    Step(ads->rewardedResultGrace);
+    EXPECT_EQ(done.results, std::vector<bool>{false});
+    EXPECT_FALSE(ads->isFullScreenActive);
+    Step(kLoadDelay);
     EXPECT_TRUE(ads->IsRewardedReady()) << "hidden asks for a new load";
+}
+
+TEST_F(MaxAdsTest, RewardedRequestWithNoFillSettlesFalseAtOnce) {
+    standIn->SetFillRate(0);
+    StartUp();
+    ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
+    EXPECT_EQ(done.results, std::vector<bool>{false});
     Step(ads->unansweredRequestTimeout);
     EXPECT_EQ(done.results, std::vector<bool>{false});
+}
+
+TEST_F(MaxAdsTest, RewardedDisplayFailureSettlesFalseAtOnceAndIsRetried) {
+    StartUp();
+    standIn->FailNextShow();
+    ads->ShowAd(AdType::rewardedVideo, done.Callback(), false);
+    Step(kFrame);
+    EXPECT_EQ(done.results, std::vector<bool>{false});
+    EXPECT_EQ(ads->retryAttemptRewarded, 1);
     EXPECT_FALSE(ads->isFullScreenActive);
 }
 
@@ -155,6 +182,7 @@ TEST_F(MaxAdsTest, DisplayFailureIsRetriedAndTheRequestSettlesFalse) {
     ads->ShowAd(AdType::interstatial, done.Callback(), false);
     Step(kFrame);
     EXPECT_FALSE(standIn->overlay());
+    EXPECT_EQ(done.results, std::vector<bool>{false}) << "settled at once, not after a timeout";
     EXPECT_EQ(ads->retryAttemptInter, 1);
     EXPECT_EQ(Count("interstatial failed_show none"), 1);
     Step(2 + kLoadDelay);
@@ -191,6 +219,55 @@ TEST_F(MaxAdsTest, PaidBannerAndMrecImpressionsAreReportedAsShows) {
     EXPECT_EQ(Count("banner clicked "), 1);
 }
 
+TEST_F(MaxAdsTest, StartUpRetryOverAnSdkAlreadyUpEndsReadyAndHearsTheAdsEvents) {
+    StartUp();
+    IAdLibrary* first = ads->adLibrary.get();
+    ads->OnInitializeFailed();
+    Step(3);
+    ASSERT_NE(ads->adLibrary.get(), first) << "a new adapter was made";
+    EXPECT_TRUE(ads->adLibraryReady) << "the SDK does not report its start-up again";
+    Step(kLoadDelay);
+    ads->ShowAd(AdType::interstatial, done.Callback(), false);
+    Step(kClosableAfter);
+    ASSERT_TRUE(standIn->CloseAd());
+    Step(kFrame);
+    EXPECT_EQ(done.results, std::vector<bool>{true}) << "the new adapter hears the close";
+    EXPECT_FALSE(ads->isFullScreenActive);
+}
+
+TEST_F(MaxAdsTest, StartUpRetryDuringTheSdksStartUpEndsReadyOnce) {
+    ads->OnInitializeFailed();
+    Step(3 + kLoadDelay);
+    EXPECT_TRUE(ads->adLibraryReady);
+    analytics->ads.clear();
+    standIn->FailNextShow();
+    ads->ShowAd(AdType::interstatial, done.Callback(), false);
+    Step(kFrame);
+    EXPECT_EQ(Count("interstatial failed_show none"), 1) << "one set of handlers, not two";
+}
+
+TEST_F(MaxAdsTest, EventsRaisedOnAnotherThreadTakeEffectOnTheMainThreadAtTheNextFrame) {
+    StartUp();
+    ads->ShowAd(AdType::interstatial, done.Callback(), false);
+    analytics->ads.clear();
+    std::thread sdkThread([this] {
+        sdk::FullScreenAdEvents& events = standIn->interstitialEvents();
+        sdk::AdInfo info{"unit", sdk::AdFormat::Interstitial, "Local network", "", 0};
+        events.displayed.Raise("unit", info);
+        events.clicked.Raise("unit", info);
+        events.hidden.Raise("unit", info);
+    });
+    sdkThread.join();
+    EXPECT_FALSE(ads->isFullScreenActive) << "nothing is touched off the main thread";
+    EXPECT_TRUE(analytics->ads.empty());
+    EXPECT_TRUE(done.results.empty());
+    scene.Frame(kFrame);
+    EXPECT_EQ(done.results, std::vector<bool>{true});
+    EXPECT_EQ(done.threads, std::vector<std::thread::id>{std::this_thread::get_id()});
+    EXPECT_EQ(analytics->ads,
+              (std::vector<std::string>{"interstatial clicked none", "interstatial show none"}));
+}
+
 TEST_F(MaxAdsTest, EventsAfterTheAdapterIsGoneReachNobody) {
     StartUp();
     ads->ShowAd(AdType::interstatial, done.Callback(), false);
@@ -201,6 +278,55 @@ TEST_F(MaxAdsTest, EventsAfterTheAdapterIsGoneReachNobody) {
     EXPECT_TRUE(ads->isFullScreenActive) << "the close was not forwarded";
     Step(ads->unansweredRequestTimeout);
     EXPECT_TRUE(done.results.empty()) << "shown ads wait for their close";
+}
+
+// An SDK behind the mediation interface that no stand-in driver knows of: the test moves it on.
+class UndrivenSdkTest : public AdsSceneTest {
+protected:
+    void Configure() override {
+        scene.SetDataFolder(engine::DataFolder::Resolve("beads", dir.path()));
+        ads->isAdsEnabled = true;
+        ads->mediationSdk = standIn;
+    }
+    void Step(double seconds) {
+        double end = scene.clock().unscaledTime() + seconds - 1e-9;
+        while (scene.clock().unscaledTime() < end) {
+            scene.Frame(kFrame);
+            standIn->Tick(scene.clock().unscaledTime());
+            standIn->Flush();
+        }
+        scene.Frame(0);
+    }
+
+    testing_support::TempDir dir;
+    std::shared_ptr<sdk::LocalAdsMediation> standIn =
+        std::make_shared<sdk::LocalAdsMediation>(StandInOptions());
+};
+
+TEST_F(UndrivenSdkTest, ItsPaidImpressionsReachTheFeedOnce) {
+    std::vector<sdk::AdInfo> seen;
+    std::mutex seenMutex;
+    auto connection = scene.GetSystem<sdk::AdImpressionFeed>().impressions()->Subscribe(
+        [&](const sdk::AdInfo& info) {
+            std::lock_guard lock(seenMutex);
+            seen.push_back(info);
+        });
+    Step(kInitializeDelay + kLoadDelay);
+    ads->ShowAd(AdType::interstatial, [](bool) {}, false);
+    Step(kFrame);
+    std::lock_guard lock(seenMutex);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].format, sdk::AdFormat::Interstitial);
+}
+
+TEST_F(UndrivenSdkTest, ItsCallsAndEventsAreRecordedUnderTheDataFoldersAnalytics) {
+    Step(kInitializeDelay + kLoadDelay);
+    std::string text = testing_support::ReadAll(dir / sdk::RecordingAdsMediation::fileName);
+    EXPECT_NE(text.find(R"("call":"InitializeSdk")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("event":"sdkInitialized")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("call":"LoadInterstitial")"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("event":"interstitial.loaded")"), std::string::npos) << text;
+    EXPECT_EQ(text.find(R"({"call")"), std::string::npos) << "every line is stamped first";
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "game/analytics/log_manager.h"
-#include "game/core/level_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +71,13 @@ protected:
         return hub;
     }
 
+    // The same hub after its start step.
+    LogManager& StartedHubWithJournalBackEnds() {
+        LogManager& hub = CreateHubWithJournalBackEnds();
+        scene_.Frame(1.0 / 60);
+        return hub;
+    }
+
     std::vector<std::string> Lines() const { return log_->Texts(); }
 
     engine::Scene scene_;
@@ -118,7 +124,7 @@ TEST_F(LogManagerTest, IsInitializedTurnsTrueOnlyAfterTheLastBackEndReturned) {
 }
 
 TEST_F(LogManagerTest, AdEventsReachEveryBackEndInOrderEachFollowedByItsPlacementLine) {
-    LogManager& hub = CreateHubWithJournalBackEnds();
+    LogManager& hub = StartedHubWithJournalBackEnds();
     log_->Clear();
 
     hub.LogAd(Type::interstatial, Action::show, "AutoInGame");
@@ -136,7 +142,7 @@ TEST_F(LogManagerTest, AdEventsReachEveryBackEndInOrderEachFollowedByItsPlacemen
 }
 
 TEST_F(LogManagerTest, PlacementsLongerThanSixtyFourCharactersAreCut) {
-    LogManager& hub = CreateHubWithJournalBackEnds();
+    LogManager& hub = StartedHubWithJournalBackEnds();
     const std::string sixtyFour(64, 'p');
     struct Case {
         std::string placement;
@@ -155,7 +161,7 @@ TEST_F(LogManagerTest, PlacementsLongerThanSixtyFourCharactersAreCut) {
 }
 
 TEST_F(LogManagerTest, LevelStatePurchaseAndCustomEventsFanOutUnchangedInOrder) {
-    LogManager& hub = CreateHubWithJournalBackEnds();
+    LogManager& hub = StartedHubWithJournalBackEnds();
     log_->Clear();
 
     hub.LogLevelState(12, State::pass);
@@ -175,21 +181,29 @@ TEST_F(LogManagerTest, LevelStatePurchaseAndCustomEventsFanOutUnchangedInOrder) 
     EXPECT_EQ(Lines(), expected);
 }
 
-TEST_F(LogManagerTest, EventsSentBeforeStartUpStillReachAllBackEnds) {
+TEST_F(LogManagerTest, AnEventSentBeforeTheStartStepBringsTheBackEndsUpFirst) {
     LogManager& hub = CreateHubWithJournalBackEnds();
     log_->Clear();
 
     hub.LogLevelState(3, State::start);
 
-    EXPECT_FALSE(hub.isInitialized.Value());
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"L-State Log:start", "first LogLevelState 3 start",
-                                                 "second LogLevelState 3 start",
-                                                 "third LogLevelState 3 start",
-                                                 "fourth LogLevelState 3 start"}));
+    EXPECT_TRUE(hub.isInitialized.Value());
+    EXPECT_EQ(Lines(), (std::vector<std::string>{
+                           "Logmanager  Start", "Initialize Started...", "first Initialize",
+                           "Initialized:JournalLogger", "second Initialize",
+                           "Initialized:JournalLogger", "third Initialize",
+                           "Initialized:JournalLogger", "fourth Initialize",
+                           "Initialized:JournalLogger", "Logs Initialize Completed Successfully...",
+                           "Logmanager  Start end", "L-State Log:start",
+                           "first LogLevelState 3 start", "second LogLevelState 3 start",
+                           "third LogLevelState 3 start", "fourth LogLevelState 3 start"}));
+    log_->Clear();
+    scene_.Frame(1.0 / 60);
+    EXPECT_FALSE(log_->Contains("Initialize Started...")) << "start-up runs once";
 }
 
 TEST_F(LogManagerTest, AFailingBackEndIsLoggedAndTheOthersStillReceiveTheCall) {
-    LogManager& hub = CreateHubWithJournalBackEnds();
+    LogManager& hub = StartedHubWithJournalBackEnds();
     journal_[1]->throwOnLevelState = true;
     log_->Clear();
 
@@ -244,7 +258,7 @@ TEST_F(LogManagerTest, ASecondHubRemovesItselfAndInitializesNothing) {
 // The real back-ends over the stand-ins, their lines kept in memory per SDK.
 class LogManagerThroughStandInsTest : public LogManagerTest {
 protected:
-    static constexpr const char* apiKey = "Q7X2M9KD4TB8RZ1WN5HC3PVF6JL0YS2A";
+    static constexpr const char* apiKey = "TESTKEYTESTKEYTESTKEYTESTKEYXXXX";
 
     void SetUp() override {
         scene_.SetSettings(engine::Settings::FromJson(
@@ -319,6 +333,7 @@ TEST_F(LogManagerThroughStandInsTest, AdEventsCarryTheStoredLevelUntilALevelStat
     scene_.prefs().SetInt("Level", 4);
     LogManager& hub = scene_.CreateObject("LogManager").AddComponent<LogManager>();
     scene_.Load();
+    scene_.Frame(1.0 / 60);
     customEvents_.clear();
 
     hub.LogAd(Type::rewardedVideo, Action::closed, "Undo");
@@ -334,12 +349,13 @@ TEST_F(LogManagerThroughStandInsTest, AdEventsCarryTheStoredLevelUntilALevelStat
         }));
 }
 
-TEST_F(LogManagerThroughStandInsTest, WithACatalogueAdEventsCarryItsCurrentLevelEvenAfterASkip) {
-    LevelManager& levels = scene_.CreateObject("LevelManager").AddComponent<LevelManager>();
+TEST_F(LogManagerThroughStandInsTest, WithALevelSourceAdEventsCarryItsLevelEvenAfterASkip) {
     LogManager& hub = scene_.CreateObject("LogManager").AddComponent<LogManager>();
+    int catalogueIndex = 12;
+    hub.levelSource = [&catalogueIndex] { return catalogueIndex; };
     scene_.Load();
     hub.LogLevelState(12, State::start);
-    levels.currentLevelIndex.SetValue(13);  // a skip moves the index without a level event
+    catalogueIndex = 13;  // a skip moves the index without a level event
     customEvents_.clear();
 
     hub.LogAd(Type::rewardedVideo, Action::closed, "Undo");
@@ -348,6 +364,30 @@ TEST_F(LogManagerThroughStandInsTest, WithACatalogueAdEventsCarryItsCurrentLevel
         customEvents_,
         (std::vector<std::string>{
             R"({"call":"NewCustomEvent","args":{"name":"Ad","value":"type=rewardedVideo;action=closed;placement=Undo;level=13"}})"}));
+}
+
+TEST_F(LogManagerThroughStandInsTest, ALaunchsFirstLevelStartBeforeTheFirstFrameReachesEverySdk) {
+    LogManager& hub = scene_.CreateObject("LogManager").AddComponent<LogManager>();
+    scene_.Load();
+
+    hub.LogLevelState(0, State::start);  // as the flow does before the first frame
+
+    auto last = [](const std::vector<std::string>& lines) {
+        return lines.empty() ? std::string() : lines.back();
+    };
+    EXPECT_EQ(
+        last(progression_),
+        R"({"call":"AddProgressionEvent","args":{"status":"Start","progression01":"1.4.2","progression02":"00000"}})");
+    EXPECT_EQ(
+        last(appEvents_),
+        R"({"call":"LogAppEvent","args":{"name":"level_start","valueToSum":null,"parameters":{"level":0}}})");
+    EXPECT_EQ(
+        last(customEvents_),
+        R"({"call":"NewProgressionEvent","args":{"type":"Started","environment":"Level","stage":"00000"}})");
+    EXPECT_EQ(last(attribution_), R"({"call":"SubscribeAdImpressions","args":{}})")
+        << "initialized before the event, which it ignores";
+    EXPECT_EQ(progression_.front(), R"({"call":"Initialize","args":{}})");
+    EXPECT_EQ(customEvents_.front(), R"({"call":"Initialize","args":{}})");
 }
 
 TEST_F(LogManagerThroughStandInsTest, WithEmptySettingsTheAttributionSdkRunsInTestMode) {

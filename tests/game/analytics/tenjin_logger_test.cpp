@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-const std::string apiKey = "Q7X2M9KD4TB8RZ1WN5HC3PVF6JL0YS2A";
+const std::string apiKey = "TESTKEYTESTKEYTESTKEYTESTKEYXXXX";
 
 class TenjinLoggerTest : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "engine/present/animator.h"
 #include "engine/present/renderer.h"
 #include "engine/space/camera.h"
+#include "game/ads/ad_manager.h"
 #include "game/ads/ad_settings.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
@@ -179,6 +180,31 @@ TEST_F(GameSceneBuilderTest, TuningHasTheComponentDefaultsAndTheConfigOverridesT
     EXPECT_DOUBLE_EQ(run.game().follower()->moveTimeOut, 0.1);
     EXPECT_TRUE(run.game().adSettings()->showAdsOnLevelEndAfter);
     EXPECT_FALSE(run.game().adSettings()->showAdsOnStageEndBefore);
+}
+
+TEST_F(GameSceneBuilderTest, AdManagerSwitchesAreSettingsWithEnvironmentOverrides) {
+    game::GameTuning defaults = game::GameTuning::FromSettings(engine::Settings{});
+    EXPECT_FALSE(defaults.enableBanner);
+    EXPECT_FALSE(defaults.isTestMode);
+    EXPECT_FALSE(defaults.enableAudioAds);
+    auto environment = [](const std::string& name) -> std::optional<std::string> {
+        if (name == "BEADS_ADS_ENABLEBANNER") return "true";
+        return std::nullopt;
+    };
+    game::GameTuning overridden = game::GameTuning::FromSettings(engine::Settings::FromJson(
+        {{"ads.isTestMode", true}, {"ads.enableAudioAds", true}}, environment));
+    EXPECT_TRUE(overridden.enableBanner);
+    EXPECT_TRUE(overridden.isTestMode);
+    EXPECT_TRUE(overridden.enableAudioAds);
+
+    GameTestOptions options = OneLevel(FilledPicture(2, 2, Red));
+    options.settings["ads.enableBanner"] = true;
+    options.settings["ads.isTestMode"] = true;
+    options.settings["ads.enableAudioAds"] = true;
+    GameTestScene run(std::move(options));
+    EXPECT_TRUE(run.game().adManager()->enableBanner);
+    EXPECT_TRUE(run.game().adManager()->isTestMode);
+    EXPECT_TRUE(run.game().adManager()->enableAudioAds);
 }
 
 TEST_F(GameSceneBuilderTest, LevelWithMoreColoursThanButtonsIsLeftOutAndTheOthersPlay) {

@@ -79,6 +79,21 @@ TEST_F(AdImpressionFeedTest, RelaysTheRevenuePaidEventOfEveryFormatUntilTheRelay
     EXPECT_TRUE(record.Take().empty());
 }
 
+TEST_F(AdImpressionFeedTest, AnSdkRelayedByTwoHoldersIsPassedOnOnceUntilBothLetGo) {
+    EventConnection first = feed.Relay(ads);
+    EventConnection second = feed.Relay(ads);
+    auto paid = [this] {
+        RevenuePaid(ads, AdFormat::Banner)
+            .Raise(kUnit, AdInfo{kUnit, AdFormat::Banner, "Local network", "", 0.5});
+        return record.Take().size();
+    };
+    EXPECT_EQ(paid(), 1u);
+    first.Disconnect();
+    EXPECT_EQ(paid(), 1u) << "the other holder still relays it";
+    second.Disconnect();
+    EXPECT_EQ(paid(), 0u);
+}
+
 TEST_F(AdImpressionFeedTest, ADrivenStandInsPaidBannerReachesTheFeedOnceThoughDrivenTwice) {
     auto standIn = std::make_shared<LocalAdsMediation>();
     auto& driver = scene.GetSystem<LocalAdsMediationDriver>();

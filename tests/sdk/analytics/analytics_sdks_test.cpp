@@ -16,11 +16,16 @@ namespace {
 
 using testing_support::ReadAll;
 
+// The impression lines of a file, each from its "event" on: an impression arrives on the
+// mediation SDK's thread, so its stamp carries the time of the frame last seen there.
 std::vector<std::string> ImpressionLines(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::vector<std::string> found;
-    for (std::string line; std::getline(in, line);)
-        if (line.find(R"("event":"adImpression")") != std::string::npos) found.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+        std::size_t event = line.find(R"("event":"adImpression")");
+        if (event != std::string::npos && line.starts_with(R"({"time":")"))
+            found.push_back(line.substr(event));
+    }
     return found;
 }
 
@@ -39,14 +44,38 @@ TEST_F(AnalyticsSdksTest, EachStandInWritesToItsOwnFileInTheDataFolder) {
     sdks.customEvents()->StartPushNotifications();
     sdks.attribution()->GetInstance("");
 
+    const std::string stamp =
+        R"({"time":"2026-01-01T12:00:00.000Z","gameTime":0.0,"session":"2026-01-01T12:00:00.000Z",)";
     EXPECT_EQ(ReadAll(dir_ / "analytics/progression_analytics.jsonl"),
-              "{\"call\":\"Initialize\",\"args\":{}}\n");
+              stamp + R"("call":"Initialize","args":{}})" + "\n");
     EXPECT_EQ(ReadAll(dir_ / "analytics/app_events.jsonl"),
-              "{\"call\":\"ActivateApp\",\"args\":{}}\n");
+              stamp + R"("call":"ActivateApp","args":{}})" + "\n");
     EXPECT_EQ(ReadAll(dir_ / "analytics/custom_events.jsonl"),
-              "{\"call\":\"StartPushNotifications\",\"args\":{}}\n");
+              stamp + R"("call":"StartPushNotifications","args":{}})" + "\n");
     EXPECT_EQ(ReadAll(dir_ / "analytics/install_attribution.jsonl"),
-              "{\"call\":\"GetInstance\",\"args\":{\"mode\":\"test\"}}\n");
+              stamp + R"("call":"GetInstance","args":{"mode":"test"}})" + "\n");
+}
+
+TEST_F(AnalyticsSdksTest, EveryLineCarriesTheWallTimeInMillisecondsTheGameTimeAndTheSession) {
+    scene_.SetDataFolder(engine::DataFolder::Resolve("beads", dir_.path()));
+    auto& sdks = scene_.GetSystem<AnalyticsSdks>();
+    scene_.Advance(1.25, 0.25);
+
+    sdks.appEvents()->ActivateApp();
+
+    EXPECT_EQ(ReadAll(dir_ / "analytics/app_events.jsonl"),
+              R"({"time":"2026-01-01T12:00:01.250Z","gameTime":1.25,"session":")" +
+                  sdks.sessionId() + R"(","call":"ActivateApp","args":{}})" + "\n");
+    EXPECT_EQ(sdks.sessionId(), "2026-01-01T12:00:00.000Z") << "the launch's moment";
+}
+
+TEST_F(AnalyticsSdksTest, ASessionIdHandedInBeforeTheFirstLineIsStamped) {
+    scene_.SetDataFolder(engine::DataFolder::Resolve("beads", dir_.path()));
+    auto& sdks = scene_.GetSystem<AnalyticsSdks>();
+    sdks.SetSessionId("run-7");
+    sdks.appEvents()->ActivateApp();
+    EXPECT_NE(ReadAll(dir_ / "analytics/app_events.jsonl").find(R"("session":"run-7")"),
+              std::string::npos);
 }
 
 TEST_F(AnalyticsSdksTest, RemoteValuesFromTheDataFolderArriveOnTheMainThreadAfterInitialize) {
@@ -79,8 +108,10 @@ TEST_F(AnalyticsSdksTest, WithoutADataFolderTheStandInsStillWork) {
 }
 
 TEST_F(AnalyticsSdksTest, PaidImpressionsReachOnlyTheSubscribedStandInsOnceAndWithoutKeys) {
-    const std::string sdkKey = "Sdk_key_" + std::string(78, 'x');
-    const std::string apiKey = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+    std::string sdkKey;  // 86 characters, plainly not a real key
+    for (int i = 0; i < 12; ++i) sdkKey += "TESTKEY";
+    sdkKey += "XX";
+    const std::string apiKey = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
     const std::string banner = "3123456789abcdef";
     auto log = engine::LogCapture::Install();
     scene_.SetDataFolder(engine::DataFolder::Resolve("beads", dir_.path()));
@@ -108,7 +139,7 @@ TEST_F(AnalyticsSdksTest, PaidImpressionsReachOnlyTheSubscribedStandInsOnceAndWi
     ads->Flush();
 
     const std::vector<std::string> once{
-        R"({"event":"adImpression","args":{"format":"Banner","adUnitId":"3123456789abcdef","networkName":"Local network","placement":"","revenue":0.0004}})"};
+        R"("event":"adImpression","args":{"format":"Banner","adUnitId":"3123456789abcdef","networkName":"Local network","placement":"","revenue":0.0004}})"};
     EXPECT_EQ(ImpressionLines(dir_ / "analytics/progression_analytics.jsonl"), once);
     EXPECT_EQ(ImpressionLines(dir_ / "analytics/install_attribution.jsonl"), once);
     EXPECT_TRUE(ImpressionLines(dir_ / "analytics/app_events.jsonl").empty());

@@ -15,7 +15,7 @@ void ConnectAsAtStartUp(IInstallAttribution& sdk, const std::string& apiKey) {
 }
 
 TEST(InstallAttributionStandInTest, WithAKeyItRunsLiveAndNeverWritesTheKey) {
-    const std::string key = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+    const std::string key = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
     fakes::CapturedLines captured;
     InstallAttributionStandIn sdk(captured.sink());
 

@@ -45,6 +45,9 @@ public:
     // Brings every object made so far to life (creation hooks, then enable hooks).
     void Load();
     bool isLoaded() const { return loaded_; }
+    // Runs a component's creation hook now, even before Load() (a lookup that makes a manager
+    // early needs it set up at once). Its enable and start hooks still follow at Load().
+    void CreateNow(Component& component);
 
     // Runs one frame that took dt seconds of real time.
     void Frame(double dt);
