@@ -54,7 +54,12 @@ std::optional<T> JsonTo(const Json& json) {
 template <typename T>
 Json IntKeyedToJson(const std::map<int, T>& map) {
     Json object = Json::object();
-    for (const auto& [key, value] : map) object[std::to_string(key)] = value;
+    // The map's keys are unique already: append them straight to the member list, since the
+    // ordered object's own insert looks for the key first and would make this quadratic.
+    auto& members = object.get_ref<Json::object_t&>();
+    members.reserve(map.size());
+    for (const auto& [key, value] : map)
+        static_cast<Json::object_t::Container&>(members).emplace_back(std::to_string(key), value);
     return object;
 }
 
