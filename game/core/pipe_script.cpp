@@ -71,7 +71,8 @@ void PipeScript::OnTriggerEnter(engine::Collider& other) {
     colorMaterial = MaterialColour();
     engine::GameObject& touched = other.gameObject();
     if (touched.CompareTag(Tags::Arrow)) {
-        if (auto* sprite = touched.GetComponent<engine::SpriteRenderer>()) sprite->SetEnabled(false);
+        if (auto* sprite = touched.GetComponent<engine::SpriteRenderer>())
+            sprite->SetEnabled(false);
     } else if (touched.CompareTag(Tags::Iron)) {
         PressUnderIron();
     }

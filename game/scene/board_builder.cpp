@@ -131,8 +131,8 @@ void BoardBuilder::BuildGuides() {
 }
 
 void BoardBuilder::BuildIron() {
-    engine::GameObject& iron = MakeDrawn("Iron", nullptr, engine::Mesh::Box(kIronSize),
-                                         {0.75f, 0.75f, 0.8f, 1});
+    engine::GameObject& iron =
+        MakeDrawn("Iron", nullptr, engine::Mesh::Box(kIronSize), {0.75f, 0.75f, 0.8f, 1});
     iron.SetTag(Tags::Iron);
     iron.transform().SetPosition(kIronRest);
     // Beads meet the iron by their triggers; the iron's covers its whole sole.

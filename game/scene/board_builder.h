@@ -1,9 +1,9 @@
 #pragma once
 // The physical props around the pegboard: the dispenser (tagged "Player") with its stepping
-// follower, trigger, placement controller and bead flight (with the landing burst); the row of colour buttons below the board; the
-// guide cone and the finger pointer; the iron and the paper with their animations; the object
-// that receives merged pin meshes; the level-complete effect; and the main camera looking down
-// on the board with the buttons in view.
+// follower, trigger, placement controller and bead flight (with the landing burst); the row of
+// colour buttons below the board; the guide cone and the finger pointer; the iron and the paper
+// with their animations; the object that receives merged pin meshes; the level-complete effect; and
+// the main camera looking down on the board with the buttons in view.
 //
 // Layout (world units, board in the x-z plane, +z toward the top of the screen): boards of up
 // to 16 x 16 pins span x -2 .. 1.75 and z -1.6 .. 2.15; the buttons sit at z = -2.35.

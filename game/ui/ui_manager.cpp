@@ -73,7 +73,8 @@ void UiManager::StartNextStage() {
 }
 
 void UiManager::UpdateSLider(int value) {
-    if (engine::UiSlider* slider = ProgressSlider.Get()) slider->SetValue(static_cast<float>(value));
+    if (engine::UiSlider* slider = ProgressSlider.Get())
+        slider->SetValue(static_cast<float>(value));
 }
 
 engine::Routine UiManager::DelayedEnableCoroutine(engine::ObjectRef objectToEnable,

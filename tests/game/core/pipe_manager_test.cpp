@@ -186,9 +186,8 @@ TEST_F(BeadFlightTest, RestoredBeadsStandOnTheirPinsAtOnceWithNoBurst) {
     double lastBurst = burst.playStartTime();
     manager.ReturnBackToMenu();
 
-    run.prefs().SetString("LevelState",
-                          R"({"levelID":0,"wrongItems":null,"followerPercent":0.5,)"
-                          R"("itemCount":3,"levelName":"Level_Test"})");
+    run.prefs().SetString("LevelState", R"({"levelID":0,"wrongItems":null,"followerPercent":0.5,)"
+                                        R"("itemCount":3,"levelName":"Level_Test"})");
     manager.StartGame();
     EXPECT_TRUE(flight.movingPipes.empty());
     run.Frames(90);
