@@ -12,6 +12,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/level_state_manager.h"
+#include "game/core/pipe_script.h"
 #include "game/core/player_script.h"
 #include "game/core/tags.h"
 #include "game/scene/level_path_builder.h"
@@ -136,6 +137,8 @@ void Level::RestoreBead(int pinIndex, BuiltPin pin, const LevelSaveFile& save) {
     engine::GameObject* bead = scene().GetSystem<engine::ObjectPool>().Get(
         ToString(player.activeHamaPool), at, BeadRotation());
     if (!bead) return;
+    // Put back where it was laid: no flight, no burst.
+    if (auto* flight = bead->GetComponent<PipeScript>()) flight->StandOnPin();
     SetColour(*bead, pin.colour);
     if (save.wrongItems) {
         engine::Log::Info(std::to_string(save.wrongItems->size()) + " wrong count");

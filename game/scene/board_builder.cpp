@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/space/camera.h"
 #include "game/core/dispenser_follower.h"
+#include "game/core/pipe_manager.h"
 #include "game/core/player_script.h"
 #include "game/core/tags.h"
 
@@ -33,6 +34,7 @@ engine::AnimationClip Slide(const glm::vec3& from, const glm::vec3& to, double s
 constexpr glm::vec3 kPaperOnBoard{0, 0.15f, 0.25f};
 constexpr glm::vec3 kPaperAway{0, 0.15f, 6.5f};
 constexpr glm::vec3 kIronRest{0, 0.4f, -3.2f};
+constexpr glm::vec3 kIronSize{0.6f, 0.25f, 0.35f};
 
 }  // namespace
 
@@ -100,6 +102,7 @@ void BoardBuilder::BuildDispenser() {
     auto& player = dispenser.AddComponent<PlayerScript>();
     player.defaultHealth = tuning_.defaultHealth;
     player.minHealth = tuning_.minHealth;
+    BuildBeadFlight(dispenser);
     // The nozzle is drawn above the pin the dispenser stands on.
     MakeDrawn("Nozzle", &dispenser, engine::Mesh::Cylinder(0.08f, 0.3f, 12), {0.3f, 0.3f, 0.35f, 1})
         .transform()
@@ -107,6 +110,13 @@ void BoardBuilder::BuildDispenser() {
     built_.dispenser_ = &dispenser;
     built_.follower_ = &follower;
     built_.player_ = &player;
+}
+
+void BoardBuilder::BuildBeadFlight(engine::GameObject& dispenser) {
+    // The burst where a bead lands; the flight moves it onto each pin filled.
+    engine::GameObject& burst = scene_.CreateObject("PipeFitParticle");
+    auto& particle = burst.AddComponent<engine::ParticleEffect>(kPipeFitBurstSeconds);
+    dispenser.AddComponent<PipeManager>().pipeFitParticle = &particle;
 }
 
 void BoardBuilder::BuildGuides() {
@@ -121,10 +131,14 @@ void BoardBuilder::BuildGuides() {
 }
 
 void BoardBuilder::BuildIron() {
-    engine::GameObject& iron = MakeDrawn("Iron", nullptr, engine::Mesh::Box({0.6f, 0.25f, 0.35f}),
-                                         {0.75f, 0.75f, 0.8f, 1});
+    engine::GameObject& iron =
+        MakeDrawn("Iron", nullptr, engine::Mesh::Box(kIronSize), {0.75f, 0.75f, 0.8f, 1});
     iron.SetTag(Tags::Iron);
     iron.transform().SetPosition(kIronRest);
+    // Beads meet the iron by their triggers; the iron's covers its whole sole.
+    auto& sole = iron.AddComponent<engine::BoxCollider>();
+    sole.SetSize(kIronSize);
+    sole.SetIsTrigger(true);
     auto& animator = iron.AddComponent<engine::Animator>();
     // The tutorial sweeps the iron across the board and back until the player takes over.
     engine::AnimationClip sweep;

@@ -1,9 +1,9 @@
 #pragma once
 // The physical props around the pegboard: the dispenser (tagged "Player") with its stepping
-// follower, trigger and placement controller; the row of colour buttons below the board; the
-// guide cone and the finger pointer; the iron and the paper with their animations; the object
-// that receives merged pin meshes; the level-complete effect; and the main camera looking down
-// on the board with the buttons in view.
+// follower, trigger, placement controller and bead flight (with the landing burst); the row of
+// colour buttons below the board; the guide cone and the finger pointer; the iron and the paper
+// with their animations; the object that receives merged pin meshes; the level-complete effect; and
+// the main camera looking down on the board with the buttons in view.
 //
 // Layout (world units, board in the x-z plane, +z toward the top of the screen): boards of up
 // to 16 x 16 pins span x -2 .. 1.75 and z -1.6 .. 2.15; the buttons sit at z = -2.35.
@@ -31,6 +31,7 @@ public:
     static constexpr float kButtonRowZ = -2.35f;
     static constexpr float kButtonSize = 0.36f;
     static constexpr float kDispenserTriggerRadius = 0.05f;
+    static constexpr double kPipeFitBurstSeconds = 0.5;
 
     BoardBuilder(engine::Scene& scene, GameScene& built, const GameTuning& tuning)
         : scene_(scene), built_(built), tuning_(tuning) {}
@@ -45,6 +46,7 @@ private:
     void BuildCamera();
     void BuildColourButtons();
     void BuildDispenser();
+    void BuildBeadFlight(engine::GameObject& dispenser);
     void BuildGuides();
     void BuildIron();
     void BuildPaper();

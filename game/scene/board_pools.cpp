@@ -5,6 +5,7 @@
 #include "engine/present/mesh_filter.h"
 #include "engine/present/mesh_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/core/pipe_script.h"
 #include "game/core/tags.h"
 
 namespace game {
@@ -60,7 +61,12 @@ void BoardPools::DefineBeadPool(engine::Scene& scene, Pools shape, int size) {
     definition.build = [mesh, material, name = definition.name](
                            engine::Scene& scene,
                            engine::GameObject& parent) -> engine::GameObject& {
-        return MakeDrawn(scene, parent, name, mesh, material);
+        engine::GameObject& bead = MakeDrawn(scene, parent, name, mesh, material);
+        auto& trigger = bead.AddComponent<engine::SphereCollider>();
+        trigger.SetRadius(kBeadTriggerRadius);
+        trigger.SetIsTrigger(true);
+        bead.AddComponent<PipeScript>();
+        return bead;
     };
     scene.GetSystem<engine::ObjectPool>().Define(std::move(definition));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The named pools of the board: "BackPin" (the pegboard pins: a trigger sphere tagged "Pin" and
 // a coloured cylinder) and one pool per bead shape ("BoxPin", "ConePin", "DiamondPin",
-// "HearthPin", "Pin", "StarPin"). Sizes come from the tuning.
+// "HearthPin", "Pin", "StarPin"), each bead with its flight component and a trigger sphere, by
+// which the iron and the tutorial arrows meet it. Sizes come from the tuning.
 
 #include <memory>
 
@@ -21,6 +22,8 @@ class BoardPools {
 public:
     // The pin's trigger: smaller than half the pin spacing, so neighbouring pins never touch.
     static constexpr float kPinTriggerRadius = 0.1f;
+    // The bead's trigger: about the bead's own size, inside half the pin spacing.
+    static constexpr float kBeadTriggerRadius = 0.08f;
 
     static void Define(engine::Scene& scene, const GameTuning& tuning);
 

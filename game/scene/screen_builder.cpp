@@ -43,6 +43,7 @@ void ScreenBuilder::Build() {
     BuildStartPanel(canvas);
     engine::GameObject& complete = Panel("StageComplatePanel", canvas);
     BuildNotice(complete, "STAGE COMPLETE");
+    BuildContinueButton(complete);
     ui_.stageComplatePanel = &complete;
     engine::GameObject& fail = Panel("StageFailPanel", canvas);
     BuildNotice(fail, "TRY AGAIN");
@@ -71,6 +72,17 @@ void ScreenBuilder::BuildStartPanel(engine::GameObject& canvas) {
         });
     Label(scene_, "Label", button, {0, 0}, "PLAY", 72).SetColor(engine::Color::White());
     ui_.startPanel = &panel;
+}
+
+void ScreenBuilder::BuildContinueButton(engine::GameObject& stageCompletePanel) {
+    engine::GameObject& button =
+        Element(scene_, "btnContinue", stageCompletePanel, {0, -740}, {520, 170});
+    button.AddComponent<engine::UiImage>("rounded", engine::Color{0.3f, 0.74f, 0.45f, 1});
+    button.AddComponent<engine::UiButton>().onClick().AddListener(
+        [ui = engine::ComponentRef<UiManager>(&ui_)] {
+            if (ui) ui->StartNextStage();
+        });
+    Label(scene_, "Label", button, {0, 0}, "CONTINUE", 72).SetColor(engine::Color::White());
 }
 
 void ScreenBuilder::BuildNotice(engine::GameObject& panel, const char* text) {

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the screen's canvas and the panels the level flow opens: the start screen (title,
-// level label and the start control), the stage-complete and stage-fail notices and the
-// fortune panel, all wired to the UiManager.
+// level label and the start control), the stage-complete notice with its continue control, the
+// stage-fail notice and the fortune panel, all wired to the UiManager.
 
 namespace engine {
 class GameObject;
@@ -21,6 +21,8 @@ private:
     engine::GameObject& Panel(const char* name, engine::GameObject& canvas);
     void BuildStartPanel(engine::GameObject& canvas);
     void BuildNotice(engine::GameObject& panel, const char* text);
+    // The stage-complete panel's way on to the ironing stage.
+    void BuildContinueButton(engine::GameObject& stageCompletePanel);
 
     engine::Scene& scene_;
     UiManager& ui_;

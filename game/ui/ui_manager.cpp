@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "engine/present/animator.h"
+#include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
+#include "game/core/player_script.h"
+#include "game/core/tags.h"
 
 namespace game {
 
@@ -24,6 +28,7 @@ void UiManager::SubscribeListeners() {
         GameManager::Instance().levelState.Subscribe([this](Enums::LevelState state) {
             DisableAllUI();
             if (state == Enums::LevelState::pause) Show(startPanel, true);
+            if (state == Enums::LevelState::pass) OnLevelPassed();
         }));
     subscriptions_.Add(LevelManager::Instance().currentLevelIndex.Subscribe([this](int index) {
         if (engine::UiText* text = levelText.Get())
@@ -38,6 +43,14 @@ void UiManager::DisableAllUI() {
     Show(stageFailPanel, false);
 }
 
+void UiManager::OnLevelPassed() {
+    LevelManager& levels = LevelManager::Instance();
+    if (engine::Animator* paper = levels.paperAnimator.Get()) paper->Play("MoveBack");
+    engine::GameObject* dispenser = scene().FindWithTag(Tags::Player);
+    PlayerScript* player = dispenser ? dispenser->GetComponent<PlayerScript>() : nullptr;
+    if (player) Show(player->ironObject, false);
+}
+
 void UiManager::StartBtn() {
     GameManager::Instance().StartGame();
 }
@@ -47,6 +60,22 @@ void UiManager::EndStage(bool result) {
         StartRoutine(DelayedEnableCoroutine(stageComplatePanel, 2.0f));
     else
         StartRoutine(DelayedEnableCoroutine(stageFailPanel, 1.0f));
+}
+
+void UiManager::StartNextStage() {
+    UpdateSLider(0);
+    if (LevelManager::Instance().currentLevelIndex.Value() == 0) {
+        GameManager::Instance().EndGame(true);
+        return;
+    }
+    Show(btnNextLevel, true);
+    LevelManager::Instance().StartNextStage();
+    Show(stageComplatePanel, false);
+}
+
+void UiManager::UpdateSLider(int value) {
+    if (engine::UiSlider* slider = ProgressSlider.Get())
+        slider->SetValue(static_cast<float>(value));
 }
 
 engine::Routine UiManager::DelayedEnableCoroutine(engine::ObjectRef objectToEnable,

@@ -1,7 +1,8 @@
 #pragma once
 // The controller of the game's screen. For now it carries what the level flow needs: the start
 // screen with its level label and start control, the stage-complete and stage-fail panels shown
-// at the end of the bead stage, and the fortune panel.
+// at the end of the bead stage, the way on from the stage-complete panel to the ironing stage,
+// the board's progress bar, and the fortune panel.
 
 #include "engine/reactive/subscription.h"
 #include "engine/routine/routine.h"
@@ -9,8 +10,9 @@
 #include "engine/scene/object_ref.h"
 
 namespace engine {
+class UiSlider;
 class UiText;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -21,6 +23,9 @@ public:
     engine::ObjectRef stageComplatePanel;
     engine::ObjectRef stageFailPanel;
     engine::ComponentRef<engine::UiText> levelText;
+    // Board progress of the current stage: beads laid, then beads pressed by the iron.
+    engine::ComponentRef<engine::UiSlider> ProgressSlider;
+    engine::ObjectRef btnNextLevel;
 
     void OnStart() override;
 
@@ -31,12 +36,19 @@ public:
     // after 1 s otherwise.
     void EndStage(bool result);
 
+    // The way on from the stage-complete panel: the ironing stage, or at once the level's end
+    // on the first level, which has none.
+    void StartNextStage();
+
+    void UpdateSLider(int value);
+
     // Waits delayTime seconds of game time, then shows the object.
     engine::Routine DelayedEnableCoroutine(engine::ObjectRef objectToEnable, float delayTime);
 
 private:
     void SubscribeListeners();
     void DisableAllUI();
+    void OnLevelPassed();
 
     engine::SubscriptionBag subscriptions_;
 };

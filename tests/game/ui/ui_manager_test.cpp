@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/present/animator.h"
 #include "engine/present/rect_transform.h"
+#include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "game/core/game_manager.h"
+#include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/scene/game_test_scene.h"
 
@@ -47,4 +50,85 @@ TEST_F(StartScreenTest, BackInTheMenuTheLabelShowsTheNextLevel) {
     EXPECT_EQ(test.game().gameManager()->levelState.Value(), Enums::LevelState::pause);
     EXPECT_TRUE(ui.startPanel->activeSelf());
     EXPECT_EQ(ui.levelText->text(), "LEVEL 2");
+}
+
+namespace {
+
+// From the stage-complete panel on: the continue control, the ironing stage and the level's end.
+struct NextStageTest : GameTest {
+    GameTestScene test{Levels(3)};
+    game::UiManager& ui = *test.game().uiManager();
+    game::GameManager& manager = *test.game().gameManager();
+    game::LevelManager& levels = *test.game().levelManager();
+    engine::UiSlider& progress =
+        test.scene().CreateObject("ProgressSlider").AddComponent<engine::UiSlider>();
+    engine::GameObject& nextLevelButton = test.scene().CreateObject("btnNextLevel");
+
+    NextStageTest() {
+        ui.ProgressSlider = &progress;
+        ui.btnNextLevel = &nextLevelButton;
+        nextLevelButton.SetActive(false);
+    }
+
+    // The bead stage of the level at this index is passed and the stage-complete panel is up.
+    void PassBeadStage(int levelIndex) {
+        levels.currentLevelIndex.SetValue(levelIndex);
+        manager.StartGame();
+        progress.SetMaxValue(2);
+        progress.SetValue(2);
+        manager.EndStage(true, true);
+        test.Frames(150);
+        ASSERT_TRUE(ui.stageComplatePanel->activeSelf());
+    }
+
+    void TapContinue() {
+        engine::GameObject* button = test.scene().Find("btnContinue");
+        ASSERT_NE(button, nullptr);
+        glm::vec2 centre = button->GetComponent<engine::RectTransform>()->screenRect().center();
+        test.scene().input().PressPointer(centre);
+        test.Frames(1);
+        test.scene().input().ReleasePointer(centre);
+        test.Frames(1);
+    }
+};
+
+}  // namespace
+
+TEST_F(NextStageTest, FirstLevelHasNoIroningStageAndIsPassedAtOnce) {
+    PassBeadStage(0);
+    ui.StartNextStage();
+    EXPECT_EQ(manager.levelState.Value(), Enums::LevelState::pass);
+    EXPECT_EQ(levels.currentLevel()->currentStage, 1);
+    EXPECT_EQ(progress.value(), 0);
+    EXPECT_FALSE(nextLevelButton.activeSelf());
+    EXPECT_FALSE(test.game().paper()->activeSelf()) << "no paper over the board";
+}
+
+TEST_F(NextStageTest, ContinueOnALaterLevelStartsTheIroningStage) {
+    PassBeadStage(2);
+    TapContinue();
+    EXPECT_EQ(manager.levelState.Value(), Enums::LevelState::start);
+    EXPECT_EQ(levels.currentLevel()->currentStage, 2);
+    EXPECT_EQ(progress.value(), 0) << "the bar now counts pressed beads";
+    EXPECT_FALSE(levels.colorButtonsRoot->activeSelf());
+    EXPECT_FALSE(ui.stageComplatePanel->activeSelf());
+    EXPECT_TRUE(nextLevelButton.activeSelf());
+    EXPECT_TRUE(test.game().paperAnimator()->IsPlaying("MovePaper"));
+}
+
+TEST_F(NextStageTest, PassingTheIroningStageSlidesThePaperAwayAndHidesTheIron) {
+    PassBeadStage(2);
+    ui.StartNextStage();
+    test.Frames(60);
+    test.game().iron()->SetActive(true);
+    manager.EndGame(true);
+    EXPECT_EQ(manager.levelState.Value(), Enums::LevelState::pass);
+    EXPECT_TRUE(test.game().paperAnimator()->IsPlaying("MoveBack"));
+    EXPECT_FALSE(test.game().iron()->activeSelf());
+}
+
+TEST_F(NextStageTest, UpdateSliderSetsTheBoardProgress) {
+    progress.SetMaxValue(10);
+    ui.UpdateSLider(7);
+    EXPECT_EQ(progress.value(), 7);
 }

@@ -1,0 +1,106 @@
+#include "game/core/pipe_script.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/log/log.h"
+#include "engine/physics/collider.h"
+#include "engine/present/haptics.h"
+#include "engine/present/renderer.h"
+#include "engine/present/sprite_renderer.h"
+#include "engine/present/ui_slider.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "game/core/game_manager.h"
+#include "game/core/pipe_manager.h"
+#include "game/core/tags.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+
+namespace {
+
+// The colour as the debug log shows colours: "RGBA(1.000, 0.000, 0.000, 1.000)".
+std::string ColourText(const engine::Color& colour) {
+    char text[64];
+    std::snprintf(text, sizeof text, "RGBA(%.3f, %.3f, %.3f, %.3f)", colour.r, colour.g, colour.b,
+                  colour.a);
+    return text;
+}
+
+}  // namespace
+
+void PipeScript::OnEnable() {
+    RegisterFlight();
+}
+
+void PipeScript::OnDisable() {
+    LeaveFlight();
+    // Only a bead whose object went inactive (returned to its pool) is reset; a scene that is
+    // being torn down leaves its objects alone.
+    if (gameObject().activeInHierarchy()) return;
+    SetTriggerEnabled(true);
+    transform().SetPosition(kParkedPosition);
+}
+
+void PipeScript::RegisterFlight() {
+    engine::GameObject* pin = GameManager::Instance().OtherObject.Get();
+    if (!pin) return;
+    engine::GameObject* dispenser = scene().FindWithTag(Tags::Player);
+    PipeManager* flight = dispenser ? dispenser->GetComponent<PipeManager>() : nullptr;
+    if (!flight) {
+        engine::Log::Warning("No bead flight on the dispenser: " + gameObject().name() +
+                             " stays where it was taken");
+        return;
+    }
+    target = pin->transform().position() + glm::vec3(0, kTargetHeightAbovePin, 0);
+    flight->AddPipe(*this);
+    flight_ = flight;
+}
+
+void PipeScript::LeaveFlight() {
+    if (PipeManager* flight = flight_.Get()) flight->RemovePipe(*this);
+    flight_ = {};
+}
+
+void PipeScript::StandOnPin() {
+    LeaveFlight();
+}
+
+void PipeScript::OnTriggerEnter(engine::Collider& other) {
+    colorMaterial = MaterialColour();
+    engine::GameObject& touched = other.gameObject();
+    if (touched.CompareTag(Tags::Arrow)) {
+        if (auto* sprite = touched.GetComponent<engine::SpriteRenderer>())
+            sprite->SetEnabled(false);
+    } else if (touched.CompareTag(Tags::Iron)) {
+        PressUnderIron();
+    }
+}
+
+void PipeScript::PressUnderIron() {
+    engine::Log::Info(ColourText(colorMaterial));
+    UiManager* ui = GameManager::Instance().activeUIManager.Get();
+    if (engine::UiSlider* progress = ui ? ui->ProgressSlider.Get() : nullptr)
+        progress->SetValue(progress->value() + 1);
+    else
+        engine::Log::Warning("No progress bar: the pressed bead is not counted");
+    glm::vec3 at = transform().position();
+    transform().SetPosition({at.x, kPressedHeight, at.z});
+    // Pressed once is enough: the iron passing again finds no trigger.
+    SetTriggerEnabled(false);
+    if (GameManager::Instance().hapticEnabled.Value())
+        scene().GetSystem<engine::Haptics>().Pulse(engine::HapticType::Medium);
+}
+
+void PipeScript::SetTriggerEnabled(bool enabled) {
+    if (auto* trigger = GetComponent<engine::Collider>()) trigger->SetEnabled(enabled);
+}
+
+engine::Color PipeScript::MaterialColour() const {
+    auto* renderer = GetComponent<engine::Renderer>();
+    auto material = renderer ? renderer->sharedMaterial() : nullptr;
+    return material ? material->color() : engine::Color::White();
+}
+
+}  // namespace game
