@@ -1,8 +1,5 @@
 #include "game/core/level_save_file.h"
 
-#include <cstdint>
-#include <limits>
-
 #include "engine/storage/json.h"
 
 namespace game {
@@ -20,20 +17,10 @@ bool ReadWrongItems(const Json& value, std::optional<std::map<int, std::string>>
     return out.has_value();
 }
 
-// Integers outside the int range count as unreadable rather than wrapping.
 bool ReadInt(const Json& value, int& out) {
-    if (value.is_number_unsigned()) {
-        auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
-        out = static_cast<int>(number);
-        return true;
-    }
-    if (!value.is_number_integer()) return false;
-    auto number = value.get<std::int64_t>();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        return false;
-    out = static_cast<int>(number);
-    return true;
+    std::optional<int> number = engine::JsonToInt(value);
+    if (number) out = *number;
+    return number.has_value();
 }
 
 bool ReadLevelName(const Json& value, std::optional<std::string>& out) {
