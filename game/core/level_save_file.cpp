@@ -1,5 +1,8 @@
 #include "game/core/level_save_file.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/storage/json.h"
 
 namespace game {
@@ -15,6 +18,22 @@ bool ReadWrongItems(const Json& value, std::optional<std::map<int, std::string>>
     }
     out = engine::IntKeyedFromJson<std::string>(value);
     return out.has_value();
+}
+
+// Integers outside the int range count as unreadable rather than wrapping.
+bool ReadInt(const Json& value, int& out) {
+    if (value.is_number_unsigned()) {
+        auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+        out = static_cast<int>(number);
+        return true;
+    }
+    if (!value.is_number_integer()) return false;
+    auto number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return false;
+    out = static_cast<int>(number);
+    return true;
 }
 
 bool ReadLevelName(const Json& value, std::optional<std::string>& out) {
@@ -44,20 +63,15 @@ std::optional<LevelSaveFile> LevelSaveFile::FromJsonText(std::string_view text) 
     if (!parsed || !parsed.value->is_object()) return std::nullopt;
     const Json& json = *parsed.value;
     LevelSaveFile record;
-    if (json.contains("levelID")) {
-        if (!json["levelID"].is_number_integer()) return std::nullopt;
-        record.levelID = json["levelID"].get<int>();
-    }
+    if (json.contains("levelID") && !ReadInt(json["levelID"], record.levelID)) return std::nullopt;
     if (json.contains("wrongItems") && !ReadWrongItems(json["wrongItems"], record.wrongItems))
         return std::nullopt;
     if (json.contains("followerPercent")) {
         if (!json["followerPercent"].is_number()) return std::nullopt;
         record.followerPercent = json["followerPercent"].get<double>();
     }
-    if (json.contains("itemCount")) {
-        if (!json["itemCount"].is_number_integer()) return std::nullopt;
-        record.itemCount = json["itemCount"].get<int>();
-    }
+    if (json.contains("itemCount") && !ReadInt(json["itemCount"], record.itemCount))
+        return std::nullopt;
     if (json.contains("levelName") && !ReadLevelName(json["levelName"], record.levelName))
         return std::nullopt;
     return record;

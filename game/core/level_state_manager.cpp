@@ -1,11 +1,55 @@
 #include "game/core/level_state_manager.h"
 
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
 #include "engine/log/log.h"
+#include "engine/path/path_follower.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
+#include "game/core/player_script.h"
+#include "game/core/tags.h"
 
 namespace game {
+
+namespace {
+
+// The shortest text that reads back as the same number ("1", "0.25").
+std::string NumberText(double value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+bool IsRgbHex(const std::string& text) {
+    if (text.size() != 6) return false;
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+int BoardPins(const Level& level) {
+    return level.levelImage.width * level.levelImage.height;
+}
+
+}  // namespace
+
+void LevelStateManager::SetDefaultVariables() {
+    GameManager& game = GameManager::Instance();
+    if (!game.enebleSaveGame) return;
+    subscriptions_.Add(game.levelState.Subscribe([this](const Enums::LevelState& state) {
+        if (state != Enums::LevelState::start) return;
+        LevelManager& levels = LevelManager::Instance();
+        if (Level* level = levels.currentLevel())
+            _levelSaveFile.levelName = level->gameObject().name();
+        _levelSaveFile.levelID = levels.currentLevelIndex.Value();
+    }));
+    if (engine::GameObject* player = scene().FindWithTag(Tags::Player))
+        _playerScript = player->GetComponent<PlayerScript>();
+    LoadLevelSave();
+}
 
 LevelSaveFile LevelStateManager::LoadLevelSave() {
     engine::PrefsStore& prefs = scene().prefs();
@@ -14,13 +58,14 @@ LevelSaveFile LevelStateManager::LoadLevelSave() {
         return UseFreshRecord();
     }
     std::optional<LevelSaveFile> stored = LevelSaveFile::FromJsonText(prefs.GetString(kSaveKey));
+    if (!stored) engine::Log::Error("The stored level state is not a level record; it is ignored");
     if (stored) {
         _levelSaveFile = *stored;
         LevelManager& levels = LevelManager::Instance();
         Level* current = levels.currentLevel();
         if (current && stored->levelID == levels.currentLevelIndex.Value()) {
             if (stored->levelName == current->gameObject().name()) {
-                if (stored->itemCount != 0) {
+                if (stored->itemCount != 0 && FitsBoard(*stored, BoardPins(*current))) {
                     engine::Log::Info("Loading save file" + std::to_string(stored->itemCount));
                     return _levelSaveFile;
                 }
@@ -34,10 +79,68 @@ LevelSaveFile LevelStateManager::LoadLevelSave() {
     return _levelSaveFile;
 }
 
+bool LevelStateManager::FitsBoard(const LevelSaveFile& record, int boardPins) {
+    auto reject = [&](const std::string& why) {
+        engine::Log::Error("The stored level state does not fit the " +
+                           std::to_string(boardPins) + "-pin board (" + why + "); it is ignored");
+        return false;
+    };
+    if (record.itemCount < 0 || record.itemCount > boardPins)
+        return reject("itemCount " + std::to_string(record.itemCount));
+    if (!std::isfinite(record.followerPercent) || record.followerPercent < 0 ||
+        record.followerPercent > 1)
+        return reject("followerPercent " + NumberText(record.followerPercent));
+    if (record.wrongItems) {
+        for (const auto& [pin, colour] : *record.wrongItems) {
+            if (pin < 0 || pin >= boardPins) return reject("wrong bead on pin " + std::to_string(pin));
+            if (!IsRgbHex(colour)) return reject("wrong bead colour \"" + colour + "\"");
+        }
+    }
+    return true;
+}
+
+void LevelStateManager::SaveLevelState() {
+    LevelManager& levels = LevelManager::Instance();
+    _levelSaveFile.levelID = levels.currentLevelIndex.Value();
+    PlayerScript* player = _playerScript.Get();
+    if (player) _levelSaveFile.itemCount = player->currentIndex;
+    if (Level* level = levels.currentLevel()) _levelSaveFile.levelName = level->gameObject().name();
+    if (engine::PathFollower* follower = player ? player->follower() : nullptr)
+        _levelSaveFile.followerPercent = follower->percent();
+
+    engine::PrefsStore& prefs = scene().prefs();
+    prefs.SetString(kSaveKey, _levelSaveFile.ToJsonText());
+    prefs.Save();
+    engine::Log::Info("Save Completed: " + NumberText(_levelSaveFile.followerPercent));
+}
+
 void LevelStateManager::DeleteLevelState() {
     scene().prefs().DeleteKey(kSaveKey);
     _levelSaveFile.itemCount = 0;
     _levelSaveFile.followerPercent = 0;
+}
+
+void LevelStateManager::AddWrongItem(int level, int index, const engine::Color& color) {
+    if (!_levelSaveFile.wrongItems) _levelSaveFile.wrongItems.emplace();
+    if (_levelSaveFile.levelID != level) DeleteLevelState();
+    (*_levelSaveFile.wrongItems)[index] = color.ToHexRgb();
+    engine::Log::Info("Added wrong item");
+}
+
+void LevelStateManager::RemoveWrongItem(int index) {
+    if (_levelSaveFile.wrongItems) _levelSaveFile.wrongItems->erase(index);
+}
+
+void LevelStateManager::OnAppPause(bool paused) {
+    engine::Log::Info("App paused");
+    if (!paused || !GameManager::Instance().enebleSaveGame) return;
+    engine::Log::Info("Save Levelstate");
+    SaveLevelState();
+    engine::Log::Info("Save to disk");
+}
+
+void LevelStateManager::OnAppQuit() {
+    if (GameManager::Instance().enebleSaveGame) SaveLevelState();
 }
 
 LevelSaveFile LevelStateManager::UseFreshRecord() {

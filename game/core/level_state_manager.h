@@ -1,13 +1,20 @@
 #pragma once
 // Keeps the record of the level being played so that a board interrupted by the app going away
-// can be rebuilt bead by bead. Found by lookup on first access (never registered at creation).
+// can be rebuilt bead by bead. The record is written to the store when the app is paused or
+// quits, and read back when a board is built; a stored record that does not fit the board being
+// built (more beads than pins, wrong beads off the board, a colour that is not RRGGBB, a route
+// place off the route) is treated as no save. Found by lookup on first access (never registered
+// at creation).
 
+#include "engine/present/color.h"
+#include "engine/reactive/subscription_bag.h"
 #include "engine/scene/object_ref.h"
 #include "game/core/level_save_file.h"
 #include "game/core/singleton.h"
 
 namespace game {
 
+class Level;
 class PlayerScript;
 
 class LevelStateManager : public Singleton<LevelStateManager> {
@@ -19,20 +26,35 @@ public:
     engine::ComponentRef<PlayerScript> _playerScript;
     LevelSaveFile _levelSaveFile;
 
-    // Registered only through a lookup.
-    void OnCreate() override {}
+    // The own creation step only: the base registration is left to the lookup.
+    void OnCreate() override { SetDefaultVariables(); }
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override;
+    // With the save switched on: follows the level state, finds the placement controller and
+    // reads the stored record.
+    void SetDefaultVariables();
 
     // The stored record when it belongs to the current level (same index and level name, at
-    // least one bead laid); otherwise a fresh record. It becomes the current record.
+    // least one bead laid) and fits its board; otherwise a fresh record. It becomes the current
+    // record.
     LevelSaveFile LoadLevelSave();
+    // Writes where the play stands (level, beads laid, route place) to the store and saves it.
+    void SaveLevelState();
+    void FileSaving() { SaveLevelState(); }
     // Forgets the stored record (no explicit save); the current record's bead count and route
-    // place drop to 0.
+    // place drop to 0, its wrong beads stay.
     void DeleteLevelState();
+    // Records the colour of a wrong bead laid on a pin of this level.
+    void AddWrongItem(int level, int index, const engine::Color& color);
+    void RemoveWrongItem(int index);
 
     bool isSaveExist() const { return _levelSaveFile.itemCount != 0; }
 
 private:
     LevelSaveFile UseFreshRecord();
+    static bool FitsBoard(const LevelSaveFile& record, int boardPins);
+
+    engine::SubscriptionBag subscriptions_;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "game/core/game_manager.h"
+#include "game/core/player_script.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/economy/economy.h"
+#include "game/scene/board_probe.h"
 #include "game/scene/game_test_scene.h"
 #include "game/ui/ui_manager.h"
 #include "support/test_support.h"
@@ -386,6 +388,8 @@ TEST_F(GameManagerTest, RestartDeletesTheSaveAndRebuildsTheBoard) {
     EXPECT_EQ(manager.levelState.Value(), State::start);
     EXPECT_TRUE(run.game().levels()[0]->gameObject().activeSelf());
     EXPECT_EQ(run.game().levels()[0]->totalPins(), 2);
+    EXPECT_TRUE(ActiveBeads(run.scene(), "Pin").empty()) << "no bead of the deleted save comes back";
+    EXPECT_EQ(run.game().player()->currentIndex, 0);
 }
 
 TEST_F(GameManagerTest, ReturnBackToMenuTearsTheBoardDown) {

@@ -15,32 +15,13 @@
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
+#include "game/scene/board_probe.h"
 #include "game/scene/game_test_scene.h"
 
 using namespace testing_support;
 using namespace testing_support::colours;
 
 namespace {
-
-engine::Color MaterialColour(const engine::GameObject& object) {
-    return object.GetComponent<engine::Renderer>()->sharedMaterial()->color();
-}
-
-bool TriggerEnabled(const engine::GameObject& pin) {
-    return pin.GetComponent<engine::Collider>()->enabled();
-}
-
-std::vector<engine::GameObject*> Pins(const game::Level& level) {
-    return level.pinParent->children();
-}
-
-// The beads hanging under a pool's root, active ones only.
-std::vector<engine::GameObject*> ActiveBeads(engine::Scene& scene, const std::string& pool) {
-    std::vector<engine::GameObject*> beads;
-    for (engine::GameObject* bead : scene.GetSystem<engine::ObjectPool>().Root(pool)->children())
-        if (bead->activeSelf()) beads.push_back(bead);
-    return beads;
-}
 
 struct LevelTest : GameTest {};
 
