@@ -80,6 +80,8 @@ void ScreenBuilder::BuildHud(engine::GameObject& canvas) {
     engine::GameObject& flash =
         Element(scene_, "ErrorObject", canvas, {kWidth / 2, kHeight / 2}, {kWidth, kHeight});
     auto& image = flash.AddComponent<engine::UiImage>("rect", kWrong.WithAlpha(0));
+    // Seen, never touched: presses go through it to the controls and the board.
+    image.SetRaycastTarget(false);
     auto& animator = flash.AddComponent<engine::Animator>();
     animator.BindFloat(kAlphaChannel, [image = engine::ComponentRef<engine::UiImage>(&image)](
                                           float alpha) {
