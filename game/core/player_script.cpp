@@ -11,6 +11,7 @@
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
+#include "game/core/auto_play_step.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
 #include "game/core/ironing_step.h"
@@ -127,7 +128,7 @@ void PlayerScript::OnTriggerEnter(engine::Collider& other) {
     }
     engine::GameObject* bead = LayBead(other);
     if (autoPlay)
-        PlayAutomatically(pin, bead);
+        AutoPlayStep::LayAsThePin(pin, bead);
     else
         JudgeManualBead(bead, chosen, right);
 }
@@ -186,35 +187,6 @@ void PlayerScript::CountWrongBead(const engine::Color& chosen) {
     UiManager* screen = ui();
     if (screen) screen->ShowErrorUI();
     if (screen && health.Value() == 0) screen->ShowSecondChance();
-}
-
-void PlayerScript::PlayAutomatically(engine::GameObject& pin, engine::GameObject* bead) {
-    std::shared_ptr<engine::Material> pinMaterial = MaterialOf(pin);
-    if (!pinMaterial) return;
-    if (bead)
-        if (auto* renderer = bead->GetComponent<engine::Renderer>())
-            renderer->material() = *pinMaterial;
-    GameManager& manager = GameManager::Instance();
-    manager.lastClickedMat = pinMaterial;
-    for (const engine::ObjectRef& ref : LevelManager::Instance().colorButtons) {
-        engine::GameObject* button = ref.Get();
-        if (!button) continue;
-        engine::Transform& place = button->transform();
-        glm::vec3 local = place.localPosition();
-        std::shared_ptr<engine::Material> buttonMaterial = MaterialOf(*button);
-        if (!buttonMaterial || !SameColour(buttonMaterial->color(), pinMaterial->color())) {
-            place.SetLocalPosition({local.x, local.y, 0});
-            continue;
-        }
-        manager.lastClickedPos = place.position();
-        if (engine::GameObject* finger = manager.fingerObject.Get()) {
-            glm::vec3 at = finger->transform().position();
-            at.x += (place.position().x - at.x) * 0.5f;
-            finger->transform().SetPosition(at);
-        }
-        place.SetLocalPosition({local.x, local.y, kPushedButtonZ});
-        if (bead) bead->transform().SetPosition(place.position());
-    }
 }
 
 void PlayerScript::AddHamaToQueue(engine::Collider& pinCollider, engine::GameObject& hama) {

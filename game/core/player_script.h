@@ -44,8 +44,6 @@ public:
     static constexpr float kColourTolerance = 9.9999994e-11f;
     // The developer key that toggles automatic colour choice.
     static constexpr int kAutoPlayKey = 'a';
-    // A pushed-in colour button's local z during automatic play.
-    static constexpr float kPushedButtonZ = -0.03f;
     // A bead stage must match more than this percentage to go on to the ironing stage.
     static constexpr int kPassingMatch = 60;
 
@@ -115,7 +113,6 @@ private:
     engine::GameObject* LayBead(engine::Collider& pinTrigger);
     void JudgeManualBead(engine::GameObject* bead, const engine::Color& chosen, bool right);
     void CountWrongBead(const engine::Color& chosen);
-    void PlayAutomatically(engine::GameObject& pin, engine::GameObject* bead);
     void CheckBeadStageEnd(const Level& level);
     void StoreHealth();
     void Pulse(bool heavy);
