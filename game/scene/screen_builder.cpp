@@ -66,7 +66,7 @@ void ScreenBuilder::BuildHud(engine::GameObject& canvas) {
     ui_.ProgressSlider = &slider;
 
     engine::GameObject& back =
-        Button("btnBack", canvas, {130, kHeight - 260}, {180, 120}, "UNDO", &UiManager::BackBtn);
+        Button("btnBack", canvas, {160, kHeight - 260}, {240, 120}, "UNDO", &UiManager::BackBtn);
     engine::AnimationClip nudge;
     engine::AnimationTrack grow = engine::AnimationTrack::Tween(
         engine::TrackProperty::LocalScale, glm::vec3(1), glm::vec3(1.25f), 0.15);
