@@ -97,6 +97,9 @@ void Level::GenerateLevel(bool useSaveFile) {
     // Only a build that uses the save may take its bead count and route place.
     if (!useSaveFile) save = LevelSaveFile{};
     PlayerScript* player = _playerScript.Get();
+    // A new board starts its counts from nothing (or from the save restored below), whatever
+    // the last board left: a skip or a return to the menu does not reset them.
+    if (player) player->ClearBoard();
 
     std::vector<engine::Color> colours;
     const int pins = levelImage.width * levelImage.height;

@@ -2,30 +2,57 @@
 
 #include <algorithm>
 
-#include "engine/path/path_follower.h"
+#include "engine/log/log.h"
 #include "engine/physics/collider.h"
+#include "engine/pool/object_pool.h"
+#include "engine/present/audio_source.h"
+#include "engine/present/haptics.h"
+#include "engine/present/renderer.h"
+#include "engine/present/ui_slider.h"
+#include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
+#include "game/core/auto_play_step.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
+#include "game/core/ironing_step.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
+#include "game/core/level_state_manager.h"
+#include "game/core/tags.h"
+#include "game/economy/economy.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
+
+using State = Enums::LevelState;
+
+namespace {
+
+std::shared_ptr<engine::Material> MaterialOf(const engine::GameObject& object) {
+    auto* renderer = object.GetComponent<engine::Renderer>();
+    return renderer ? renderer->sharedMaterial() : nullptr;
+}
+
+}  // namespace
 
 void PlayerScript::SetDefaultVariables() {
     engine::PrefsStore& prefs = scene().prefs();
     std::string shape = prefs.GetString(kActiveHamaKey, ToString(Pools::Pin));
     activeHamaPool = ParseEnum<Pools>(shape).value_or(Pools::Pin);
+    comboCount.SetValue(0);
+    hamaSound = GetComponent<engine::AudioSource>();
     health.SetValue(std::max(prefs.GetInt(kHealthKey, defaultHealth), minHealth));
 }
 
 void PlayerScript::SubscribeListeners() {
-    subscriptions_.Add(GameManager::Instance().levelState.Subscribe([this](const auto& state) {
-        if (state == Enums::LevelState::start) RearmForLevelStart();
+    subscriptions_.Add(GameManager::Instance().levelState.Subscribe([this](const State& state) {
+        if (state == State::start) RearmForLevelStart();
+        if (state == State::fail || state == State::pass) Reset();
     }));
 }
 
 void PlayerScript::RearmForLevelStart() {
+    stageEndRequested_ = false;
     if (ironObject) ironObject->SetActive(false);
     Level* level = LevelManager::Instance().currentLevel();
     engine::PathFollower* dispenser = follower();
@@ -37,13 +64,227 @@ void PlayerScript::RearmForLevelStart() {
     if (health.Value() <= 0) health.SetValue(minHealth);
 }
 
+// --- per frame ------------------------------------------------------------------------------
+
+void PlayerScript::OnFrame() {
+    // No health left: frozen (the dispenser stays locked) until a second chance or a restart.
+    if (health.Value() <= 0) return;
+    if (now() - lastComboTime > comboTimeOut) FinishCombo(comboCount.Value() > minComboCount);
+    if (input().GetMouseButtonUp()) {
+        if (DispenserFollower* stepping = dispenser()) stepping->locked = false;
+        lastMistakeTime = now() + mistakeTimeOut;
+    }
+    if (input().GetKeyDown(kAutoPlayKey)) autoPlay = !autoPlay;
+    if (GameManager::Instance().levelState.Value() != State::start) return;
+    Level* level = LevelManager::Instance().currentLevel();
+    if (!level) return;
+    if (level->currentStage == 2) {
+        IroningStep(*this, *level).Run();
+        return;
+    }
+    CheckBeadStageEnd(*level);
+}
+
+void PlayerScript::CheckBeadStageEnd(const Level& level) {
+    if (stageEndRequested_) return;
+    UiManager* screen = ui();
+    engine::UiSlider* progress = screen ? screen->ProgressSlider.Get() : nullptr;
+    // The UI sets the bar's maximum to the pin count at every level start; the pins are counted
+    // only once it is reached.
+    if (progress && static_cast<float>(currentIndex) < progress->maxValue()) return;
+    const int pins = level.totalPins();
+    if (pins <= 0 || (!progress && currentIndex < pins)) return;
+
+    const int match = MatchPercentage(pins, WrongNumber);
+    const std::string text = std::to_string(match) + "% MATCH";
+    if (screen && screen->LevelMatchCompleteText) screen->LevelMatchCompleteText->SetText(text);
+    if (screen && screen->LevelMatchGameover) screen->LevelMatchGameover->SetText(text);
+    stageEndRequested_ = true;
+    if (match > kPassingMatch)
+        GameManager::Instance().EndStage(true, true);
+    else
+        GameManager::Instance().EndGame(false);
+}
+
+int PlayerScript::MatchPercentage(int pins, int wrong) {
+    if (pins <= 0) return 0;
+    return static_cast<int>((static_cast<long long>(pins) - wrong) * 100 / pins);
+}
+
+// --- a pin under the dispenser ----------------------------------------------------------------
+
+void PlayerScript::OnTriggerEnter(engine::Collider& other) {
+    engine::GameObject& pin = other.gameObject();
+    if (!pin.CompareTag(Tags::Pin)) return;
+    if (engine::PathFollower* path = follower()) path->follow = true;
+    std::shared_ptr<engine::Material> chosenMaterial = GameManager::Instance().lastClickedMat;
+    if (!chosenMaterial) return;
+    const engine::Color chosen = chosenMaterial->color();
+    std::shared_ptr<engine::Material> pinMaterial = MaterialOf(pin);
+    const bool right = pinMaterial && SameColour(pinMaterial->color(), chosen);
+
+    if (!autoPlay && !right && now() > lastMistakeTime + mistakeTimeOut) {
+        Bounce();
+        return;
+    }
+    engine::GameObject* bead = LayBead(other);
+    if (autoPlay)
+        AutoPlayStep::LayAsThePin(pin, bead);
+    else
+        JudgeManualBead(bead, chosen, right);
+}
+
+void PlayerScript::Bounce() {
+    lastMistakeTime = now();
+    DispenserFollower* stepping = dispenser();
+    if (stepping) stepping->locked = true;
+    engine::Log::Info("hata");
+    if (stepping) stepping->StepBackward();
+}
+
+engine::GameObject* PlayerScript::LayBead(engine::Collider& pinTrigger) {
+    comboCount.SetValue(comboCount.Value() + 1);
+    lastComboTime = now();
+    ++currentIndex;
+    if (UiManager* screen = ui()) screen->UpdateSLider(currentIndex);
+
+    pinTrigger.SetEnabled(false);
+    GameManager& manager = GameManager::Instance();
+    // Set before the bead is taken: the bead aims at this pin when it comes out of its pool.
+    manager.OtherObject = &pinTrigger.gameObject();
+    if (engine::AudioSource* sound = hamaSound.Get()) sound->Play();
+
+    engine::GameObject* bead = scene().GetSystem<engine::ObjectPool>().Get(
+        ToString(activeHamaPool), manager.lastClickedPos, Level::BeadRotation());
+    if (!bead) {
+        engine::Log::Error("No bead could be taken from the pool " + ToString(activeHamaPool));
+        return nullptr;
+    }
+    AddHamaToQueue(pinTrigger, *bead);
+    return bead;
+}
+
+void PlayerScript::JudgeManualBead(engine::GameObject* bead, const engine::Color& chosen,
+                                   bool right) {
+    if (bead)
+        if (auto* renderer = bead->GetComponent<engine::Renderer>())
+            renderer->material().SetColor(chosen);
+    if (right) {
+        Pulse(false);
+        return;
+    }
+    Pulse(true);
+    CountWrongBead(chosen);
+}
+
+void PlayerScript::CountWrongBead(const engine::Color& chosen) {
+    ++WrongNumber;
+    FinishCombo(false);
+    if (DispenserFollower* stepping = dispenser()) stepping->locked = true;
+    health.SetValue(health.Value() - 1);
+    if (GameManager::Instance().enebleSaveGame)
+        LevelStateManager::Instance().AddWrongItem(
+            LevelManager::Instance().currentLevelIndex.Value(), currentIndex - 1, chosen);
+    UiManager* screen = ui();
+    if (screen) screen->ShowErrorUI();
+    if (screen && health.Value() == 0) screen->ShowSecondChance();
+}
+
 void PlayerScript::AddHamaToQueue(engine::Collider& pinCollider, engine::GameObject& hama) {
     pinColliders.push(&pinCollider);
     hamaObjects.push(&hama);
 }
 
+// --- combos, undo, reset ------------------------------------------------------------------------
+
+void PlayerScript::FinishCombo(bool isSuccess) {
+    lastComboTime = now();
+    if (isSuccess)
+        Economy::Instance().AddCoin(CoinTypes::Star, comboCount.Value());
+    else
+        comboCount.SetValue(0);
+    // On success the combo display still reads the run's length while this is delivered.
+    onComboComplete.Emit(isSuccess);
+    comboCount.SetValue(0);
+}
+
+void PlayerScript::StepBack(bool allSteps) {
+    int steps = 1;
+    if (allSteps) {
+        steps = WrongNumber;
+        health.SetValue(defaultHealth);
+        if (steps <= 0) return;
+    }
+    engine::ObjectPool& pool = scene().GetSystem<engine::ObjectPool>();
+    for (int step = 0; step < steps; ++step) {
+        if (currentIndex <= 0 || hamaObjects.empty() || pinColliders.empty()) break;
+        if (DispenserFollower* stepping = dispenser()) stepping->StepBackward();
+        if (WrongNumber > 0) --WrongNumber;
+        --currentIndex;
+        LevelStateManager::Instance().RemoveWrongItem(currentIndex);
+        if (engine::GameObject* bead = hamaObjects.top().Get()) pool.Return(*bead);
+        hamaObjects.pop();
+        if (engine::Collider* pin = pinColliders.top().Get()) pin->SetEnabled(true);
+        pinColliders.pop();
+    }
+    // The bar counts the beads on the board; without this it would show the undone ones too.
+    if (UiManager* screen = ui()) screen->UpdateSLider(currentIndex);
+}
+
+void PlayerScript::ChangePin(Pools pool) {
+    activeHamaPool = pool;
+    scene().prefs().SetString(kActiveHamaKey, ToString(pool));
+    scene().prefs().Save();
+}
+
+void PlayerScript::Reset() {
+    LevelStateManager::Instance().DeleteLevelState();
+    if (engine::PathFollower* path = follower()) path->Restart(0);
+    ClearBoard();
+}
+
+void PlayerScript::ClearBoard() {
+    hamaObjects = {};
+    pinColliders = {};
+    WrongNumber = 0;
+    currentIndex = 0;
+}
+
+// --- app lifecycle and helpers -----------------------------------------------------------------
+
+void PlayerScript::OnAppPause(bool paused) {
+    if (paused) StoreHealth();
+}
+
+void PlayerScript::StoreHealth() {
+    scene().prefs().SetInt(kHealthKey, health.Value());
+    scene().prefs().Save();
+}
+
+void PlayerScript::Pulse(bool heavy) {
+    if (!GameManager::Instance().hapticEnabled.Value()) return;
+    scene().GetSystem<engine::Haptics>().Pulse(heavy ? engine::HapticType::Heavy
+                                                     : engine::HapticType::Medium);
+}
+
+bool PlayerScript::SameColour(const engine::Color& a, const engine::Color& b) {
+    return engine::Color::DistanceSquared(a, b) < kColourTolerance;
+}
+
+UiManager* PlayerScript::ui() const {
+    return GameManager::Instance().activeUIManager.Get();
+}
+
+double PlayerScript::now() const {
+    return time().time();
+}
+
 engine::PathFollower* PlayerScript::follower() const {
     return GetComponent<engine::PathFollower>();
+}
+
+DispenserFollower* PlayerScript::dispenser() const {
+    return GetComponent<DispenserFollower>();
 }
 
 engine::Collider* PlayerScript::trigger() const {

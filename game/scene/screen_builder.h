@@ -1,7 +1,11 @@
 #pragma once
 // Builds the screen's canvas and the panels the level flow opens: the start screen (title,
-// level label and the start control), the stage-complete notice with its continue control, the
-// stage-fail notice and the fortune panel, all wired to the UiManager.
+// level label and the start control), the heads-up display of the board (the progress bar, the
+// undo control and the wrong-bead flash), the stage-complete and stage-fail notices, the
+// level-complete and game-over panels with their match texts, the second-chance offer with its
+// continue control, and the fortune panel, all wired to the UiManager.
+
+#include <glm/vec2.hpp>
 
 namespace engine {
 class GameObject;
@@ -21,8 +25,12 @@ private:
     engine::GameObject& Panel(const char* name, engine::GameObject& canvas);
     void BuildStartPanel(engine::GameObject& canvas);
     void BuildNotice(engine::GameObject& panel, const char* text);
-    // The stage-complete panel's way on to the ironing stage.
-    void BuildContinueButton(engine::GameObject& stageCompletePanel);
+    void BuildHud(engine::GameObject& canvas);
+    void BuildResultPanels(engine::GameObject& canvas);
+    void BuildSecondChancePanel(engine::GameObject& canvas);
+    engine::GameObject& Button(const char* name, engine::GameObject& parent, glm::vec2 position,
+                               glm::vec2 size, const char* text, void (UiManager::*action)(),
+                               int textSize = 56);
 
     engine::Scene& scene_;
     UiManager& ui_;

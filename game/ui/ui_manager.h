@@ -1,33 +1,55 @@
 #pragma once
-// The controller of the game's screen. For now it carries what the level flow needs: the start
-// screen with its level label and start control, the stage-complete and stage-fail panels shown
-// at the end of the bead stage, the way on from the stage-complete panel to the ironing stage,
-// the board's progress bar, and the fortune panel.
+// The controller of the game's screen. For now it carries what the level flow and the bead
+// placement need: the board's progress bar, the start screen with its level label and start
+// control, the stage-complete and stage-fail panels shown at the end of the bead stage, the
+// level-complete and game-over panels with their match texts, the wrong-bead feedback, the
+// second-chance offer, the undo control and the fortune panel.
 
 #include "engine/reactive/subscription.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
+#include "game/core/enums.h"
 
 namespace engine {
+class UiButton;
 class UiSlider;
 class UiText;
 }  // namespace engine
 
 namespace game {
 
+class PlayerScript;
+
 class UiManager : public engine::Component {
 public:
+    static constexpr const char* kErrorState = "Error";
+    static constexpr const char* kBackButtonState = "BackBtnAnimationtion";
+
+    // Board progress of the current stage: its maximum is the level's pin count, its value the
+    // beads laid (bead stage) or pressed by the iron (ironing stage).
+    engine::ComponentRef<engine::UiSlider> ProgressSlider;
     engine::ObjectRef startPanel;
+    engine::ObjectRef LevelCompletePanel;
     engine::ObjectRef fortunePanel;
     engine::ObjectRef stageComplatePanel;
     engine::ObjectRef stageFailPanel;
+    engine::ObjectRef GameoverPanel;
+    engine::ObjectRef secondChancePanel;
+    // Wrong-bead feedback; its animator plays "Error".
+    engine::ObjectRef errorObject;
+    engine::ComponentRef<engine::UiText> LevelMatchCompleteText;
+    engine::ComponentRef<engine::UiText> LevelMatchGameover;
     engine::ComponentRef<engine::UiText> levelText;
-    // Board progress of the current stage: beads laid, then beads pressed by the iron.
-    engine::ComponentRef<engine::UiSlider> ProgressSlider;
     engine::ObjectRef btnNextLevel;
+    // Undo the last bead for a rewarded ad; its animator plays "BackBtnAnimationtion".
+    engine::ComponentRef<engine::UiButton> btnBack;
+    // Found before the first frame: the placement controller of the object tagged "Player".
+    engine::ComponentRef<PlayerScript> playerScript;
 
     void OnStart() override;
+
+    void UpdateSLider(int value);
 
     // The start control on the start screen.
     void StartBtn();
@@ -40,15 +62,30 @@ public:
     // on the first level, which has none.
     void StartNextStage();
 
-    void UpdateSLider(int value);
+    // After every wrong bead.
+    void ShowErrorUI();
+    // When a wrong bead brings health to 0; it opens again each time.
+    void ShowSecondChance();
+    // The continue control of the second-chance panel: a rewarded ad, then every wrong bead is
+    // taken back and health refilled.
+    void ContinueButton();
+    void ContinueReturnCall(bool result);
+    // The undo control: a rewarded ad, then the last bead is taken back.
+    void BackBtn();
+    void BackReturnCall(bool result);
 
     // Waits delayTime seconds of game time, then shows the object.
     engine::Routine DelayedEnableCoroutine(engine::ObjectRef objectToEnable, float delayTime);
 
 private:
+    void SetDefaultVariables();
     void SubscribeListeners();
+    void OnLevelState(Enums::LevelState state);
+    void ArmProgressForLevelStart();
     void DisableAllUI();
     void OnLevelPassed();
+    // A rewarded ad; the answer goes to the operation while this controller lives.
+    void ShowRewarded(void (UiManager::*answer)(bool));
 
     engine::SubscriptionBag subscriptions_;
 };

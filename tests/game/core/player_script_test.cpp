@@ -1,11 +1,16 @@
+#include "game/core/pipe_script.h"
 #include "game/core/player_script.h"
 
 #include <gtest/gtest.h>
+
+#include <glm/glm.hpp>
 
 #include "engine/physics/collider.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
+#include "game/scene/bead_hand.h"
+#include "game/scene/board_probe.h"
 #include "game/scene/game_test_scene.h"
 #include "support/test_support.h"
 
@@ -88,4 +93,117 @@ TEST(PlayerScript, LevelStartRearmsTheDispenserAndRefillsOnlyAnEmptyHealth) {
         EXPECT_TRUE(player.trigger()->enabled());
         EXPECT_EQ(player.health.Value(), c.expected);
     }
+}
+
+TEST(PlayerScript, HealthIsStoredAndSavedWhenTheAppPausesOrQuits) {
+    struct Case {
+        const char* name;
+        bool quit;
+    };
+    for (Case c : {Case{"pause", false}, Case{"quit", true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        GameTestOptions options;
+        options.levels = NumberedLevels(1);
+        options.prefsFile = folder / "prefs.db";
+        auto run = std::make_unique<GameTestScene>(options);
+        run->game().player()->health.SetValue(5);
+        if (c.quit)
+            run->scene().SendAppQuit();
+        else
+            run->scene().SendAppPause(true);
+        // A separate reader sees only what has been saved.
+        EXPECT_EQ(engine::PrefsStore::Open(options.prefsFile).GetInt("Health", -1), 5);
+    }
+}
+
+TEST(PlayerScript, AResumeStoresNothing) {
+    TempDir folder;
+    GameTestOptions options;
+    options.levels = NumberedLevels(1);
+    options.prefsFile = folder / "prefs.db";
+    GameTestScene run(options);
+    run.game().player()->health.SetValue(5);
+    run.scene().SendAppPause(false);
+    EXPECT_EQ(engine::PrefsStore::Open(options.prefsFile).GetInt("Health", -1), -1);
+}
+
+TEST(PlayerScript, ChangePinStoresTheShapeAndSavesAtOnce) {
+    TempDir folder;
+    GameTestOptions options;
+    options.levels = NumberedLevels(1);
+    options.prefsFile = folder / "prefs.db";
+    GameTestScene run(options);
+    run.game().player()->ChangePin(game::Pools::StarPin);
+    EXPECT_EQ(run.game().player()->activeHamaPool, game::Pools::StarPin);
+    EXPECT_EQ(engine::PrefsStore::Open(options.prefsFile).GetString("ActiveHama", ""), "StarPin");
+}
+
+TEST(PlayerScript, HealthLeftWhenALevelIsPassedCarriesIntoTheNext) {
+    GameTestOptions options;
+    options.levels = NumberedLevels(2);
+    GameTestScene run(std::move(options));
+    game::GameManager& manager = *run.game().gameManager();
+    manager.StartGame();
+    run.game().player()->health.SetValue(2);
+    manager.EndGame(true);
+    manager.StartNextLevel();
+    manager.StartGame();
+    EXPECT_EQ(run.game().player()->health.Value(), 2);
+}
+
+TEST(PlayerScript, ColoursWithinTheToleranceAreTheSame) {
+    engine::Color red = engine::Color::Red();
+    EXPECT_TRUE(game::PlayerScript::SameColour(red, {1, 0, 0, 1}));
+    EXPECT_TRUE(game::PlayerScript::SameColour(red, {1 - 5e-6f, 0, 0, 1}));
+    EXPECT_FALSE(game::PlayerScript::SameColour(red, {1 - 2e-5f, 0, 0, 1}));
+    EXPECT_FALSE(game::PlayerScript::SameColour(red, {1, 0, 0, 0.5f}));
+}
+
+TEST(PlayerScript, MatchPercentageDividesInWholeNumbers) {
+    EXPECT_EQ(game::PlayerScript::MatchPercentage(100, 40), 60);
+    EXPECT_EQ(game::PlayerScript::MatchPercentage(3, 1), 66);
+    EXPECT_EQ(game::PlayerScript::MatchPercentage(0, 0), 0) << "no board, no division by zero";
+}
+
+TEST(PlayerScript, AutomaticPlayLaysEachPinsOwnColourAndPushesItsButton) {
+    GameTestOptions options;
+    options.levels.push_back(MakeLevel(
+        "Level_Test", Picture(6, 1, {colours::Red, colours::Blue, colours::Red, colours::Blue,
+                                     colours::Red, colours::Blue})));
+    GameTestScene run(std::move(options));
+    run.game().gameManager()->StartGame();
+    game::PlayerScript& player = *run.game().player();
+    run.scene().input().PressKey('a');
+    run.Frames(1);
+    ASSERT_TRUE(player.autoPlay) << "the developer key toggles it";
+    run.scene().input().PressKey('a');
+    run.Frames(1);
+    ASSERT_FALSE(player.autoPlay);
+
+    // Automatic play needs a first touch to have chosen a colour.
+    testing_support::BeadHand hand(run);
+    ASSERT_TRUE(hand.HoldUntil(0, [&] { return run.game().gameManager()->lastClickedMat != nullptr; }));
+    player.autoPlay = true;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(hand.LayWith(0)) << "bead " << i;
+    EXPECT_EQ(player.WrongNumber, 0);
+    EXPECT_EQ(player.health.Value(), 3);
+    engine::GameObject& pin = player.pinColliders.top()->gameObject();
+    engine::GameObject& bead = *player.hamaObjects.top().Get();
+    engine::Color pinColour = MaterialColour(pin);
+    EXPECT_EQ(MaterialColour(bead), pinColour);
+    std::vector<engine::GameObject*> buttons = run.game().colourButtons();
+    int pushed = pinColour == ColorOf(colours::Red) ? 0 : 1;
+    EXPECT_FLOAT_EQ(buttons[pushed]->transform().localPosition().z, -0.03f);
+    EXPECT_FLOAT_EQ(buttons[1 - pushed]->transform().localPosition().z, 0);
+    // Put at the button, then on its way from there onto its pin.
+    glm::vec3 from = buttons[pushed]->transform().position();
+    glm::vec3 to = bead.GetComponent<game::PipeScript>()->target;
+    glm::vec3 at = bead.transform().position();
+    EXPECT_NEAR(glm::length(glm::cross(to - from, at - from)), 0, 1e-4f) << "on the line";
+    EXPECT_LE(glm::distance(from, at), glm::distance(from, to));
+    // Taken where the button stood before it went in.
+    EXPECT_FLOAT_EQ(run.game().gameManager()->lastClickedPos.x,
+                    buttons[pushed]->transform().position().x);
+    hand.Lift(0);
 }

@@ -4,11 +4,13 @@
 
 #include "engine/present/animator.h"
 #include "engine/present/rect_transform.h"
+#include "engine/present/ui_button.h"
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
+#include "game/core/player_script.h"
 #include "game/scene/game_test_scene.h"
 
 using namespace testing_support;
@@ -82,7 +84,7 @@ struct NextStageTest : GameTest {
     }
 
     void TapContinue() {
-        engine::GameObject* button = test.scene().Find("btnContinue");
+        engine::GameObject* button = test.scene().Find("btnNextStage");
         ASSERT_NE(button, nullptr);
         glm::vec2 centre = button->GetComponent<engine::RectTransform>()->screenRect().center();
         test.scene().input().PressPointer(centre);
@@ -131,4 +133,52 @@ TEST_F(NextStageTest, UpdateSliderSetsTheBoardProgress) {
     progress.SetMaxValue(10);
     ui.UpdateSLider(7);
     EXPECT_EQ(progress.value(), 7);
+}
+
+TEST_F(GameTest, EveryLevelStartSetsTheProgressBarToItsBoard) {
+    GameTestOptions options;
+    options.levels = {MakeLevel("Level_A", FilledPicture(3, 2, colours::Red)),
+                      MakeLevel("Level_B", FilledPicture(4, 4, colours::Blue))};
+    GameTestScene run(std::move(options));
+    game::UiManager& ui = *run.game().uiManager();
+    game::GameManager& manager = *run.game().gameManager();
+    EXPECT_FALSE(ui.btnBack->gameObject().activeSelf()) << "no undo on the start screen";
+
+    manager.StartGame();
+    EXPECT_EQ(ui.ProgressSlider->maxValue(), 6);
+    EXPECT_EQ(ui.ProgressSlider->value(), 0);
+    EXPECT_TRUE(ui.btnBack->gameObject().activeSelf());
+    ui.UpdateSLider(4);
+    EXPECT_EQ(ui.ProgressSlider->value(), 4);
+
+    manager.StartNextLevel();
+    manager.StartGame();
+    EXPECT_EQ(ui.ProgressSlider->maxValue(), 16);
+    EXPECT_EQ(ui.ProgressSlider->value(), 0);
+}
+
+TEST_F(GameTest, AFailedLevelShowsTheGameOverPanelAndTheMenuHidesIt) {
+    GameTestScene run(Levels(1));
+    game::UiManager& ui = *run.game().uiManager();
+    game::GameManager& manager = *run.game().gameManager();
+    manager.StartGame();
+    manager.EndGame(false);
+    EXPECT_TRUE(ui.GameoverPanel->activeSelf());
+    EXPECT_FALSE(ui.btnBack->gameObject().activeSelf());
+    manager.Restart();
+    EXPECT_FALSE(ui.GameoverPanel->activeSelf());
+}
+
+TEST_F(GameTest, TheSecondChanceStaysOpenUntilAContinueIsPaidFor) {
+    GameTestScene run(Levels(1));
+    game::UiManager& ui = *run.game().uiManager();
+    run.game().gameManager()->StartGame();
+    ui.ShowSecondChance();
+    EXPECT_TRUE(ui.secondChancePanel->activeSelf());
+    ui.ContinueReturnCall(false);
+    EXPECT_TRUE(ui.secondChancePanel->activeSelf());
+    run.game().player()->health.SetValue(0);
+    ui.ContinueReturnCall(true);
+    EXPECT_FALSE(ui.secondChancePanel->activeSelf());
+    EXPECT_EQ(run.game().player()->health.Value(), 3) << "continue with no wrong bead";
 }

@@ -1,0 +1,22 @@
+#pragma once
+// The bead laid in automatic play (the developer key "A"): it takes the pin's own material,
+// that material becomes the chosen colour, and the colour button of the pin's colour is pushed
+// in with the finger moving halfway towards it and the bead starting from it; every other
+// button stands out again. No colour test, haptics or wrong-bead count happens in this mode.
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class AutoPlayStep {
+public:
+    // A pushed-in colour button's local z.
+    static constexpr float kPushedButtonZ = -0.03f;
+
+    // bead may be null (no bead could be taken).
+    static void LayAsThePin(engine::GameObject& pin, engine::GameObject* bead);
+};
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "game/core/ironing_step.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "engine/log/log.h"
+#include "engine/physics/collider.h"
+#include "engine/present/ui_slider.h"
+#include "engine/scene/scene.h"
+#include "game/core/game_manager.h"
+#include "game/core/level.h"
+#include "game/core/player_script.h"
+#include "game/scene/level_path_builder.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+
+namespace {
+
+// The shortest text that reads back as the same number ("5", "2.5").
+std::string NumberText(float value) {
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+glm::vec3 PointerAt(const engine::Input& input) {
+    return glm::vec3(input.mousePosition(), 0);
+}
+
+}  // namespace
+
+void IroningStep::Run() {
+    FollowDrag();
+    ParkDispenser();
+    RequestLevelEndWhenAllPressed();
+}
+
+void IroningStep::FollowDrag() {
+    const engine::Input& input = player_.input();
+    engine::GameObject* iron = player_.ironObject.Get();
+    if (input.GetMouseButtonDown()) {
+        engine::Log::Info("Clicked");
+        player_.clicked = true;
+        player_.pressedPos = player_.actualPos = PointerAt(input);
+        if (iron) player_.initialPos = iron->transform().position();
+    } else if (input.GetMouseButton() && player_.clicked) {
+        engine::Log::Info("Move");
+        player_.actualPos = PointerAt(input);
+        engine::Log::Info(std::to_string(input.screenWidth()) + " " +
+                          NumberText(player_.xMoveSpeed));
+        engine::Log::Info(std::to_string(input.screenHeight()));
+        MoveIronTowardsPointer();
+    } else if (input.GetMouseButtonUp() && player_.clicked) {
+        engine::Log::Info("Mouse Up");
+        player_.clicked = false;
+    }
+}
+
+void IroningStep::MoveIronTowardsPointer() {
+    engine::GameObject* iron = player_.ironObject.Get();
+    const engine::Input& input = player_.input();
+    if (!iron || input.screenWidth() <= 0 || input.screenHeight() <= 0) return;
+    const float pixelsPerUnitX = static_cast<float>(input.screenWidth()) / player_.xMoveSpeed;
+    const float pixelsPerUnitZ = static_cast<float>(input.screenHeight()) / player_.yMoveSpeed;
+    const Bounds bounds = IronBounds(level_.levelImage.width, level_.levelImage.height);
+    const float targetX =
+        std::clamp((player_.actualPos.x - player_.pressedPos.x) / pixelsPerUnitX +
+                       player_.initialPos.x,
+                   bounds.low.x, bounds.high.x);
+    const float targetZ =
+        std::clamp(player_.initialPos.z +
+                       (player_.actualPos.y - player_.pressedPos.y) / pixelsPerUnitZ,
+                   bounds.low.y, bounds.high.y);
+    glm::vec3 at = iron->transform().position();
+    at.x += (targetX - at.x) * 0.5f;
+    at.y += (0 - at.y) * 0.5f;
+    at.z += (targetZ - at.z) * 0.5f;
+    iron->transform().SetPosition(at);
+}
+
+IroningStep::Bounds IroningStep::IronBounds(int width, int height) {
+    Bounds bounds{{-kBoundX, -kBoundZ}, {kBoundX, kBoundZ}};
+    if (width < 1 || height < 1) return bounds;
+    const glm::vec3 lowCorner = LevelPathBuilder::PinCentre({0, 0}, width, height);
+    const glm::vec3 highCorner = LevelPathBuilder::PinCentre({width - 1, height - 1}, width, height);
+    bounds.low = glm::min(bounds.low, glm::vec2(lowCorner.x, lowCorner.z));
+    bounds.high = glm::max(bounds.high, glm::vec2(highCorner.x, highCorner.z));
+    return bounds;
+}
+
+void IroningStep::ParkDispenser() {
+    if (engine::Collider* own = player_.trigger()) own->SetEnabled(false);
+    engine::Transform& place = player_.transform();
+    glm::vec3 at = place.position();
+    place.SetPosition({kParkedDispenserX, at.y, at.z});
+    if (engine::GameObject* iron = player_.ironObject.Get()) iron->SetActive(true);
+}
+
+void IroningStep::RequestLevelEndWhenAllPressed() {
+    if (player_.stageEndRequested_) return;
+    UiManager* ui = GameManager::Instance().activeUIManager.Get();
+    engine::UiSlider* progress = ui ? ui->ProgressSlider.Get() : nullptr;
+    const int pressed = progress ? static_cast<int>(progress->value()) : 0;
+    // The bar's maximum is the pin count (set at the stage's start); the pins are counted only
+    // once it is reached.
+    if (progress && static_cast<float>(pressed) < progress->maxValue()) return;
+    if (level_.totalPins() - pressed > 0) return;
+    player_.stageEndRequested_ = true;
+    GameManager::Instance().EndGame(true);
+}
+
+}  // namespace game
