@@ -200,7 +200,7 @@ void Scene::Destroy(GameObject& object) {
         stack.pop_back();
         doomed->destroyPending_ = true;
         for (auto& component : doomed->components_) StopWork(*component);
-        stack.insert(stack.end(), doomed->children_.begin(), doomed->children_.end());
+        stack.insert(stack.end(), doomed->children().begin(), doomed->children().end());
     }
 }
 
@@ -239,7 +239,7 @@ void Scene::DestroyComponentNow(Component& component) {
 }
 
 void Scene::DestroyNow(GameObject& object) {
-    for (GameObject* child : std::vector<GameObject*>(object.children_)) DestroyNow(*child);
+    for (GameObject* child : std::vector<GameObject*>(object.children())) DestroyNow(*child);
     for (auto& component : object.components_) {
         DisableComponent(*component);
         if (component->created_) component->OnDestroy();
@@ -247,7 +247,7 @@ void Scene::DestroyNow(GameObject& object) {
         Unlist(*component);
         detail::UnregisterLive(*component);
     }
-    if (object.parent_) std::erase(object.parent_->children_, &object);
+    if (object.parent_) object.parent_->RemoveChild(object);
     detail::UnregisterLive(object);
     std::erase(order_, &object);
     std::erase_if(owned_, [&](const auto& owned) { return owned.get() == &object; });
