@@ -33,6 +33,30 @@ void LevelStart(benchmark::State& state, const game::CatalogueLevel& level) {
     state.counters["pins"] = level.picture.width * level.picture.height;
 }
 
+// The same with every log line dropped, to tell the log sink's share from the rest.
+void LevelStartLogDropped(benchmark::State& state, const game::CatalogueLevel& level) {
+    BenchGameScene bench(level);
+    auto sink = engine::Log::SetSink(nullptr);
+    bench.game().gameManager()->StartGame();
+    bench.scene().Frame(bench::kOneStepFrame);
+    Clock::duration building{}, stepping{};
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        bench.game().gameManager()->Restart();
+        Clock::time_point built = Clock::now();
+        bench.scene().Frame(bench::kOneStepFrame);
+        stepping += Clock::now() - built;
+        building += built - start;
+    }
+    engine::Log::SetSink(sink);
+    auto perIteration = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() /
+               static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    };
+    state.counters["restartMs"] = perIteration(building);
+    state.counters["frameMs"] = perIteration(stepping);
+}
+
 // The first start after launch, when the board may be larger than the pin pool.
 void FirstLevelStart(benchmark::State& state, const game::CatalogueLevel& level) {
     for (auto _ : state) {
@@ -75,6 +99,9 @@ void BM_LevelStart_LargestShipped(benchmark::State& state) {
 void BM_LevelStart_128x128(benchmark::State& state) {
     LevelStart(state, BenchGameScene::StripedLevel(128));
 }
+void BM_LevelStart_128x128_LogDropped(benchmark::State& state) {
+    LevelStartLogDropped(state, BenchGameScene::StripedLevel(128));
+}
 void BM_FirstLevelStart_LargestShipped(benchmark::State& state) {
     FirstLevelStart(state, BenchGameScene::LargestShippedLevel());
 }
@@ -89,6 +116,7 @@ void BM_SlowestLaterFrame_128x128(benchmark::State& state) {
 
 BENCHMARK(BM_LevelStart_LargestShipped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelStart_128x128)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelStart_128x128_LogDropped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstLevelStart_LargestShipped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstLevelStart_128x128)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SlowestLaterFrame_128x128)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
