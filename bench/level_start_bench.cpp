@@ -119,4 +119,7 @@ BENCHMARK(BM_LevelStart_128x128)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelStart_128x128_LogDropped)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstLevelStart_LargestShipped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstLevelStart_128x128)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SlowestLaterFrame_128x128)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
+BENCHMARK(BM_SlowestLaterFrame_128x128)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(10);

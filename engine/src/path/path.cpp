@@ -140,8 +140,8 @@ std::vector<PathMark> Path::MarksPassed(double fromPercent, double toPercent) co
                       (trigger.when == PathTriggerWhen::Forward) == forward;
         if (wanted) marks.push_back({PathMark::Kind::Trigger, i, trigger.percent});
     }
-    auto [firstNode, lastNode] =
-        PassedRange(cumulative_, [](double distance) { return distance; }, from, to);
+    auto [firstNode, lastNode] = PassedRange(
+        cumulative_, [](double distance) { return distance; }, from, to);
     for (std::size_t i = firstNode; i < lastNode; ++i)
         marks.push_back({PathMark::Kind::Node, i, NodePercent(i)});
     // Travel order; at one spot the node comes before the triggers placed on it, and marks at
