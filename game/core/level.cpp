@@ -103,6 +103,8 @@ void Level::GenerateLevel(bool useSaveFile) {
 
     std::vector<engine::Color> colours;
     const int pins = levelImage.width * levelImage.height;
+    // A board larger than the pin pool grows it once rather than a pin at a time.
+    scene().GetSystem<engine::ObjectPool>().Reserve(kBackPinPool, static_cast<std::size_t>(pins));
     for (int k = 0; k < pins; ++k) {
         PixelCell cell = LevelPathBuilder::CellOfPin(k, levelImage.width, levelImage.height);
         engine::Color colour = ToColor(levelImage.Pixel(cell.column, cell.row));

@@ -85,7 +85,18 @@ PathTravel Path::Travel(double fromPercent, double distance, PathDirection direc
 std::size_t Path::AddTrigger(PathTrigger trigger) {
     trigger.percent = std::clamp(trigger.percent, 0.0, 1.0);
     triggers_.push_back(std::move(trigger));
-    return triggers_.size() - 1;
+    std::size_t index = triggers_.size() - 1;
+    double percent = triggers_[index].percent;
+    auto after = std::upper_bound(
+        triggersByPercent_.begin(), triggersByPercent_.end(), percent,
+        [this](double value, std::size_t other) { return value < triggers_[other].percent; });
+    triggersByPercent_.insert(after, index);
+    return index;
+}
+
+void Path::ClearTriggers() {
+    triggers_.clear();
+    triggersByPercent_.clear();
 }
 
 bool Path::Passed(double mark, double from, double to) const {
@@ -93,22 +104,48 @@ bool Path::Passed(double mark, double from, double to) const {
     return mark < from - kPassTolerance && mark >= to - kPassTolerance;
 }
 
+// The same bounds as Passed, found by binary search: forward the marks in
+// (from + tolerance, to + tolerance], backward those in [to - tolerance, from - tolerance).
+template <class List, class DistanceOf>
+std::pair<std::size_t, std::size_t> Path::PassedRange(const List& sorted, DistanceOf distanceOf,
+                                                      double from, double to) const {
+    auto firstAbove = [&](double bound) {  // first mark > bound
+        return static_cast<std::size_t>(
+            std::partition_point(sorted.begin(), sorted.end(),
+                                 [&](const auto& mark) { return distanceOf(mark) <= bound; }) -
+            sorted.begin());
+    };
+    auto firstAtLeast = [&](double bound) {  // first mark >= bound
+        return static_cast<std::size_t>(
+            std::partition_point(sorted.begin(), sorted.end(),
+                                 [&](const auto& mark) { return distanceOf(mark) < bound; }) -
+            sorted.begin());
+    };
+    if (to > from) return {firstAbove(from + kPassTolerance), firstAbove(to + kPassTolerance)};
+    return {firstAtLeast(to - kPassTolerance), firstAtLeast(from - kPassTolerance)};
+}
+
 std::vector<PathMark> Path::MarksPassed(double fromPercent, double toPercent) const {
     std::vector<PathMark> marks;
     double from = DistanceAt(fromPercent), to = DistanceAt(toPercent);
     if (from == to) return marks;
     bool forward = to > from;
-    for (std::size_t i = 0; i < triggers_.size(); ++i) {
+    auto [firstTrigger, lastTrigger] = PassedRange(
+        triggersByPercent_,
+        [this](std::size_t index) { return DistanceAt(triggers_[index].percent); }, from, to);
+    for (std::size_t k = firstTrigger; k < lastTrigger; ++k) {
+        std::size_t i = triggersByPercent_[k];
         const PathTrigger& trigger = triggers_[i];
         bool wanted = trigger.when == PathTriggerWhen::Both ||
                       (trigger.when == PathTriggerWhen::Forward) == forward;
-        if (wanted && Passed(DistanceAt(trigger.percent), from, to))
-            marks.push_back({PathMark::Kind::Trigger, i, trigger.percent});
+        if (wanted) marks.push_back({PathMark::Kind::Trigger, i, trigger.percent});
     }
-    for (std::size_t i = 0; i < nodes_.size(); ++i)
-        if (Passed(cumulative_[i], from, to))
-            marks.push_back({PathMark::Kind::Node, i, NodePercent(i)});
-    // Travel order; at one spot the node comes before the triggers placed on it.
+    auto [firstNode, lastNode] = PassedRange(
+        cumulative_, [](double distance) { return distance; }, from, to);
+    for (std::size_t i = firstNode; i < lastNode; ++i)
+        marks.push_back({PathMark::Kind::Node, i, NodePercent(i)});
+    // Travel order; at one spot the node comes before the triggers placed on it, and marks at
+    // one spot keep the order of their indices.
     std::stable_sort(marks.begin(), marks.end(), [forward](const PathMark& a, const PathMark& b) {
         if (a.percent != b.percent) return forward ? a.percent < b.percent : a.percent > b.percent;
         return a.kind == PathMark::Kind::Node && b.kind == PathMark::Kind::Trigger;

@@ -28,7 +28,7 @@ bool ObjectPool::Define(PoolDefinition definition) {
     int size = definition.size;
     pool->definition = std::move(definition);
     pools_.push_back(std::move(pool));
-    Grow(*pools_.back(), size);
+    Grow(*pools_.back(), static_cast<std::size_t>(std::max(0, size)));
     return true;
 }
 
@@ -48,13 +48,26 @@ ObjectPool::Entry* ObjectPool::FindEntry(const GameObject& object) const {
     return &pools_[it->second.pool]->entries[it->second.entry];
 }
 
-void ObjectPool::Grow(Pool& pool, int count) {
+bool ObjectPool::Reserve(const std::string& name, std::size_t count) {
+    Pool* pool = Find(name);
+    if (!pool) {
+        Log::Error("No object pool named \"" + name + "\"");
+        return false;
+    }
+    std::size_t have = Count(name);
+    if (have < count) Grow(*pool, count - have);
+    return true;
+}
+
+void ObjectPool::Grow(Pool& pool, std::size_t count) {
     GameObject* staging = staging_.Get();
     GameObject* root = pool.root.Get();
     if (!staging || !root) return;
     std::size_t poolIndex = 0;
     while (pools_[poolIndex].get() != &pool) ++poolIndex;
-    for (int i = 0; i < count; ++i) {
+    pool.entries.reserve(pool.entries.size() + count);
+    places_.reserve(places_.size() + count);
+    for (std::size_t i = 0; i < count; ++i) {
         GameObject& object = pool.definition.build(scene_, *staging);
         object.SetActive(false);
         object.SetParent(root, false);
@@ -99,8 +112,7 @@ GameObject* ObjectPool::Get(const std::string& name, const glm::vec3& position,
     }
     Entry* entry = TakeResting(*pool);
     if (!entry) {
-        int growBy = std::max(1, pool->definition.growBy);
-        Grow(*pool, growBy);
+        Grow(*pool, static_cast<std::size_t>(std::max(1, pool->definition.growBy)));
         Log::Warning("Object pool \"" + name + "\" ran dry and grew to " +
                      std::to_string(Count(name)) + " objects");
         entry = TakeResting(*pool);

@@ -36,7 +36,17 @@ void GameObject::UpdateActiveInHierarchy() {
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (scene_->isLoaded() && !destroyPending_) ApplyActivity(now);
-    for (GameObject* child : std::vector<GameObject*>(children_)) child->UpdateActiveInHierarchy();
+    for (GameObject* child : std::vector<GameObject*>(children())) child->UpdateActiveInHierarchy();
+}
+
+const std::vector<GameObject*>& GameObject::children() const {
+    CompactChildren();
+    return children_;
+}
+
+void GameObject::AddChild(GameObject& child) {
+    child.siblingSlot_ = children_.size();
+    children_.push_back(&child);
 }
 
 void GameObject::ApplyActivity(bool active) {
@@ -54,10 +64,23 @@ void GameObject::ApplyActivity(bool active) {
 }
 
 void GameObject::RemoveChild(GameObject& child) {
-    // Searched from the back: objects are mostly taken from and given back to the end of a list
-    // (pools, boards), which keeps this constant-time for thousands of children.
-    auto found = std::find(children_.rbegin(), children_.rend(), &child);
-    if (found != children_.rend()) children_.erase(std::next(found).base());
+    std::size_t slot = child.siblingSlot_;
+    if (slot >= children_.size() || children_[slot] != &child) return;
+    children_[slot] = nullptr;
+    ++childHoles_;
+    while (!children_.empty() && !children_.back()) {
+        children_.pop_back();
+        --childHoles_;
+    }
+    if (childHoles_ * 2 > children_.size()) CompactChildren();
+}
+
+void GameObject::CompactChildren() const {
+    if (childHoles_ == 0) return;
+    std::erase(children_, nullptr);
+    for (std::size_t slot = 0; slot < children_.size(); ++slot)
+        children_[slot]->siblingSlot_ = slot;
+    childHoles_ = 0;
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
@@ -73,7 +96,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     glm::vec3 worldScale = transform_.lossyScale();
     if (parent_) parent_->RemoveChild(*this);
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) parent_->AddChild(*this);
     if (parent_ && parent_->destroyPending_ && !destroyPending_) scene_->MarkForDestroy(*this);
     transform_.MarkChanged();
     if (keepWorldPosition) {

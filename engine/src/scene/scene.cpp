@@ -243,7 +243,7 @@ void Scene::MarkForDestroy(GameObject& object) {
         if (!doomed->destroyPending_) markedObjects_.push_back(doomed->serial_);
         doomed->destroyPending_ = true;
         for (auto& component : doomed->components_) StopWork(*component);
-        stack.insert(stack.end(), doomed->children_.begin(), doomed->children_.end());
+        stack.insert(stack.end(), doomed->children().begin(), doomed->children().end());
     }
 }
 
@@ -337,8 +337,8 @@ void Scene::DestroyNow(GameObject& object) {
     do {
         DestroyChildrenNow(object);
         for (; ended < object.components_.size(); ++ended) EndComponent(*object.components_[ended]);
-    } while (!object.children_.empty());
-    if (object.parent_) std::erase(object.parent_->children_, &object);
+    } while (!object.children().empty());
+    if (object.parent_) object.parent_->RemoveChild(object);
     detail::UnregisterLive(object);
     std::erase(order_, &object);
     std::erase_if(owned_, [&](const auto& owned) { return owned.get() == &object; });
@@ -347,8 +347,8 @@ void Scene::DestroyNow(GameObject& object) {
 void Scene::DestroyChildrenNow(GameObject& object) {
     // By serial: a child's hooks may move its siblings away or free them.
     std::vector<std::uint64_t> serials;
-    serials.reserve(object.children_.size());
-    for (GameObject* child : object.children_) serials.push_back(child->serial_);
+    serials.reserve(object.children().size());
+    for (GameObject* child : object.children()) serials.push_back(child->serial_);
     for (std::uint64_t serial : serials) {
         GameObject* child = detail::LiveGameObject(serial);
         if (child && child->parent_ == &object) DestroyNow(*child);

@@ -154,6 +154,26 @@ TEST_F(ObjectPoolTest, ADryPoolGrowsAndWarns) {
               std::vector<std::string>{"Object pool \"Pin\" ran dry and grew to 3 objects"});
 }
 
+TEST_F(ObjectPoolTest, ReservingMakesRestingObjectsAtOnceWithoutAWarning) {
+    GameObject& busy = Take("Pin");
+    EXPECT_TRUE(pools.Reserve("Pin", 6));
+    EXPECT_EQ(pools.Count("Pin"), 6u);
+    EXPECT_EQ(pools.ActiveCount("Pin"), 1u);
+    EXPECT_TRUE(busy.activeInHierarchy());
+    for (int i = 0; i < 5; ++i) Take("Pin");
+    EXPECT_EQ(pools.Count("Pin"), 6u);
+    EXPECT_TRUE(log->Texts(LogLevel::Warning).empty());
+}
+
+TEST_F(ObjectPoolTest, ReservingNoMoreThanThePoolHoldsMakesNothing) {
+    EXPECT_TRUE(pools.Reserve("Pin", 1));
+    EXPECT_TRUE(pools.Reserve("Pin", 2));
+    EXPECT_EQ(pools.Count("Pin"), 2u);
+    EXPECT_FALSE(pools.Reserve("Nope", 3));
+    EXPECT_EQ(log->Texts(LogLevel::Error),
+              std::vector<std::string>{"No object pool named \"Nope\""});
+}
+
 TEST_F(ObjectPoolTest, AnUnknownPoolIsAnErrorAndGivesNothing) {
     EXPECT_EQ(pools.Get("Nope", {0, 0, 0}), nullptr);
     EXPECT_EQ(log->Texts(LogLevel::Error),

@@ -13,6 +13,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -93,7 +94,7 @@ public:
 
     std::size_t AddTrigger(PathTrigger trigger);
     const std::vector<PathTrigger>& triggers() const { return triggers_; }
-    void ClearTriggers() { triggers_.clear(); }
+    void ClearTriggers();
 
     // The triggers (filtered by their direction) and nodes passed going from one percent to
     // another, in travel order.
@@ -103,10 +104,17 @@ private:
     void Measure();
     std::size_t SegmentAt(double distance) const;
     bool Passed(double markDistance, double from, double to) const;
+    // The half-open range [first, last) of a list sorted by distance whose marks the passing
+    // rule counts between from and to.
+    template <class List, class DistanceOf>
+    std::pair<std::size_t, std::size_t> PassedRange(const List& sorted, DistanceOf distanceOf,
+                                                    double from, double to) const;
 
     std::vector<glm::vec3> nodes_;
     std::vector<double> cumulative_;  // distance from the first node to each node
     std::vector<PathTrigger> triggers_;
+    // Trigger indices by percent (ties by index), so a travel looks up only what it passes.
+    std::vector<std::size_t> triggersByPercent_;
 };
 
 }  // namespace engine

@@ -33,7 +33,9 @@ class Scene;
 class PhysicsWorld : public SceneSystem {
 public:
     static constexpr int kAllLayers = ~0;
-    static constexpr float kDefaultCellSize = 1.0f;
+    // Twice the game's pins and beads (about 0.2 across): a pin's query meets a few neighbours,
+    // not a whole metre of board.
+    static constexpr float kDefaultCellSize = 0.5f;
 
     explicit PhysicsWorld(Scene& scene);
 

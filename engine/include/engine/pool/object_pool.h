@@ -43,6 +43,10 @@ public:
     // error in the log) for an unknown pool. A dry pool grows and says so in the log.
     GameObject* Get(const std::string& name, const glm::vec3& position,
                     const glm::quat& rotation = glm::quat(1, 0, 0, 0));
+    // Makes resting objects in one go until the pool holds at least count, so that filling a
+    // large board does not grow it one object at a time. Quiet: the size is asked for. False for
+    // an unknown pool.
+    bool Reserve(const std::string& name, std::size_t count);
     // Takes an object back. keepParent leaves it hanging where it is (inactive).
     void Return(GameObject& object, bool keepParent = false);
     // Returns every active object that hangs under the root of a pool marked for clean-up.
@@ -75,7 +79,7 @@ private:
 
     Pool* Find(const std::string& name) const;
     Entry* FindEntry(const GameObject& object) const;
-    void Grow(Pool& pool, int count);
+    void Grow(Pool& pool, std::size_t count);
     Entry* TakeResting(Pool& pool);
     void Activate(Pool& pool, Entry& entry, const glm::vec3& position, const glm::quat& rotation);
 

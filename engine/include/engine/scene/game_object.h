@@ -39,7 +39,8 @@ public:
     void MarkPersistent() { persistent_ = true; }
 
     GameObject* parent() const { return parent_; }
-    const std::vector<GameObject*>& children() const { return children_; }
+    // In the order they were parented here.
+    const std::vector<GameObject*>& children() const;
     // Re-parents this object (null for the root). The transform keeps its world placement.
     void SetParent(GameObject* parent, bool keepWorldPosition = true);
 
@@ -72,7 +73,9 @@ private:
     void UpdateActiveInHierarchy();
     // Brings the components' hooks in line with the object being active (or not) in the scene.
     void ApplyActivity(bool active);
+    void AddChild(GameObject& child);
     void RemoveChild(GameObject& child);
+    void CompactChildren() const;
 
     Scene* scene_;
     std::string name_;
@@ -85,7 +88,12 @@ private:
     bool destroyRequested_ = false;  // Destroy was called on this object itself
     std::uint64_t serial_;
     GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
+    // A removed child leaves a hole (null) at its slot, so removal does not search or shift a
+    // long list; the holes are closed up before the list is next read, or when they outnumber
+    // the children.
+    mutable std::vector<GameObject*> children_;
+    mutable std::size_t childHoles_ = 0;
+    mutable std::size_t siblingSlot_ = 0;  // this object's slot in its parent's children_
     std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
 };
@@ -129,7 +137,7 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (T* own = GetComponent<T>()) return own;
-    for (GameObject* child : children_)
+    for (GameObject* child : children())
         if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
     return nullptr;
 }

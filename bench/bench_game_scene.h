@@ -1,0 +1,45 @@
+#pragma once
+// The real game scene for benchmarks: the shipped config (assets/config/game.json, so the pools
+// have their shipped sizes), a catalogue of one level, and the game's own log sink writing to a
+// file in a temporary folder. That sink also echoes every line to stderr: run the benchmarks
+// with 2>/dev/null to keep the report readable.
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/log/log.h"
+#include "engine/scene/scene.h"
+#include "game/scene/game_scene.h"
+#include "game/scene/level_catalogue_file.h"
+
+namespace bench {
+
+// The frame length of a frame that runs exactly one physics step.
+constexpr double kOneStepFrame = 0.02;
+constexpr double kFrame = 1.0 / 60.0;
+
+class BenchGameScene {
+public:
+    explicit BenchGameScene(const game::CatalogueLevel& level);
+    ~BenchGameScene();
+    BenchGameScene(const BenchGameScene&) = delete;
+    BenchGameScene& operator=(const BenchGameScene&) = delete;
+
+    engine::Scene& scene() { return *scene_; }
+    game::GameScene& game() { return *game_; }
+    // Puts the pointer down on a colour button and keeps it held.
+    void HoldButton(int index);
+
+    // The largest board of the shipped catalogue.
+    static const game::CatalogueLevel& LargestShippedLevel();
+    // A side x side picture of eight colours in diagonal stripes.
+    static const game::CatalogueLevel& StripedLevel(int side);
+
+private:
+    std::filesystem::path folder_;
+    std::shared_ptr<engine::LogSink> previousSink_;
+    std::unique_ptr<engine::Scene> scene_;
+    std::unique_ptr<game::GameScene> game_;
+};
+
+}  // namespace bench
