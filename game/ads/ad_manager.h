@@ -25,7 +25,7 @@
 #include "engine/scene/scene.h"
 #include "game/ads/i_ad_library.h"
 #include "game/ads/pending_ad_request.h"
-#include "game/core/enums.h"
+#include "game/shared/enums.h"
 #include "sdk/ads_mediation/i_ads_mediation_sdk.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "game/analytics/ga_logger.h"
 #include "game/analytics/tenjin_logger.h"
 #include "game/core/level_manager.h"
-#include "game/core/type_name.h"
+#include "game/shared/type_name.h"
 #include "sdk/analytics/analytics_sdks.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "engine/reactive/observable_value.h"
 #include "engine/scene/scene.h"
 #include "game/analytics/i_logger.h"
-#include "game/core/enums.h"
+#include "game/shared/enums.h"
 
 namespace game {
 

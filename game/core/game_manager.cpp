@@ -4,7 +4,7 @@
 #include "engine/present/audio_listener.h"
 #include "game/ads/ad_settings.h"
 #include "game/analytics/log_manager.h"
-#include "game/core/interstitial_step.h"
+#include "game/ads/interstitial_step.h"
 #include "game/core/level_manager.h"
 #include "game/core/level_state_manager.h"
 #include "game/economy/economy.h"

@@ -14,8 +14,8 @@
 #include "engine/reactive/observable_value.h"
 #include "engine/reactive/subscription_bag.h"
 #include "engine/scene/object_ref.h"
-#include "game/core/enums.h"
-#include "game/core/singleton.h"
+#include "game/shared/enums.h"
+#include "game/shared/singleton.h"
 
 namespace game {
 

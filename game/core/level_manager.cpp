@@ -5,7 +5,7 @@
 #include "game/ads/ad_settings.h"
 #include "game/analytics/log_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/interstitial_step.h"
+#include "game/ads/interstitial_step.h"
 #include "game/core/level.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/present/animator.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/scene/object_ref.h"
-#include "game/core/singleton.h"
+#include "game/shared/singleton.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/object_ref.h"
 #include "game/core/level_save_file.h"
-#include "game/core/singleton.h"
+#include "game/shared/singleton.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/reactive/subscription_bag.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
-#include "game/core/pools.h"
+#include "game/shared/pools.h"
 
 namespace engine {
 class Collider;

@@ -3,8 +3,8 @@
 // compact JSON array under "Economy" and announced as replace notifications on every change.
 
 #include "engine/reactive/observable_collection.h"
-#include "game/core/coin_types.h"
-#include "game/core/singleton.h"
+#include "game/shared/coin_types.h"
+#include "game/shared/singleton.h"
 
 namespace game {
 

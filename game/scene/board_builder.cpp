@@ -11,7 +11,7 @@
 #include "engine/space/camera.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/player_script.h"
-#include "game/core/tags.h"
+#include "game/shared/tags.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/present/mesh_filter.h"
 #include "engine/present/mesh_renderer.h"
 #include "engine/scene/scene.h"
-#include "game/core/tags.h"
+#include "game/shared/tags.h"
 
 namespace game {
 

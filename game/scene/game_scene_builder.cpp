@@ -16,7 +16,7 @@
 #include "game/economy/economy.h"
 #include "game/scene/board_builder.h"
 #include "game/scene/board_pools.h"
-#include "game/scene/level_path_builder.h"
+#include "game/board/level_path_builder.h"
 #include "game/scene/screen_builder.h"
 #include "game/ui/ui_manager.h"
 

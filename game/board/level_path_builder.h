@@ -12,7 +12,7 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "game/scene/level_image.h"
+#include "game/board/level_image.h"
 
 namespace game {
 
