@@ -9,6 +9,7 @@
 #include "game/analytics/ga_logger.h"
 #include "game/analytics/tenjin_logger.h"
 #include "game/core/level_manager.h"
+#include "game/shared/stored_keys.h"
 #include "game/shared/type_name.h"
 #include "sdk/analytics/analytics_sdks.h"
 
@@ -56,7 +57,7 @@ void LogManager::SetDefaultVariables() {
     isInitialized.SetValue(false);
 
     engine::Scene& owner = scene();
-    currentLevelIndex_ = owner.prefs().GetInt("Level", 0);
+    currentLevelIndex_ = StoredKeys::kLevel.Read(owner.prefs());
     auto& sdks = owner.GetSystem<sdk::AnalyticsSdks>();
     const engine::Settings& settings = owner.settings();
     loggers.clear();

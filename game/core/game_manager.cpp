@@ -33,15 +33,15 @@ void GameManager::OnCreate() {
 void GameManager::SetDefaultVariables() {
     levelState.SetValue(State::pause);
     engine::PrefsStore& prefs = scene().prefs();
-    soundEnabled.SetValue(prefs.GetInt(kSoundKey, 1) == 1);
-    hapticEnabled.SetValue(prefs.GetInt(kHapticKey, 1) == 1);
+    soundEnabled.SetValue(StoredKeys::kSound.Read(prefs) == 1);
+    hapticEnabled.SetValue(StoredKeys::kHaptic.Read(prefs) == 1);
     CountLaunch();
 }
 
 void GameManager::CountLaunch() {
     engine::PrefsStore& prefs = scene().prefs();
-    _openCount = prefs.GetInt(kOpenCountKey, 0) + 1;
-    prefs.SetInt(kOpenCountKey, _openCount);
+    _openCount = StoredKeys::kOpenCount.Read(prefs) + 1;
+    StoredKeys::kOpenCount.Write(prefs, _openCount);
     prefs.Save();
     engine::Log::Info(std::to_string(_openCount) + " Open Count");
 }
@@ -54,12 +54,12 @@ void GameManager::SubscribeListeners() {
 void GameManager::ApplySound(bool enabled) {
     engine::Log::Info(std::string("Sound Enabled") + (enabled ? "True" : "False"));
     scene().GetSystem<engine::AudioListener>().SetVolume(enabled ? 1.0f : 0.0f);
-    scene().prefs().SetInt(kSoundKey, enabled ? 1 : 0);
+    StoredKeys::kSound.Write(scene().prefs(), enabled ? 1 : 0);
     scene().prefs().Save();
 }
 
 void GameManager::ApplyHaptics(bool enabled) {
-    scene().prefs().SetInt(kHapticKey, enabled ? 1 : 0);
+    StoredKeys::kHaptic.Write(scene().prefs(), enabled ? 1 : 0);
     scene().prefs().Save();
 }
 

@@ -16,6 +16,7 @@
 #include "engine/scene/object_ref.h"
 #include "game/shared/enums.h"
 #include "game/shared/singleton.h"
+#include "game/shared/stored_keys.h"
 
 namespace game {
 
@@ -23,10 +24,6 @@ class UiManager;
 
 class GameManager : public Singleton<GameManager> {
 public:
-    static constexpr const char* kSoundKey = "sound";
-    static constexpr const char* kHapticKey = "haptic";
-    static constexpr const char* kOpenCountKey = "OpenCount";
-
     // Launches so far, this one included.
     int openCount() const { return _openCount; }
 

@@ -11,7 +11,7 @@
 namespace game {
 
 void LevelManager::SetDefaultVariables() {
-    currentLevelIndex.SetValue(scene().prefs().GetInt(kLevelKey, 0));
+    currentLevelIndex.SetValue(StoredKeys::kLevel.Read(scene().prefs()));
 }
 
 int LevelManager::realLevel() const {
@@ -37,7 +37,7 @@ void LevelManager::StartLevel() {
     engine::Log::Info("Start Level");
     if (paperAnimator) paperAnimator->gameObject().SetActive(false);
     level->gameObject().SetActive(true);
-    scene().prefs().SetInt(kLevelKey, currentLevelIndex.Value());
+    StoredKeys::kLevel.Write(scene().prefs(), currentLevelIndex.Value());
     level->StartLevel();
     if (LogManager* hub = LogManager::instance.Get())
         hub->LogLevelState(currentLevelIndex.Value(), Enums::LevelState::start);

@@ -9,11 +9,11 @@ namespace game {
 
 LevelSaveFile LevelStateManager::LoadLevelSave() {
     engine::PrefsStore& prefs = scene().prefs();
-    if (!prefs.HasKey(kSaveKey) || !GameManager::Instance().enebleSaveGame) {
+    if (!prefs.HasKey(StoredKeys::kLevelState.name) || !GameManager::Instance().enebleSaveGame) {
         engine::Log::Info("NO save file");
         return UseFreshRecord();
     }
-    std::optional<LevelSaveFile> stored = LevelSaveFile::FromJsonText(prefs.GetString(kSaveKey));
+    std::optional<LevelSaveFile> stored = LevelSaveFile::FromJsonText(StoredKeys::kLevelState.Read(prefs));
     if (stored) {
         _levelSaveFile = *stored;
         LevelManager& levels = LevelManager::Instance();
@@ -35,7 +35,7 @@ LevelSaveFile LevelStateManager::LoadLevelSave() {
 }
 
 void LevelStateManager::DeleteLevelState() {
-    scene().prefs().DeleteKey(kSaveKey);
+    scene().prefs().DeleteKey(StoredKeys::kLevelState.name);
     _levelSaveFile.itemCount = 0;
     _levelSaveFile.followerPercent = 0;
 }

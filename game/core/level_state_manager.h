@@ -5,6 +5,7 @@
 #include "engine/scene/object_ref.h"
 #include "game/core/level_save_file.h"
 #include "game/shared/singleton.h"
+#include "game/shared/stored_keys.h"
 
 namespace game {
 
@@ -13,8 +14,6 @@ class PlayerScript;
 class LevelStateManager : public Singleton<LevelStateManager> {
 public:
     using LevelSaveFile = game::LevelSaveFile;
-
-    static constexpr const char* kSaveKey = "LevelState";
 
     engine::ComponentRef<PlayerScript> _playerScript;
     LevelSaveFile _levelSaveFile;

@@ -13,9 +13,9 @@ namespace game {
 
 void PlayerScript::SetDefaultVariables() {
     engine::PrefsStore& prefs = scene().prefs();
-    std::string shape = prefs.GetString(kActiveHamaKey, ToString(Pools::Pin));
+    std::string shape = StoredKeys::kActiveHama.Read(prefs);
     activeHamaPool = ParseEnum<Pools>(shape).value_or(Pools::Pin);
-    health.SetValue(std::max(prefs.GetInt(kHealthKey, defaultHealth), minHealth));
+    health.SetValue(std::max(StoredKeys::kHealth.Read(prefs, defaultHealth), minHealth));
 }
 
 void PlayerScript::SubscribeListeners() {

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "game/shared/pools.h"
+#include "game/shared/stored_keys.h"
 
 namespace engine {
 class Collider;
@@ -20,9 +21,6 @@ namespace game {
 
 class PlayerScript : public engine::Component {
 public:
-    static constexpr const char* kActiveHamaKey = "ActiveHama";
-    static constexpr const char* kHealthKey = "Health";
-
     // The laid beads and the triggers of their pins, the most recent on top.
     std::stack<engine::ObjectRef> hamaObjects;
     std::stack<engine::ComponentRef<engine::Collider>> pinColliders;
@@ -32,7 +30,7 @@ public:
     bool autoPlay = false;
     engine::ObjectRef ironObject;
     engine::ObservableValue<int> health{3};
-    int defaultHealth = 3;
+    int defaultHealth = StoredKeys::kHealth.fallback;
     int minHealth = 3;
     Pools activeHamaPool = Pools::Pin;
 
