@@ -6,8 +6,15 @@ namespace game {
 
 std::vector<glm::vec3> LevelPathBuilder::Nodes(int width, int height) const {
     std::vector<glm::vec3> nodes = PinCentres(width, height);
+    if (nodes.empty()) return nodes;
     std::reverse(nodes.begin(), nodes.end());
+    nodes.push_back(LeadIn(width, height));
     return nodes;
+}
+
+glm::vec3 LevelPathBuilder::LeadIn(int width, int height) const {
+    glm::vec3 pin0 = PinCentre(CellOfPin(0, width, height), width, height, nodeHeight_);
+    return pin0 - glm::vec3(kPinSpacing, 0, 0);
 }
 
 std::vector<glm::vec3> LevelPathBuilder::PinCentres(int width, int height) const {

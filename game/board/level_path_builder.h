@@ -8,7 +8,9 @@
 // pin spacing (0.25) apart.
 //
 // The dispenser travels its route from percent 1.0 toward 0.0, so the node list (in increasing
-// percent) runs backwards: the last pin first and pin 0 at the percent-1.0 end.
+// percent) runs backwards: from the last pin down to pin 0, and on to a lead-in point one pin
+// spacing to the left of pin 0 at the percent-1.0 end. A fresh board's dispenser waits on the lead-in,
+// clear of every pin, so its first step is the one that reaches pin 0.
 
 #include <glm/vec3.hpp>
 #include <vector>
@@ -25,7 +27,7 @@ public:
 
     explicit LevelPathBuilder(float nodeHeight = kPinHeight) : nodeHeight_(nodeHeight) {}
 
-    // The route's nodes in increasing percent: from the last pin to pin 0.
+    // The route's nodes in increasing percent: from the last pin to pin 0, then the lead-in.
     std::vector<glm::vec3> Nodes(int width, int height) const;
     std::vector<glm::vec3> Nodes(const LevelImage& image) const {
         return Nodes(image.width, image.height);
@@ -33,6 +35,10 @@ public:
 
     // The pin centres in pin order, at the node height.
     std::vector<glm::vec3> PinCentres(int width, int height) const;
+
+    // Where a fresh board's dispenser waits: one pin spacing before pin 0, continuing pin 0's
+    // row (which runs left to right) backwards.
+    glm::vec3 LeadIn(int width, int height) const;
 
     // The board cell of pin index `pin` on a width x height board.
     static PixelCell CellOfPin(int pin, int width, int height);

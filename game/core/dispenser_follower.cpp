@@ -31,6 +31,10 @@ void DispenserFollower::SetPercent(double percent, bool checkTriggers, bool hand
     SetPercent(percent, checkTriggers);
 }
 
+void DispenserFollower::MarkNextPin() {
+    PlaceCone(followSpeed);
+}
+
 double DispenserFollower::FrameDistance(double dt) const {
     if (followMode == engine::FollowMode::Uniform) return followSpeed;
     return PathFollower::FrameDistance(dt);
@@ -45,13 +49,13 @@ bool DispenserFollower::StepAllowedNow() {
     }
     bool held = pointer.GetMouseButton();
     if (held) {
-        if (currentMoveTimeOut < moveTimeOut || locked) {
+        if (currentMoveTimeOut < moveTimeOut - kTimeTolerance || locked) {
             currentMoveTimeOut = moveTimeOut;
             return false;
         }
         currentMoveTimeOut -= 0.5 * FrameTime();
     }
-    if (now < lastClickTime + currentMoveTimeOut) return false;
+    if (now + kTimeTolerance < lastClickTime + currentMoveTimeOut) return false;
     if (!autoMove && !held) return false;
     return GameManager::Instance().levelState.Value() == Enums::LevelState::start;
 }

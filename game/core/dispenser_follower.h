@@ -27,6 +27,10 @@ public:
     static constexpr double kStepBackDistance = BoardGeometry::kPinSpacing;
     // Added to moveTimeOut after a release: the first interval of a new press.
     static constexpr double kReleaseDelay = 0.2;
+    // Times and intervals are sums of frame times, so an interval that has exactly passed may
+    // read a hair short. Comparisons allow this much, so such ties fall as exact arithmetic says
+    // (far below any frame time).
+    static constexpr double kTimeTolerance = 1e-6;
 
     bool autoMove = false;
     double moveTimeOut = 0.075;
@@ -42,6 +46,8 @@ public:
     using engine::PathFollower::SetPercent;
     // Our paths have no junctions, so handleJunctions changes nothing.
     void SetPercent(double percent, bool checkTriggers, bool handleJunctions);
+    // Puts the guide cone on the next pin: one step further along the route in `direction`.
+    void MarkNextPin();
 
 protected:
     // A uniform follower moves a whole step per run, not a speed times the frame time.

@@ -7,6 +7,7 @@
 #include "game/ads/interstitial_step.h"
 #include "game/core/level_manager.h"
 #include "game/core/level_state_manager.h"
+#include "game/core/saturating_count.h"
 #include "game/economy/economy.h"
 #include "game/ui/ui_manager.h"
 
@@ -40,7 +41,11 @@ void GameManager::SetDefaultVariables() {
 
 void GameManager::CountLaunch() {
     engine::PrefsStore& prefs = scene().prefs();
-    _openCount = StoredKeys::kOpenCount.Read(prefs) + 1;
+    int stored = StoredKeys::kOpenCount.Read(prefs);
+    if (stored >= kCountLimit)
+        engine::Log::Warning("OpenCount is at its limit " + std::to_string(stored) +
+                             " and is not counted up");
+    _openCount = SaturatingIncrement(stored);
     StoredKeys::kOpenCount.Write(prefs, _openCount);
     prefs.Save();
     engine::Log::Info(std::to_string(_openCount) + " Open Count");
@@ -76,7 +81,10 @@ void GameManager::StartGame() {
 void GameManager::StartLevel(int levelIndex) {
     InterstitialStep::Run(AdSettings::Instance().showAdsOnLevelEndAfter, true,
                           WhileAlive([levelIndex](GameManager& self) {
-                              LevelManager::Instance().currentLevelIndex.SetValue(levelIndex);
+                              // The level list may start a level while another board is shown.
+                              LevelManager& levels = LevelManager::Instance();
+                              levels.EndShownLevels();
+                              levels.currentLevelIndex.SetValue(levelIndex);
                               self.StartGame();
                           }));
 }

@@ -7,6 +7,7 @@
 #include "game/core/game_manager.h"
 #include "game/ads/interstitial_step.h"
 #include "game/core/level.h"
+#include "game/core/saturating_count.h"
 
 namespace game {
 
@@ -48,6 +49,17 @@ void LevelManager::EndLevel() {
     if (Level* level = currentLevel()) level->EndLevel();
 }
 
+void LevelManager::EndShownLevels() {
+    bool cleared = false;
+    for (const engine::ComponentRef<Level>& entry : levels) {
+        Level* level = entry.Get();
+        if (!level || !level->gameObject().activeSelf()) continue;
+        if (!cleared) ClearLevel();
+        cleared = true;
+        level->EndLevel();
+    }
+}
+
 void LevelManager::RestartLevel() {
     EndLevel();
     StartLevel();
@@ -55,13 +67,21 @@ void LevelManager::RestartLevel() {
 
 void LevelManager::StartNextLevel() {
     EndLevel();
-    currentLevelIndex.SetValue(currentLevelIndex.Value() + 1);
+    AdvanceIndex();
     StartLevel();
 }
 
 void LevelManager::SkipLevel() {
     EndLevel();
-    currentLevelIndex.SetValue(currentLevelIndex.Value() + 1);
+    AdvanceIndex();
+}
+
+void LevelManager::AdvanceIndex() {
+    int index = currentLevelIndex.Value();
+    if (index >= kCountLimit)
+        engine::Log::Warning("The level index is at its limit " + std::to_string(index) +
+                             " and does not advance");
+    currentLevelIndex.SetValue(SaturatingIncrement(index));
 }
 
 void LevelManager::ClearLevel() {

@@ -42,6 +42,9 @@ public:
     void StartLevel();
     void RestartLevel();
     void EndLevel();
+    // Tears down every level object still shown, whatever the index says, with the beads and
+    // effects, so that the next build is the only board on screen.
+    void EndShownLevels();
     void StartNextLevel();
     void SkipLevel();
     void StartNextStage();
@@ -51,6 +54,8 @@ public:
     void ArrangeColorButtons(int /*colorsCount*/) {}
 
 private:
+    // One level on, stopping at the int limit a tampered stored index may sit at.
+    void AdvanceIndex();
     void BeginIronStage();
     static void SetShown(const engine::ObjectRef& object, bool shown);
 };

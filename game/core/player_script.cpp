@@ -5,6 +5,7 @@
 #include "engine/path/path_follower.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
+#include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
@@ -29,8 +30,9 @@ void PlayerScript::RearmForLevelStart() {
     Level* level = LevelManager::Instance().currentLevel();
     engine::PathFollower* dispenser = follower();
     if (level && dispenser) dispenser->SetPath(level->levelSpline);
-    if (engine::GameObject* cone = GameManager::Instance().indicaterCone.Get())
-        cone->transform().SetPosition(transform().position());
+    // The dispenser stands one pin before the next pin to fill (on a fresh board, on the
+    // route's lead-in), so the cone goes one step ahead of it, onto that pin.
+    if (auto* stepping = dynamic_cast<DispenserFollower*>(dispenser)) stepping->MarkNextPin();
     if (engine::Collider* own = trigger()) own->SetEnabled(true);
     if (health.Value() <= 0) health.SetValue(minHealth);
 }

@@ -27,7 +27,8 @@ void UiManager::SubscribeListeners() {
         }));
     subscriptions_.Add(LevelManager::Instance().currentLevelIndex.Subscribe([this](int index) {
         if (engine::UiText* text = levelText.Get())
-            text->SetText("LEVEL " + std::to_string(index + 1));
+            // Widened: a tampered stored index may sit at the int limit.
+            text->SetText("LEVEL " + std::to_string(static_cast<long long>(index) + 1));
     }));
 }
 

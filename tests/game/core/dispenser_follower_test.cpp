@@ -113,6 +113,14 @@ protected:
 
     double now() const { return scene.clock().time(); }
 
+    // The frame indices (0 = the first frame run) on which the dispenser stepped.
+    static std::vector<int> StepFrames(const std::vector<FrameRecord>& frames) {
+        std::vector<int> steps;
+        for (std::size_t i = 0; i < frames.size(); ++i)
+            if (frames[i].stepped) steps.push_back(static_cast<int>(i));
+        return steps;
+    }
+
     glm::vec2 ScreenPoint(const glm::vec3& world) {
         glm::vec3 screen = engine::Camera::main(scene)->WorldToScreenPoint(world);
         return {screen.x, screen.y};
@@ -122,7 +130,7 @@ protected:
     // Lifts the finger and runs the frame of the release.
     void Release() {
         scene.input().ReleasePointer(scene.input().mousePosition());
-        scene.Frame(kFrame);
+        scene.Frame(frame);
     }
     // A press and release within one frame, leaving the pointer over the target.
     void Tap(const GameObject& target) {
@@ -136,7 +144,7 @@ protected:
         std::size_t attempts = 0;
         for (double end = now() + seconds; now() < end - 1e-9 && attempts < untilAttempts;) {
             double before = follower->percent();
-            scene.Frame(kFrame);
+            scene.Frame(frame);
             frames.push_back({now(), follower->lastClickTime == now(),
                               follower->percent() != before, follower->percent(),
                               follower->currentMoveTimeOut, cone->transform().position()});
@@ -146,6 +154,8 @@ protected:
     }
 
     std::shared_ptr<engine::LogCapture> log;
+    // The time of each frame Run, Release and Tap run.
+    double frame = kFrame;
     engine::Scene scene;
     GameManager* manager = nullptr;
     GameObject* finger = nullptr;
@@ -214,19 +224,41 @@ TEST_F(DispenserFollowerTest, HoldingLongAfterAReleaseStepsAtOnceThenEverFaster)
     EXPECT_LT(steps[2].time - steps[1].time, steps[1].time - steps[0].time);
 }
 
-TEST_F(DispenserFollowerTest, AtTheFloorAHeldButtonStepsAboutEveryMoveTimeOut) {
-    // A longer route, so that the steps do not run out while the interval shrinks.
-    path->SetNodes({{-4, 0, 0}, {1, 0, 0}});
-    follower->SetPercent(1.0);
-    PressOn(*button);
-    std::vector<FrameRecord> steps = Steps(Run(2.0));
-    ASSERT_GE(steps.size(), 12u);
-    for (std::size_t i = 1; i < steps.size(); ++i) {
-        if (steps[i - 1].time < 1.0 + 0.5) continue;  // still shrinking
-        double gap = steps[i].time - steps[i - 1].time;
-        EXPECT_GE(gap, follower->moveTimeOut - 0.5 * kFrame);
-        EXPECT_LE(gap, follower->moveTimeOut + 2 * kFrame);
+// At 60 frames a second, where frame times are not exact in binary: an interval that has
+// exactly passed must count as passed, as it does in exact arithmetic.
+class SixtyFpsTest : public DispenserFollowerTest {
+protected:
+    SixtyFpsTest() {
+        frame = 1.0 / 60;
+        // A long route, so that the steps do not run out.
+        path->SetNodes({{-9, 0, 0}, {1, 0, 0}});
+        follower->SetPercent(1.0);
     }
+};
+
+TEST_F(SixtyFpsTest, AtTheFloorAHeldButtonStepsEveryFourFrames) {
+    // A first press goes straight to the floor: the interval is put back to moveTimeOut on its
+    // first frame, and from then on every other frame; in between, 4/60 s = 0.075 - 1/120 has
+    // passed exactly every fourth frame.
+    PressOn(*button);
+    std::vector<int> steps = StepFrames(Run(2.0));
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps[0], 1);
+    EXPECT_EQ(steps.size(), 30u) << "frames 1, 5, ..., 117 of 120";
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i] - steps[i - 1], 4) << "step " << i << " on frame " << steps[i];
+}
+
+TEST_F(SixtyFpsTest, HeldStepsAfterAReleaseLandOnTheFramesOfExactArithmetic) {
+    PressAt(kEmptyArea);
+    Run(frame);
+    Release();
+    Run(1.0);
+    PressOn(*button);
+    std::vector<int> steps = StepFrames(Run(1.0));
+    // Intervals 0.275 - k/120 from the press; at the floor 0.075 and 0.075 - 1/120 alternate.
+    const std::vector<int> expected = {0, 11, 18, 23, 28, 32, 36, 40, 44, 48, 52, 56};
+    EXPECT_EQ(steps, expected);
 }
 
 // With automatic stepping and the pointer up, the interval does not shrink: the dispenser

@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/pool/object_pool.h"
 #include "engine/present/audio_listener.h"
 #include "engine/present/particle_effect.h"
+#include "engine/present/ui_text.h"
 #include "engine/storage/prefs_store.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/i_logger.h"
@@ -107,6 +110,57 @@ TEST_F(GameManagerTest, ThirdLaunchReadsThreeOpenings) {
     EXPECT_TRUE(log->Contains("3 Open Count"));
 }
 
+TEST_F(GameManagerTest, StoredCountersAtTheIntLimitStopThereInsteadOfOverflowing) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    using Step = std::function<void(GameTestScene&)>;
+    const Step none = [](GameTestScene&) {};
+    const Step nextLevel = [](GameTestScene& run) { run.game().gameManager()->StartNextLevel(); };
+    const Step skip = [](GameTestScene& run) { run.game().gameManager()->SkipLevel(); };
+    const auto launches = [](GameTestScene& run) { return run.game().gameManager()->openCount(); };
+    const auto index = [](GameTestScene& run) {
+        return run.game().levelManager()->currentLevelIndex.Value();
+    };
+    struct Case {
+        std::string name;
+        const char* key;
+        int stored;
+        Step step;
+        std::function<int(GameTestScene&)> value;
+        int expected;
+        bool warns;  // "at its limit"
+    };
+    const Case table[] = {
+        {"launch below the limit", "OpenCount", kMax - 1, none, launches, kMax, false},
+        {"launch at the limit", "OpenCount", kMax, none, launches, kMax, true},
+        {"next level below the limit", "Level", kMax - 1, nextLevel, index, kMax, false},
+        {"next level at the limit", "Level", kMax, nextLevel, index, kMax, true},
+        {"skip at the limit", "Level", kMax, skip, index, kMax, true},
+    };
+    for (const Case& c : table) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        GameTestOptions options = Levels(3);
+        options.prefsFile = folder / "prefs.db";
+        GameTestScene run(std::move(options));
+        run.prefs().SetInt(c.key, c.stored);
+        log->Clear();
+        run.Relaunch();
+        c.step(run);
+
+        EXPECT_EQ(c.value(run), c.expected);
+        std::vector<std::string> texts = log->Texts();
+        EXPECT_EQ(std::any_of(texts.begin(), texts.end(),
+                              [](const std::string& text) {
+                                  return text.find("at its limit") != std::string::npos;
+                              }),
+                  c.warns);
+        if (std::string(c.key) == "OpenCount")
+            EXPECT_EQ(run.prefs().GetInt(c.key), c.expected);
+        else
+            EXPECT_EQ(run.game().uiManager()->levelText->text(), "LEVEL 2147483648");
+    }
+}
+
 TEST_F(GameManagerTest, SoundTurnedOffStaysOffAfterARelaunch) {
     GameTestOptions options = SavedLevels(1);
     GameTestScene run(std::move(options));
@@ -161,6 +215,37 @@ TEST_F(GameManagerTest, StartLevelPlaysTheChosenIndex) {
     EXPECT_EQ(run.game().gameManager()->levelState.Value(), State::start);
     EXPECT_TRUE(run.game().levels()[2]->gameObject().activeSelf());
     EXPECT_EQ(run.prefs().GetInt("Level"), 2);
+}
+
+TEST_F(GameManagerTest, StartLevelWhileABoardIsShownTearsThatBoardDownFirst) {
+    // Two boards on the same pin places, so that a board left standing would meet the dispenser.
+    GameTestOptions options;
+    options.levels = {MakeLevel("Level_A", FilledPicture(4, 1, colours::Red)),
+                      MakeLevel("Level_B", FilledPicture(4, 1, colours::Red))};
+    GameTestScene run(std::move(options));
+    // Level_A resumes with two beads laid.
+    run.prefs().SetString("LevelState", R"({"levelID":0,"wrongItems":null,"followerPercent":1,)"
+                                        R"("itemCount":2,"levelName":"Level_A"})");
+    game::GameManager& manager = *run.game().gameManager();
+    manager.StartGame();
+    engine::ObjectPool& pools = run.scene().GetSystem<engine::ObjectPool>();
+    ASSERT_EQ(pools.ActiveCount("Pin"), 2u);
+    run.Frames(2);
+
+    manager.StartLevel(1);
+    std::vector<game::Level*> levels = run.game().levels();
+    EXPECT_FALSE(levels[0]->gameObject().activeSelf());
+    EXPECT_EQ(levels[0]->totalPins(), 0);
+    EXPECT_TRUE(levels[1]->gameObject().activeSelf());
+    EXPECT_EQ(pools.ActiveCount("BackPin"), 4u) << "only the new board's pins stand";
+    EXPECT_EQ(pools.ActiveCount("Pin"), 0u) << "the old board's beads went back";
+
+    auto& contacts = run.game().dispenser()->AddComponent<PinContacts>();
+    run.PressButton(0);
+    run.Frames(60);
+    run.ReleasePointer();
+    run.Frames(1);
+    EXPECT_EQ(contacts.met, levels[1]->pinParent->children()) << "only the shown board answers";
 }
 
 TEST_F(GameManagerTest, ReachingIndexTwoGrantsATicketAndOpensTheFortunePanel) {

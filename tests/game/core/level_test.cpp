@@ -145,10 +145,33 @@ TEST_F(LevelTest, FreshBoardPutsTheDispenserAtTheStartOfTheRoute) {
     game::DispenserFollower& follower = *run.game().follower();
     EXPECT_DOUBLE_EQ(follower.percent(), 1.0);
     EXPECT_EQ(follower.path(), run.game().levels()[0]->levelSpline);
+    // The percent-1.0 end is the lead-in, one pin spacing before pin 0 on its row.
     glm::vec3 at = run.game().dispenser()->transform().position();
     glm::vec3 pin0 = Pins(*run.game().levels()[0])[0]->transform().position();
-    EXPECT_NEAR(glm::distance(at, pin0), 0, 1e-5) << "pin 0 sits at the percent-1.0 end";
+    EXPECT_NEAR(at.x, pin0.x - 0.25f, 1e-5);
+    EXPECT_NEAR(at.z, pin0.z, 1e-5);
     EXPECT_EQ(run.game().player()->currentIndex, 0);
+}
+
+TEST_F(LevelTest, HoldingPinZerosColourMeetsEveryPinInPinOrderFromPinZero) {
+    GameTestScene run(OneLevel(FilledPicture(4, 1, Red)));
+    auto& contacts = run.game().dispenser()->AddComponent<PinContacts>();
+    run.game().gameManager()->StartGame();
+    std::vector<engine::GameObject*> pins = Pins(*run.game().levels()[0]);
+    ASSERT_EQ(pins.size(), 4u);
+
+    // Before the first step nothing is met, and the cone marks pin 0.
+    run.Frames(30);
+    EXPECT_TRUE(contacts.met.empty()) << "met a pin before any colour was chosen";
+    glm::vec3 cone = run.game().guideCone()->transform().position();
+    EXPECT_NEAR(cone.x, pins[0]->transform().position().x, 1e-6);
+    EXPECT_NEAR(cone.z, pins[0]->transform().position().z, 1e-6);
+
+    run.PressButton(0);
+    run.Frames(60);
+    run.ReleasePointer();
+    run.Frames(1);
+    EXPECT_EQ(contacts.met, pins) << "pins 0, 1, 2, 3, each once, in that order";
 }
 
 TEST_F(LevelTest, ResumingRestoresTheLaidBeadsWithTheirWrongColours) {

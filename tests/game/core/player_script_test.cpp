@@ -80,8 +80,11 @@ TEST(PlayerScript, LevelStartRearmsTheDispenserAndRefillsOnlyAnEmptyHealth) {
         run.game().gameManager()->StartGame();
         EXPECT_FALSE(run.game().iron()->activeSelf());
         EXPECT_EQ(run.game().follower()->path(), run.game().levels()[0]->levelSpline);
-        EXPECT_EQ(run.game().guideCone()->transform().position(),
-                  run.game().dispenser()->transform().position());
+        // On pin 0, one step ahead of the dispenser waiting on the route's lead-in.
+        glm::vec3 pin0 = run.game().levels()[0]->pinParent->children()[0]->transform().position();
+        glm::vec3 cone = run.game().guideCone()->transform().position();
+        EXPECT_NEAR(cone.x, pin0.x, 1e-6);
+        EXPECT_NEAR(cone.z, pin0.z, 1e-6);
         EXPECT_TRUE(player.trigger()->enabled());
         EXPECT_EQ(player.health.Value(), c.expected);
     }

@@ -130,9 +130,11 @@ TEST_F(GameSceneBuilderTest, LevelStartReArmsTheDispenser) {
     EXPECT_TRUE(player.trigger()->enabled());
     EXPECT_EQ(player.health.Value(), 3);
     EXPECT_FALSE(run.game().iron()->activeSelf());
-    EXPECT_NEAR(glm::distance(run.game().guideCone()->transform().position(),
-                              run.game().dispenser()->transform().position()),
-                0, 1e-6);
+    // The cone marks pin 0, one step ahead of the dispenser waiting on the route's lead-in.
+    glm::vec3 pin0 = run.game().levels()[1]->pinParent->children()[0]->transform().position();
+    glm::vec3 cone = run.game().guideCone()->transform().position();
+    EXPECT_NEAR(cone.x, pin0.x, 1e-6);
+    EXPECT_NEAR(cone.z, pin0.z, 1e-6);
 }
 
 TEST_F(GameSceneBuilderTest, IronPaperAndPoolsAreInPlace) {

@@ -2,6 +2,7 @@
 
 #include "engine/io/settings.h"
 #include "game/ads/ad_manager.h"
+#include "game/core/tags.h"
 #include "game/scene/game_scene_builder.h"
 
 namespace testing_support {
@@ -32,6 +33,10 @@ std::vector<game::CatalogueLevel> NumberedLevels(int count) {
 
 engine::Color ColorOf(game::Rgba8 pixel) {
     return engine::Color::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+void PinContacts::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().CompareTag(game::Tags::Pin)) met.push_back(&other.gameObject());
 }
 
 GameTestScene::GameTestScene(GameTestOptions options) : options_(std::move(options)) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/physics/collider.h"
 #include "engine/present/color.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/json.h"
@@ -40,6 +41,12 @@ game::CatalogueLevel MakeLevel(std::string name, game::LevelImage picture);
 // count levels named "Level_0", "Level_1", ..., each a 2 x 1 picture.
 std::vector<game::CatalogueLevel> NumberedLevels(int count);
 engine::Color ColorOf(game::Rgba8 pixel);
+
+// Put on the dispenser: the pins its trigger meets, in order.
+struct PinContacts : engine::Component {
+    std::vector<engine::GameObject*> met;
+    void OnTriggerEnter(engine::Collider& other) override;
+};
 
 // An ad library whose interstitials are always ready and stay on screen until the test closes
 // them through the ad manager; it has no rewarded or MREC ads.
