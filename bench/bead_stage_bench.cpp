@@ -19,7 +19,7 @@
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
 #include "game/scene/game_scene_builder.h"
-#include "game/scene/level_path_builder.h"
+#include "game/board/level_path_builder.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "game/scene/game_scene.h"
-#include "game/scene/level_catalogue_file.h"
+#include "game/board/level_catalogue_file.h"
 
 namespace bench {
 

@@ -47,7 +47,7 @@ void BM_PauseSave_128x128With1000WrongBeads(benchmark::State& state) {
 
         for (auto _ : state) scene.SendAppPause(true);
         state.counters["record bytes"] =
-            static_cast<double>(scene.prefs().GetString(game::LevelStateManager::kSaveKey).size());
+            static_cast<double>(scene.prefs().GetString(game::StoredKeys::kLevelState.name).size());
     }
     std::filesystem::remove_all(folder);
     engine::Log::SetSink(std::move(previousSink));

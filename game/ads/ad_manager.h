@@ -28,8 +28,9 @@
 #include "game/ads/ad_pacing.h"
 #include "game/ads/i_ad_library.h"
 #include "game/ads/pending_ad_request.h"
-#include "game/core/enums.h"
-#include "game/core/singleton.h"
+#include "game/shared/enums.h"
+#include "game/shared/singleton.h"
+#include "game/shared/enums.h"
 #include "sdk/ads_mediation/i_ads_mediation_sdk.h"
 
 namespace game {

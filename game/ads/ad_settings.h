@@ -2,7 +2,7 @@
 // Where the level flow asks for interstitials: before or after the stage-end step, before the
 // level result is applied or before the next level starts. Set on the scene object.
 
-#include "game/core/singleton.h"
+#include "game/shared/singleton.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "engine/scene/component.h"
-#include "game/core/enums.h"
+#include "game/shared/enums.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/enums.h"
+#include "game/shared/enums.h"
 
 namespace game {
 

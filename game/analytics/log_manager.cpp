@@ -8,7 +8,8 @@
 #include "game/analytics/facebook_logger.h"
 #include "game/analytics/ga_logger.h"
 #include "game/analytics/tenjin_logger.h"
-#include "game/core/type_name.h"
+#include "game/shared/stored_keys.h"
+#include "game/shared/type_name.h"
 #include "sdk/analytics/analytics_sdks.h"
 
 namespace game {
@@ -55,7 +56,7 @@ void LogManager::SetDefaultVariables() {
     isInitialized.SetValue(false);
 
     engine::Scene& owner = scene();
-    currentLevelIndex_ = owner.prefs().GetInt("Level", 0);
+    currentLevelIndex_ = StoredKeys::kLevel.Read(owner.prefs());
     auto& sdks = owner.GetSystem<sdk::AnalyticsSdks>();
     const engine::Settings& settings = owner.settings();
     loggers.clear();

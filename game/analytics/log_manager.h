@@ -19,8 +19,9 @@
 #include "engine/reactive/observable_value.h"
 #include "engine/scene/scene.h"
 #include "game/analytics/i_logger.h"
-#include "game/core/enums.h"
-#include "game/core/singleton.h"
+#include "game/shared/enums.h"
+#include "game/shared/singleton.h"
+#include "game/shared/enums.h"
 
 namespace game {
 

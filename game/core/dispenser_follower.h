@@ -13,6 +13,7 @@
 // The routes run from percent 1 toward 0, so StepBackward always goes toward percent 1.
 
 #include "engine/path/path_follower.h"
+#include "game/board/board_geometry.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +24,7 @@ namespace game {
 class DispenserFollower : public engine::PathFollower {
 public:
     // A step back after a bounce or an undo is one pin, whatever followSpeed is.
-    static constexpr double kStepBackDistance = 0.25;
+    static constexpr double kStepBackDistance = BoardGeometry::kPinSpacing;
     // Added to moveTimeOut after a release: the first interval of a new press.
     static constexpr double kReleaseDelay = 0.2;
     // Times and intervals are sums of frame times, so an interval that has exactly passed may

@@ -4,10 +4,10 @@
 #include "engine/present/audio_listener.h"
 #include "game/ads/ad_settings.h"
 #include "game/analytics/log_manager.h"
-#include "game/core/interstitial_step.h"
+#include "game/ads/interstitial_step.h"
 #include "game/core/level_manager.h"
 #include "game/core/level_state_manager.h"
-#include "game/core/saturating_count.h"
+#include "game/shared/saturating_count.h"
 #include "game/economy/economy.h"
 #include "game/ui/ui_manager.h"
 
@@ -34,19 +34,19 @@ void GameManager::OnCreate() {
 void GameManager::SetDefaultVariables() {
     levelState.SetValue(State::pause);
     engine::PrefsStore& prefs = scene().prefs();
-    soundEnabled.SetValue(prefs.GetInt(kSoundKey, 1) == 1);
-    hapticEnabled.SetValue(prefs.GetInt(kHapticKey, 1) == 1);
+    soundEnabled.SetValue(StoredKeys::kSound.Read(prefs) == 1);
+    hapticEnabled.SetValue(StoredKeys::kHaptic.Read(prefs) == 1);
     CountLaunch();
 }
 
 void GameManager::CountLaunch() {
     engine::PrefsStore& prefs = scene().prefs();
-    int stored = prefs.GetInt(kOpenCountKey, 0);
+    int stored = StoredKeys::kOpenCount.Read(prefs);
     if (stored >= kCountLimit)
         engine::Log::Warning("OpenCount is at its limit " + std::to_string(stored) +
                              " and is not counted up");
     _openCount = SaturatingIncrement(stored);
-    prefs.SetInt(kOpenCountKey, _openCount);
+    StoredKeys::kOpenCount.Write(prefs, _openCount);
     prefs.Save();
     engine::Log::Info(std::to_string(_openCount) + " Open Count");
 }
@@ -59,12 +59,12 @@ void GameManager::SubscribeListeners() {
 void GameManager::ApplySound(bool enabled) {
     engine::Log::Info(std::string("Sound Enabled") + (enabled ? "True" : "False"));
     scene().GetSystem<engine::AudioListener>().SetVolume(enabled ? 1.0f : 0.0f);
-    scene().prefs().SetInt(kSoundKey, enabled ? 1 : 0);
+    StoredKeys::kSound.Write(scene().prefs(), enabled ? 1 : 0);
     scene().prefs().Save();
 }
 
 void GameManager::ApplyHaptics(bool enabled) {
-    scene().prefs().SetInt(kHapticKey, enabled ? 1 : 0);
+    StoredKeys::kHaptic.Write(scene().prefs(), enabled ? 1 : 0);
     scene().prefs().Save();
 }
 

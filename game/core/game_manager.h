@@ -14,8 +14,9 @@
 #include "engine/reactive/observable_value.h"
 #include "engine/reactive/subscription_bag.h"
 #include "engine/scene/object_ref.h"
-#include "game/core/enums.h"
-#include "game/core/singleton.h"
+#include "game/shared/enums.h"
+#include "game/shared/singleton.h"
+#include "game/shared/stored_keys.h"
 
 namespace game {
 
@@ -23,10 +24,6 @@ class UiManager;
 
 class GameManager : public Singleton<GameManager> {
 public:
-    static constexpr const char* kSoundKey = "sound";
-    static constexpr const char* kHapticKey = "haptic";
-    static constexpr const char* kOpenCountKey = "OpenCount";
-
     // Launches so far, this one included.
     int openCount() const { return _openCount; }
 

@@ -11,7 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/player_script.h"
-#include "game/scene/level_path_builder.h"
+#include "game/board/level_path_builder.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {

@@ -14,8 +14,8 @@
 #include "game/core/level_state_manager.h"
 #include "game/core/pipe_script.h"
 #include "game/core/player_script.h"
-#include "game/core/tags.h"
-#include "game/scene/level_path_builder.h"
+#include "game/shared/tags.h"
+#include "game/board/level_path_builder.h"
 
 namespace game {
 

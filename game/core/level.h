@@ -19,7 +19,7 @@
 #include "engine/present/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
-#include "game/scene/level_image.h"
+#include "game/board/level_image.h"
 
 namespace game {
 

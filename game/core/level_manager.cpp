@@ -5,14 +5,14 @@
 #include "game/ads/ad_settings.h"
 #include "game/analytics/log_manager.h"
 #include "game/core/game_manager.h"
-#include "game/core/interstitial_step.h"
+#include "game/ads/interstitial_step.h"
 #include "game/core/level.h"
-#include "game/core/saturating_count.h"
+#include "game/shared/saturating_count.h"
 
 namespace game {
 
 void LevelManager::SetDefaultVariables() {
-    currentLevelIndex.SetValue(scene().prefs().GetInt(kLevelKey, 0));
+    currentLevelIndex.SetValue(StoredKeys::kLevel.Read(scene().prefs()));
 }
 
 int LevelManager::realLevel() const {
@@ -38,7 +38,7 @@ void LevelManager::StartLevel() {
     engine::Log::Info("Start Level");
     if (paperAnimator) paperAnimator->gameObject().SetActive(false);
     level->gameObject().SetActive(true);
-    scene().prefs().SetInt(kLevelKey, currentLevelIndex.Value());
+    StoredKeys::kLevel.Write(scene().prefs(), currentLevelIndex.Value());
     level->StartLevel();
     if (LogManager* hub = LogManager::instance.Get())
         hub->LogLevelState(currentLevelIndex.Value(), Enums::LevelState::start);

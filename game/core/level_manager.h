@@ -9,7 +9,8 @@
 #include "engine/present/animator.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/scene/object_ref.h"
-#include "game/core/singleton.h"
+#include "game/shared/singleton.h"
+#include "game/shared/stored_keys.h"
 
 namespace game {
 
@@ -18,8 +19,6 @@ class UiManager;
 
 class LevelManager : public Singleton<LevelManager> {
 public:
-    static constexpr const char* kLevelKey = "Level";
-
     std::vector<engine::ComponentRef<Level>> levels;
     // In screen order; each is tagged "Button" and carries a material colour.
     std::vector<engine::ObjectRef> colorButtons;

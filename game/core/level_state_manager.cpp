@@ -10,7 +10,7 @@
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
-#include "game/core/tags.h"
+#include "game/shared/tags.h"
 
 namespace game {
 
@@ -53,11 +53,12 @@ void LevelStateManager::SetDefaultVariables() {
 
 LevelSaveFile LevelStateManager::LoadLevelSave() {
     engine::PrefsStore& prefs = scene().prefs();
-    if (!prefs.HasKey(kSaveKey) || !GameManager::Instance().enebleSaveGame) {
+    if (!prefs.HasKey(StoredKeys::kLevelState.name) || !GameManager::Instance().enebleSaveGame) {
         engine::Log::Info("NO save file");
         return UseFreshRecord();
     }
-    std::optional<LevelSaveFile> stored = LevelSaveFile::FromJsonText(prefs.GetString(kSaveKey));
+    std::optional<LevelSaveFile> stored =
+        LevelSaveFile::FromJsonText(StoredKeys::kLevelState.Read(prefs));
     if (!stored) engine::Log::Error("The stored level state is not a level record; it is ignored");
     if (stored) {
         _levelSaveFile = *stored;
@@ -109,13 +110,13 @@ void LevelStateManager::SaveLevelState() {
         _levelSaveFile.followerPercent = follower->percent();
 
     engine::PrefsStore& prefs = scene().prefs();
-    prefs.SetString(kSaveKey, _levelSaveFile.ToJsonText());
+    prefs.SetString(StoredKeys::kLevelState.name, _levelSaveFile.ToJsonText());
     prefs.Save();
     engine::Log::Info("Save Completed: " + NumberText(_levelSaveFile.followerPercent));
 }
 
 void LevelStateManager::DeleteLevelState() {
-    scene().prefs().DeleteKey(kSaveKey);
+    scene().prefs().DeleteKey(StoredKeys::kLevelState.name);
     _levelSaveFile.itemCount = 0;
     _levelSaveFile.followerPercent = 0;
 }

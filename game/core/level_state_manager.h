@@ -10,7 +10,8 @@
 #include "engine/reactive/subscription_bag.h"
 #include "engine/scene/object_ref.h"
 #include "game/core/level_save_file.h"
-#include "game/core/singleton.h"
+#include "game/shared/singleton.h"
+#include "game/shared/stored_keys.h"
 
 namespace game {
 
@@ -20,8 +21,6 @@ class PlayerScript;
 class LevelStateManager : public Singleton<LevelStateManager> {
 public:
     using LevelSaveFile = game::LevelSaveFile;
-
-    static constexpr const char* kSaveKey = "LevelState";
 
     engine::ComponentRef<PlayerScript> _playerScript;
     LevelSaveFile _levelSaveFile;

@@ -13,7 +13,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
 #include "game/core/pipe_manager.h"
-#include "game/core/tags.h"
+#include "game/shared/tags.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {

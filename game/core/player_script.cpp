@@ -18,7 +18,7 @@
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/level_state_manager.h"
-#include "game/core/tags.h"
+#include "game/shared/tags.h"
 #include "game/economy/economy.h"
 #include "game/ui/ui_manager.h"
 
@@ -37,11 +37,11 @@ std::shared_ptr<engine::Material> MaterialOf(const engine::GameObject& object) {
 
 void PlayerScript::SetDefaultVariables() {
     engine::PrefsStore& prefs = scene().prefs();
-    std::string shape = prefs.GetString(kActiveHamaKey, ToString(Pools::Pin));
+    std::string shape = StoredKeys::kActiveHama.Read(prefs);
     activeHamaPool = ParseEnum<Pools>(shape).value_or(Pools::Pin);
     comboCount.SetValue(0);
     hamaSound = GetComponent<engine::AudioSource>();
-    health.SetValue(std::max(prefs.GetInt(kHealthKey, defaultHealth), minHealth));
+    health.SetValue(std::max(StoredKeys::kHealth.Read(prefs, defaultHealth), minHealth));
 }
 
 void PlayerScript::SubscribeListeners() {
@@ -233,7 +233,7 @@ void PlayerScript::StepBack(bool allSteps) {
 
 void PlayerScript::ChangePin(Pools pool) {
     activeHamaPool = pool;
-    scene().prefs().SetString(kActiveHamaKey, ToString(pool));
+    scene().prefs().SetString(StoredKeys::kActiveHama.name, ToString(pool));
     scene().prefs().Save();
 }
 
@@ -257,7 +257,7 @@ void PlayerScript::OnAppPause(bool paused) {
 }
 
 void PlayerScript::StoreHealth() {
-    scene().prefs().SetInt(kHealthKey, health.Value());
+    scene().prefs().SetInt(StoredKeys::kHealth.name, health.Value());
     scene().prefs().Save();
 }
 

@@ -21,8 +21,9 @@
 #include "engine/reactive/subscription_bag.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
-#include "game/core/enums.h"
-#include "game/core/pools.h"
+#include "game/shared/enums.h"
+#include "game/shared/pools.h"
+#include "game/shared/stored_keys.h"
 
 namespace engine {
 class AudioSource;
@@ -38,8 +39,6 @@ class UiManager;
 
 class PlayerScript : public engine::Component {
 public:
-    static constexpr const char* kActiveHamaKey = "ActiveHama";
-    static constexpr const char* kHealthKey = "Health";
     // Two colours are the same when their squared channel distance is below this (1e-5 squared).
     static constexpr float kColourTolerance = 9.9999994e-11f;
     // The developer key that toggles automatic colour choice.
@@ -64,7 +63,7 @@ public:
     bool autoPlay = false;
     engine::ObjectRef ironObject;
     engine::ObservableValue<int> health{3};
-    int defaultHealth = 3;
+    int defaultHealth = StoredKeys::kHealth.fallback;
     int minHealth = 3;
     Pools activeHamaPool = Pools::Pin;
     double lastMistakeTime = 0;

@@ -18,7 +18,7 @@ void Economy::SetDefaultVariables() {
 }
 
 void Economy::LoadStoredAmounts() {
-    std::string stored = scene().prefs().GetString(kEconomyKey, "");
+    std::string stored = StoredKeys::kEconomy.Read(scene().prefs());
     if (stored.empty()) return;
     std::optional<std::vector<int>> amounts = ReadStoredAmounts(stored);
     if (!amounts) {
@@ -53,7 +53,7 @@ void Economy::AddCoin(CoinTypes coinType, int amount) {
 void Economy::Store() {
     engine::Json amounts = engine::Json::array();
     for (int amount : currentEconomy) amounts.push_back(amount);
-    scene().prefs().SetString(kEconomyKey, engine::ToJsonText(amounts));
+    StoredKeys::kEconomy.Write(scene().prefs(), engine::ToJsonText(amounts));
     scene().prefs().Save();
 }
 

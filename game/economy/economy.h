@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/reactive/observable_collection.h"
-#include "game/core/coin_types.h"
-#include "game/core/singleton.h"
+#include "game/shared/coin_types.h"
+#include "game/shared/singleton.h"
+#include "game/shared/stored_keys.h"
 
 namespace game {
 
 class Economy : public Singleton<Economy> {
 public:
-    static constexpr const char* kEconomyKey = "Economy";
     static constexpr int kCoinTypeCount = 4;
 
     engine::ObservableCollection<int> currentEconomy;

@@ -12,7 +12,7 @@
 #include "game/core/dispenser_follower.h"
 #include "game/core/pipe_manager.h"
 #include "game/core/player_script.h"
-#include "game/core/tags.h"
+#include "game/shared/tags.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/present/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/core/pipe_script.h"
-#include "game/core/tags.h"
+#include "game/shared/tags.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 
 #include "engine/present/material.h"
 #include "engine/present/mesh.h"
-#include "game/core/pools.h"
+#include "game/shared/pools.h"
 #include "game/scene/game_tuning.h"
 
 namespace engine {

@@ -16,7 +16,8 @@
 #include "game/economy/economy.h"
 #include "game/scene/board_builder.h"
 #include "game/scene/board_pools.h"
-#include "game/scene/level_path_builder.h"
+#include "game/board/board_geometry.h"
+#include "game/board/level_path_builder.h"
 #include "game/scene/screen_builder.h"
 #include "game/ui/ui_manager.h"
 
@@ -142,14 +143,13 @@ void GameSceneBuilder::BuildLevel(const CatalogueLevel& level, engine::GameObjec
 
 void GameSceneBuilder::BuildPegboard(const LevelImage& picture, engine::GameObject& level) {
     // The plate the pins stand in: the board's pin area with a rim of half a pin spacing.
-    const float spacing = 0.25f;
-    const int w = picture.width, h = picture.height;
-    glm::vec3 centre{spacing * (w - 1) / 2.0f - spacing * (w / 2), -0.01f,
-                     spacing * (h - 1) / 2.0f - h / 10.0f};
+    const BoardGeometry board(picture.width, picture.height);
     engine::GameObject& plate = scene_.CreateObject("Pegboard", &level);
-    plate.transform().SetLocalPosition(centre);
-    plate.AddComponent<engine::MeshFilter>(std::make_shared<const engine::Mesh>(
-        engine::Mesh::Box({spacing * w + spacing, 0.02f, spacing * h + spacing})));
+    plate.transform().SetLocalPosition(board.PinAreaCentre(-0.01f));
+    glm::vec3 extent = board.PlateExtent();
+    extent.y = 0.02f;
+    plate.AddComponent<engine::MeshFilter>(
+        std::make_shared<const engine::Mesh>(engine::Mesh::Box(extent)));
     auto& renderer = plate.AddComponent<engine::MeshRenderer>();
     renderer.material().SetColor({0.9f, 0.92f, 0.95f, 1});
     renderer.SetSortingOrder(-1);

@@ -18,7 +18,7 @@
 
 #include "game/scene/game_scene.h"
 #include "game/scene/game_tuning.h"
-#include "game/scene/level_catalogue_file.h"
+#include "game/board/level_catalogue_file.h"
 
 namespace engine {
 class Scene;

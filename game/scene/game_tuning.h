@@ -6,7 +6,7 @@
 #include <array>
 
 #include "engine/io/settings.h"
-#include "game/core/pools.h"
+#include "game/shared/pools.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
-#include "game/core/tags.h"
+#include "game/shared/tags.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
-#include "game/core/enums.h"
+#include "game/shared/enums.h"
 
 namespace engine {
 class UiButton;

@@ -16,7 +16,7 @@
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
-#include "game/core/coin_types.h"
+#include "game/shared/coin_types.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
@@ -26,7 +26,7 @@
 #include "game/economy/economy.h"
 #include "game/scene/bead_hand.h"
 #include "game/scene/board_probe.h"
-#include "game/scene/level_path_builder.h"
+#include "game/board/level_path_builder.h"
 #include "game/ui/ui_manager.h"
 
 using namespace testing_support;

@@ -17,7 +17,7 @@
 #include "engine/space/camera.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_script.h"
-#include "game/core/tags.h"
+#include "game/shared/tags.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,7 @@
 #include "game/core/level_manager.h"
 #include "game/core/pipe_script.h"
 #include "game/core/player_script.h"
-#include "game/core/tags.h"
+#include "game/shared/tags.h"
 #include "game/scene/game_test_scene.h"
 
 using namespace testing_support;

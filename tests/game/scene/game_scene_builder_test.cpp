@@ -18,7 +18,7 @@
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
 #include "game/scene/game_test_scene.h"
-#include "game/scene/level_path_builder.h"
+#include "game/board/level_path_builder.h"
 
 using namespace testing_support;
 using namespace testing_support::colours;

@@ -2,7 +2,7 @@
 
 #include "engine/io/settings.h"
 #include "game/ads/ad_manager.h"
-#include "game/core/tags.h"
+#include "game/shared/tags.h"
 #include "game/scene/game_scene_builder.h"
 
 namespace testing_support {

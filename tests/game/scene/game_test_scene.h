@@ -17,7 +17,7 @@
 #include "engine/storage/json.h"
 #include "game/ads/empty_ads.h"
 #include "game/scene/game_scene.h"
-#include "game/scene/level_catalogue_file.h"
+#include "game/board/level_catalogue_file.h"
 #include "support/test_support.h"
 
 namespace testing_support {

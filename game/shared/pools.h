@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/core/enum_names.h"
+#include "game/shared/enum_names.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/scene/level_catalogue_file.h"
+#include "game/board/level_catalogue_file.h"
 
 #include <algorithm>
 #include <fstream>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scene/level_image.h"
+#include "game/board/level_image.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/scene/level_image.h"
+#include "game/board/level_image.h"
 
 #include <spng.h>
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "game/scene/level_catalogue_file.h"
+#include "game/board/level_catalogue_file.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/type_name.h"
+#include "game/shared/type_name.h"
 
 #include <cxxabi.h>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "game/core/enum_names.h"
+#include "game/shared/enum_names.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
-#include "game/core/type_name.h"
+#include "game/shared/type_name.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "game/core/coin_types.h"
-#include "game/core/enums.h"
-#include "game/core/layers.h"
-#include "game/core/pools.h"
-#include "game/core/reward_type.h"
-#include "game/core/tags.h"
+#include "game/shared/coin_types.h"
+#include "game/shared/enums.h"
+#include "game/shared/layers.h"
+#include "game/shared/pools.h"
+#include "game/shared/reward_type.h"
+#include "game/shared/tags.h"
 
 using namespace game;
 

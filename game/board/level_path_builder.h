@@ -3,8 +3,9 @@
 //
 // Pins are laid in serpentine order: the walk starts at the top image row and goes down; counting
 // the walked rows from the top, even rows run left to right and odd rows right to left. Pin k of
-// a w x h board sits at x = 0.25 c - 0.25 (w div 2), z = 0.25 y - h / 10, with y the image row
-// counted from the bottom. Neighbouring pins in that order are always 0.25 apart.
+// a w x h board sits where BoardGeometry puts it (x = 0.25 c - 0.25 (w div 2), z = 0.25 y - h / 10,
+// with y the image row counted from the bottom). Neighbouring pins in that order are always one
+// pin spacing (0.25) apart.
 //
 // The dispenser travels its route from percent 1.0 toward 0.0, so the node list (in increasing
 // percent) runs backwards: from the last pin down to pin 0, and on to a lead-in point one pin
@@ -14,13 +15,14 @@
 #include <glm/vec3.hpp>
 #include <vector>
 
-#include "game/scene/level_image.h"
+#include "game/board/board_geometry.h"
+#include "game/board/level_image.h"
 
 namespace game {
 
 class LevelPathBuilder {
 public:
-    static constexpr float kPinSpacing = 0.25f;
+    static constexpr float kPinSpacing = BoardGeometry::kPinSpacing;
     static constexpr float kPinHeight = 0.025f;
 
     explicit LevelPathBuilder(float nodeHeight = kPinHeight) : nodeHeight_(nodeHeight) {}

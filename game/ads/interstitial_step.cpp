@@ -1,4 +1,4 @@
-#include "game/core/interstitial_step.h"
+#include "game/ads/interstitial_step.h"
 
 #include "engine/log/log.h"
 #include "game/ads/ad_manager.h"

@@ -1,4 +1,4 @@
-#include "game/scene/level_path_builder.h"
+#include "game/board/level_path_builder.h"
 
 #include <algorithm>
 
@@ -35,10 +35,7 @@ PixelCell LevelPathBuilder::CellOfPin(int pin, int width, int height) {
 }
 
 glm::vec3 LevelPathBuilder::PinCentre(PixelCell cell, int width, int height, float y) {
-    const float x =
-        kPinSpacing * static_cast<float>(cell.column) - kPinSpacing * static_cast<float>(width / 2);
-    const float z = kPinSpacing * static_cast<float>(cell.row) - static_cast<float>(height) / 10.0f;
-    return glm::vec3(x, y, z);
+    return BoardGeometry(width, height).PinCentre(cell, y);
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/scene/level_path_builder.h"
+#include "game/board/level_path_builder.h"
 
 #include <gtest/gtest.h>
 

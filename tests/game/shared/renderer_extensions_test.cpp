@@ -1,4 +1,4 @@
-#include "game/core/renderer_extensions.h"
+#include "game/shared/renderer_extensions.h"
 
 #include <gtest/gtest.h>
 

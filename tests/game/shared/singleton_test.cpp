@@ -1,4 +1,4 @@
-#include "game/core/singleton.h"
+#include "game/shared/singleton.h"
 
 #include <gtest/gtest.h>
 

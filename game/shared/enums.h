@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/enum_names.h"
+#include "game/shared/enum_names.h"
 
 namespace game {
 

@@ -1,0 +1,60 @@
+#pragma once
+// Every key the game keeps in the preferences store, with its type and the value a reader gets
+// while the key is absent. Readers and writers go through these entries, never a literal: the
+// texts are what players' stores already hold, so they never change.
+//
+// A new stored key: add an entry here (its text, type and fallback), a line in the table of
+// tests/game/shared/stored_keys_test.cpp, and read and write it only through the entry.
+
+#include <string>
+#include <string_view>
+
+#include "engine/storage/prefs_store.h"
+
+namespace game {
+
+// A whole-number key.
+struct StoredInt {
+    std::string_view name;
+    int fallback;
+
+    int Read(const engine::PrefsStore& prefs) const { return prefs.GetInt(name, fallback); }
+    // For a key whose fallback is a tuning value of its reader.
+    int Read(const engine::PrefsStore& prefs, int tunedFallback) const {
+        return prefs.GetInt(name, tunedFallback);
+    }
+    void Write(engine::PrefsStore& prefs, int value) const { prefs.SetInt(name, value); }
+};
+
+// A text key (names and JSON records).
+struct StoredText {
+    std::string_view name;
+    std::string_view fallback;
+
+    std::string Read(const engine::PrefsStore& prefs) const {
+        return prefs.GetString(name, fallback);
+    }
+    void Write(engine::PrefsStore& prefs, std::string_view value) const {
+        prefs.SetString(name, value);
+    }
+};
+
+struct StoredKeys {
+    // The catalogue level the player is on (LevelManager writes it; the event hub reads it).
+    static constexpr StoredInt kLevel{"Level", 0};
+    // Settings toggles, 1 = on.
+    static constexpr StoredInt kSound{"sound", 1};
+    static constexpr StoredInt kHaptic{"haptic", 1};
+    // Launches so far, this one included.
+    static constexpr StoredInt kOpenCount{"OpenCount", 0};
+    // The active bead shape, by its pool name ("Pin" is the Pools::Pin name).
+    static constexpr StoredText kActiveHama{"ActiveHama", "Pin"};
+    // The player's health; the player script's defaultHealth (this fallback unless tuned).
+    static constexpr StoredInt kHealth{"Health", 3};
+    // The currency amounts as a JSON array of integers, one per coin type.
+    static constexpr StoredText kEconomy{"Economy", ""};
+    // The level in progress as a compact JSON record (LevelSaveFile); absent when none.
+    static constexpr StoredText kLevelState{"LevelState", ""};
+};
+
+}  // namespace game
