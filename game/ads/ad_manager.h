@@ -30,7 +30,6 @@
 #include "game/ads/pending_ad_request.h"
 #include "game/shared/enums.h"
 #include "game/shared/singleton.h"
-#include "game/shared/enums.h"
 #include "sdk/ads_mediation/i_ads_mediation_sdk.h"
 
 namespace game {

@@ -21,7 +21,6 @@
 #include "game/analytics/i_logger.h"
 #include "game/shared/enums.h"
 #include "game/shared/singleton.h"
-#include "game/shared/enums.h"
 
 namespace game {
 
