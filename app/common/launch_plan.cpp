@@ -87,7 +87,7 @@ HeadlessOptions LaunchPlan::headlessOptions() const {
     headless.dataDir = options_.dataDir;
     if (options_.frames) {
         headless.frames = *options_.frames;
-        headless.stopAtRouteEnd = false;
+        headless.stopAtLevelEnd = false;
     }
     return headless;
 }

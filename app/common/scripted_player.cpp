@@ -1,19 +1,29 @@
 #include "app/common/scripted_player.h"
 
+#include <cstdlib>
 #include <limits>
 
 #include "engine/present/color.h"
+#include "engine/present/rect_transform.h"
 #include "engine/present/renderer.h"
+#include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
+#include "game/economy/economy.h"
 #include "game/scene/game_scene.h"
+#include "game/ui/ui_manager.h"
 
 namespace app {
 
 namespace {
+
+using State = game::Enums::LevelState;
+
+// How long the player looks at the level-complete panel before going on.
+constexpr double kPauseAfterPass = 2.5;
 
 const engine::Color* ColourOf(const engine::GameObject& object) {
     auto* renderer = object.GetComponent<engine::Renderer>();
@@ -27,11 +37,6 @@ std::string ScriptedPlayer::levelName() const {
     game::LevelManager* levels = game_.levelManager();
     game::Level* level = levels ? levels->currentLevel() : nullptr;
     return level ? level->gameObject().name() : "";
-}
-
-bool ScriptedPlayer::routeFinished() const {
-    game::DispenserFollower* follower = game_.follower();
-    return started_ && follower && follower->percent() <= 1e-9;
 }
 
 engine::GameObject* ScriptedPlayer::MarkedPin(const game::Level& level) const {
@@ -62,21 +67,87 @@ int ScriptedPlayer::ButtonFor(const engine::GameObject& pin) const {
     return -1;
 }
 
+int ScriptedPlayer::Stars() const {
+    game::Economy* economy = game_.economy();
+    const int star = static_cast<int>(game::CoinTypes::Star);
+    if (!economy || economy->currentEconomy.size() <= star) return 0;
+    return economy->currentEconomy[star];
+}
+
+int ScriptedPlayer::ShownMatchPercent() const {
+    game::UiManager* ui = game_.uiManager();
+    engine::UiText* text = ui ? ui->LevelMatchCompleteText.Get() : nullptr;
+    return text ? std::atoi(text->text().c_str()) : 0;
+}
+
+bool ScriptedPlayer::Tap(const char* buttonName) {
+    engine::GameObject* button = game_.scene().Find(buttonName);
+    auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || !button->activeInHierarchy()) return false;
+    game_.scene().input().PressPointer(rect->screenRect().center());
+    tapHeld_ = true;
+    return true;
+}
+
+void ScriptedPlayer::ReleaseButton() {
+    engine::Input& input = game_.scene().input();
+    if (tapHeld_) {
+        input.ReleasePointer(input.mousePosition());
+        tapHeld_ = false;
+    }
+    if (heldButton_ >= 0) {
+        input.ReleasePointer(game_.ScreenPointOfButton(heldButton_));
+        heldButton_ = -1;
+    }
+}
+
 void ScriptedPlayer::BeforeFrame() {
     game::GameManager* manager = game_.gameManager();
     game::LevelManager* levels = game_.levelManager();
     if (!manager || !levels) return;
-    engine::Input& input = game_.scene().input();
-    auto state = manager->levelState.Value();
-    if (state == game::Enums::LevelState::pause) {
-        manager->StartGame();
-        started_ = true;
+    if (tapHeld_) {
+        ReleaseButton();  // a tap is a press and, the next frame, a release
         return;
     }
     game::Level* level = levels->currentLevel();
-    engine::GameObject* pin =
-        level && state == game::Enums::LevelState::start ? MarkedPin(*level) : nullptr;
-    int wanted = pin && !routeFinished() ? ButtonFor(*pin) : -1;
+    switch (manager->levelState.Value()) {
+        case State::pause:
+            manager->StartGame();
+            current_ = PlayedLevel{levels->currentLevelIndex.Value(), levelName()};
+            starsAtStart_ = Stars();
+            levelStartTime_ = game_.scene().clock().time();
+            levelRunning_ = true;
+            break;
+        case State::start:
+            if (!level) break;
+            if (level->currentStage == 2) {
+                if (heldButton_ >= 0) ReleaseButton();
+                ironer_.BeforeFrame();
+            } else {
+                PlayBeadStage(*level);
+            }
+            break;
+        case State::stageend:
+            LeaveStageEnd();
+            break;
+        case State::pass:
+            ironer_.Release();
+            RecordLevelEnd(true);
+            GoOnAfterPass();
+            break;
+        case State::fail:
+            ReleaseButton();
+            RecordLevelEnd(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void ScriptedPlayer::PlayBeadStage(const game::Level& level) {
+    engine::Input& input = game_.scene().input();
+    engine::GameObject* pin = MarkedPin(level);
+    int wanted = pin ? ButtonFor(*pin) : -1;
     if (heldButton_ >= 0 && wanted != heldButton_) {
         input.ReleasePointer(game_.ScreenPointOfButton(heldButton_));
         heldButton_ = -1;
@@ -86,6 +157,33 @@ void ScriptedPlayer::BeforeFrame() {
     if (heldButton_ < 0) ++presses_;
     heldButton_ = wanted;
     input.PressPointer(game_.ScreenPointOfButton(wanted));
+}
+
+void ScriptedPlayer::LeaveStageEnd() {
+    if (heldButton_ >= 0) {
+        ReleaseButton();
+        return;
+    }
+    game::UiManager* ui = game_.uiManager();
+    if (ui && ui->stageComplatePanel && ui->stageComplatePanel->activeInHierarchy())
+        Tap("btnNextStage");
+}
+
+void ScriptedPlayer::RecordLevelEnd(bool passed) {
+    if (!levelRunning_) return;
+    levelRunning_ = false;
+    current_.passed = passed;
+    current_.matchPercent = ShownMatchPercent();
+    current_.starsEarned = Stars() - starsAtStart_;
+    current_.seconds = game_.scene().clock().time() - levelStartTime_;
+    played_.push_back(current_);
+    passedAt_ = passed ? game_.scene().clock().time() : -1;
+}
+
+void ScriptedPlayer::GoOnAfterPass() {
+    if (passedAt_ < 0 || game_.scene().clock().time() - passedAt_ < kPauseAfterPass) return;
+    passedAt_ = -1;
+    if (!Tap("btnNextLevel")) game_.gameManager()->StartNextLevel();
 }
 
 }  // namespace app

@@ -1,9 +1,14 @@
 #pragma once
-// Plays the bead stage by itself through the pointer, as a player would: it looks at the pin
-// the guide cone marks, holds the colour button of that pin's colour, and lets go to switch to
-// another button. The headless runner and the window's demo mode use it.
+// Plays levels by itself through the pointer, as a player would. In the bead stage it looks at
+// the pin the guide cone marks, holds the colour button of that pin's colour, and lets go to
+// switch to another button; on the stage-complete panel it taps the way on; in the ironing stage
+// it drags the iron over every bead (ScriptedIroner); on a passed level it goes on to the next
+// one. The headless runner and the window's demo mode use it.
 
 #include <string>
+#include <vector>
+
+#include "app/common/scripted_ironer.h"
 
 namespace engine {
 class GameObject;
@@ -16,26 +21,53 @@ class Level;
 
 namespace app {
 
+// How one level went, read off the screen and the wallet as the player saw them.
+struct PlayedLevel {
+    int index = 0;
+    std::string name;
+    bool passed = false;
+    int matchPercent = 0;  // from the stage's "N% MATCH" text; 0 when never shown
+    int starsEarned = 0;
+    double seconds = 0;  // game time from the start of the level to its end
+};
+
 class ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(game::GameScene& game) : game_(game) {}
+    explicit ScriptedPlayer(game::GameScene& game) : game_(game), ironer_(game) {}
 
     // Sets the pointer (and starts the level from the menu) for the coming frame.
     void BeforeFrame();
 
-    // The dispenser stands at the end of its route.
-    bool routeFinished() const;
+    // Levels ended so far (passed or failed), in the order played.
+    const std::vector<PlayedLevel>& playedLevels() const { return played_; }
     int presses() const { return presses_; }
     std::string levelName() const;
 
 private:
+    void PlayBeadStage(const game::Level& level);
+    void LeaveStageEnd();
+    void RecordLevelEnd(bool passed);
+    void GoOnAfterPass();
+    // Taps a UI button (pointer down this frame, up the next); false when it is not on screen.
+    bool Tap(const char* buttonName);
+    void ReleaseButton();
+
     engine::GameObject* MarkedPin(const game::Level& level) const;
     int ButtonFor(const engine::GameObject& pin) const;
+    int Stars() const;
+    int ShownMatchPercent() const;
 
     game::GameScene& game_;
+    ScriptedIroner ironer_;
+    std::vector<PlayedLevel> played_;
+    PlayedLevel current_;
+    int starsAtStart_ = 0;
+    double levelStartTime_ = 0;
+    double passedAt_ = -1;
+    bool levelRunning_ = false;
+    bool tapHeld_ = false;
     int heldButton_ = -1;
     int presses_ = 0;
-    bool started_ = false;
 };
 
 }  // namespace app

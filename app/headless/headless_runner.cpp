@@ -1,5 +1,6 @@
 #include "app/headless/headless_runner.h"
 
+#include <iomanip>
 #include <iostream>
 
 #include "app/common/game_session.h"
@@ -10,33 +11,40 @@
 
 namespace app {
 
+namespace {
+
+void PrintLevel(const PlayedLevel& level) {
+    std::cout << "level " << level.index << " (" << level.name << ") "
+              << (level.passed ? "passed" : "failed") << ": " << level.matchPercent
+              << "% match, " << level.starsEarned << " stars earned, " << std::fixed
+              << std::setprecision(2) << level.seconds << " s of game time\n"
+              << std::defaultfloat;
+}
+
+}  // namespace
+
 int HeadlessRunner::Run() {
     GameSession session({options_.dataDir, "", true}, std::make_unique<engine::ManualTimeSource>());
     engine::Scene& scene = session.scene();
     ScriptedPlayer player(session.game());
     int frames = 0;
-    while (frames < options_.frames && !(options_.stopAtRouteEnd && player.routeFinished())) {
+    while (frames < options_.frames &&
+           !(options_.stopAtLevelEnd && !player.playedLevels().empty())) {
         player.BeforeFrame();
         scene.Frame(options_.frameSeconds);
         ++frames;
     }
 
-    game::LevelManager* levels = session.game().levelManager();
-    game::Level* level = levels ? levels->currentLevel() : nullptr;
     std::cout << "headless: " << frames << " frames (" << scene.clock().time()
               << " s of game time)\n";
-    if (level) {
-        std::cout << "level " << levels->currentLevelIndex.Value() << ": "
-                  << level->gameObject().name() << ", " << level->levelImage.width << " x "
-                  << level->levelImage.height << " pins, " << level->GetLevelColors().size()
-                  << " colours\n";
-    } else {
-        std::cout << "no playable level in the catalogue\n";
-    }
-    std::cout << "scripted player pressed a colour button " << player.presses() << " times; "
-              << (player.routeFinished() ? "the dispenser reached the end of its route"
-                                         : "the dispenser did not reach the end of its route")
-              << "\nlevel state: "
+    game::LevelManager* levels = session.game().levelManager();
+    if (!levels || !levels->currentLevel()) std::cout << "no playable level in the catalogue\n";
+    for (const PlayedLevel& level : player.playedLevels()) PrintLevel(level);
+    if (player.playedLevels().empty() && levels && levels->currentLevel())
+        std::cout << "level " << levels->currentLevelIndex.Value() << " ("
+                  << player.levelName() << ") not finished\n";
+    std::cout << "scripted player pressed a colour button " << player.presses()
+              << " times\nlevel state: "
               << game::ToString(session.game().gameManager()->levelState.Value()) << "\n";
     session.Quit();
     return 0;

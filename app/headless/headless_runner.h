@@ -1,6 +1,7 @@
 #pragma once
 // Runs the game without a window: a fixed time step, a scripted player at the pointer, and a
-// report of what happened.
+// report of what happened: one line per level played (passed or failed, its match, the stars it
+// earned and the game time it took).
 
 #include <string>
 
@@ -10,8 +11,8 @@ struct HeadlessOptions {
     int frames = 60 * 60;
     double frameSeconds = 1.0 / 60.0;
     std::string dataDir;
-    // Ends the run early when the dispenser reaches its route end; off, it runs every frame.
-    bool stopAtRouteEnd = true;
+    // Ends the run once the scripted player has ended its first level; off, it runs every frame.
+    bool stopAtLevelEnd = true;
 };
 
 class HeadlessRunner {

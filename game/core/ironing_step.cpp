@@ -6,6 +6,7 @@
 
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
+#include "engine/present/animator.h"
 #include "engine/present/ui_slider.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
@@ -44,7 +45,12 @@ void IroningStep::FollowDrag() {
         engine::Log::Info("Clicked");
         player_.clicked = true;
         player_.pressedPos = player_.actualPos = PointerAt(input);
-        if (iron) player_.initialPos = iron->transform().position();
+        if (iron) {
+            // The tutorial sweep moves the iron itself: the player's drag takes over from it.
+            auto* tutorial = iron->GetComponent<engine::Animator>();
+            if (tutorial && tutorial->IsPlaying(kIronTutorialState)) tutorial->Stop();
+            player_.initialPos = iron->transform().position();
+        }
     } else if (input.GetMouseButton() && player_.clicked) {
         engine::Log::Info("Move");
         player_.actualPos = PointerAt(input);

@@ -24,6 +24,7 @@ class PlayerScript;
 
 class IroningStep {
 public:
+    static constexpr const char* kIronTutorialState = "IronTutorial";
     static constexpr float kParkedDispenserX = -5;
     static constexpr float kBoundX = 2;
     static constexpr float kBoundZ = 6;

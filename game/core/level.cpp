@@ -10,6 +10,7 @@
 #include "engine/present/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
+#include "game/core/ironing_step.h"
 #include "game/core/level_manager.h"
 #include "game/core/level_state_manager.h"
 #include "game/core/pipe_script.h"
@@ -204,7 +205,7 @@ void Level::EndLevel() {
 void Level::StartIronStage() {
     LevelManager& levels = LevelManager::Instance();
     if (levels.currentLevelIndex.Value() == 1 && levels.ironAnimator)
-        levels.ironAnimator->Play("IronTutorial");
+        levels.ironAnimator->Play(IroningStep::kIronTutorialState);
     if (engine::Animator* paper = levels.paperAnimator.Get()) {
         paper->gameObject().SetActive(true);
         paper->Play("MovePaper");

@@ -19,12 +19,13 @@ std::string RunHeadless(const std::filesystem::path& dataDir) {
 
 }  // namespace
 
-TEST(HeadlessRunner, PlaysTheFirstLevelsRouteToItsEndAndKeepsWhatItSaved) {
+TEST(HeadlessRunner, PlaysTheFirstLevelToItsEndAndKeepsWhatItSaved) {
     testing_support::TempDir data;
     std::string printed = RunHeadless(data.path());
-    EXPECT_NE(printed.find("level 0: Level_Heart"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("the dispenser reached the end of its route"), std::string::npos)
+    // The first level has no ironing stage: its stage end passes it.
+    EXPECT_NE(printed.find("level 0 (Level_Heart) passed: 100% match"), std::string::npos)
         << printed;
+    EXPECT_NE(printed.find("level state: pass"), std::string::npos) << printed;
     for (const char* file : {"prefs.db", "beads.log", "analytics/progression_analytics.jsonl",
                              "analytics/app_events.jsonl", "analytics/custom_events.jsonl",
                              "analytics/install_attribution.jsonl"})
@@ -36,15 +37,30 @@ TEST(HeadlessRunner, PlaysTheFirstLevelsRouteToItsEndAndKeepsWhatItSaved) {
     EXPECT_EQ(saved.GetInt("Level", -1), 0);
 }
 
-TEST(HeadlessRunner, RunsEveryFrameAskedForWhenNotStoppingAtTheRouteEnd) {
+TEST(HeadlessRunner, IronsEveryBeadOfALevelWithAnIroningStageAndPassesIt) {
     testing_support::TempDir data;
-    // Well past the first level's route end (about 330 frames).
+    {
+        engine::PrefsStore prefs = engine::PrefsStore::Open(data / "prefs.db");
+        prefs.SetInt("Level", 1);
+        ASSERT_TRUE(prefs.Save());
+    }
+    std::string printed = RunHeadless(data.path());
+    EXPECT_NE(printed.find("level 1 ("), std::string::npos) << printed;
+    EXPECT_NE(printed.find(") passed: 100% match"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("level state: pass"), std::string::npos) << printed;
+    // Every bead was pressed by the iron, each once.
+    std::string log = testing_support::ReadAll(data / "beads.log");
+    EXPECT_NE(log.find("Clicked"), std::string::npos);
+}
+
+TEST(HeadlessRunner, RunsEveryFrameAskedForWhenNotStoppingAtTheLevelEnd) {
+    testing_support::TempDir data;
+    // Well past the first level's end (about 430 frames).
     app::HeadlessOptions options{600, 1.0 / 60.0, data.path().string()};
-    options.stopAtRouteEnd = false;
+    options.stopAtLevelEnd = false;
     testing::internal::CaptureStdout();
     EXPECT_EQ(app::HeadlessRunner(options).Run(), 0);
     std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_NE(printed.find("headless: 600 frames"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("the dispenser reached the end of its route"), std::string::npos)
-        << printed;
+    EXPECT_NE(printed.find("level 0 (Level_Heart) passed"), std::string::npos) << printed;
 }

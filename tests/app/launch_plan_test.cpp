@@ -86,11 +86,11 @@ TEST(LaunchPlan, HelpGoesToStandardOutputAndExitsCleanly) {
 TEST(LaunchPlan, FramesRunExactlyThatManyHeadlessFramesAndEndTheScreenshotRun) {
     LaunchPlan counted = Plan({"--headless", "--frames", "7", "--data-dir", "/tmp/x"}, kDesktop);
     EXPECT_EQ(counted.headlessOptions().frames, 7);
-    EXPECT_FALSE(counted.headlessOptions().stopAtRouteEnd);
+    EXPECT_FALSE(counted.headlessOptions().stopAtLevelEnd);
     EXPECT_EQ(counted.headlessOptions().dataDir, "/tmp/x");
 
     LaunchPlan open = Plan({"--headless"}, kDesktop);
-    EXPECT_TRUE(open.headlessOptions().stopAtRouteEnd) << "without --frames: up to the route end";
+    EXPECT_TRUE(open.headlessOptions().stopAtLevelEnd) << "without --frames: up to the route end";
 
     EXPECT_EQ(Plan({"--screenshot", "a.png"}, kDesktop).screenshotFrame(), 90);
     EXPECT_EQ(Plan({"--screenshot", "a.png", "--frames", "30"}, kDesktop).screenshotFrame(), 30);
