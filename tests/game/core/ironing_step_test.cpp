@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/collider.h"
+#include "engine/present/animator.h"
 #include "engine/present/ui_slider.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
@@ -171,4 +172,23 @@ TEST_F(IroningTest, TheLevelEndIsAskedForOnceInTheFrameAfterTheLastBeadIsPressed
     run->CloseInterstitial();
     EXPECT_EQ(state(), State::pass);
     EXPECT_EQ(CountLines(*log, "Oyun Bitti"), 1);
+}
+
+TEST_F(IroningTest, OnTheTutorialLevelTheDragTakesOverFromTheIronsSweep) {
+    GameTestOptions options = Levels(3);
+    run.reset();
+    run = std::make_unique<GameTestScene>(std::move(options));
+    run->scene().input().SetScreenSize(kScreenWidth, kScreenHeight);
+    run->game().levelManager()->currentLevelIndex.SetValue(1);
+    run->game().gameManager()->StartGame();
+    run->game().levelManager()->StartNextStage();
+    run->Frames(30);
+    engine::Animator& tutorial = *run->game().ironAnimator();
+    ASSERT_TRUE(tutorial.IsPlaying(game::IroningStep::kIronTutorialState));
+
+    Drag(kCentre, kCentre + glm::vec2(216, 0));
+    EXPECT_FALSE(tutorial.IsPlaying(game::IroningStep::kIronTutorialState));
+    glm::vec3 afterDrag = ironAt();
+    run->Frames(30);
+    EXPECT_EQ(ironAt(), afterDrag) << "the sweep no longer moves the iron";
 }
