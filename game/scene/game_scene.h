@@ -19,14 +19,17 @@ namespace game {
 
 class AdManager;
 class AdSettings;
+class ConnectionChecker;
 class DispenserFollower;
 class Economy;
+class GA_AB_Manager;
 class GameManager;
 class Level;
 class LevelManager;
 class LevelStateManager;
 class LogManager;
 class PlayerScript;
+class RateManager;
 class UiManager;
 
 class GameScene {
@@ -43,6 +46,9 @@ public:
     AdManager* adManager() const { return adManager_.Get(); }
     AdSettings* adSettings() const { return adSettings_.Get(); }
     LogManager* logManager() const { return logManager_.Get(); }
+    RateManager* rateManager() const { return rateManager_.Get(); }
+    ConnectionChecker* connectionChecker() const { return connectionChecker_.Get(); }
+    GA_AB_Manager* abManager() const { return abManager_.Get(); }
 
     // The dispenser, tagged "Player".
     engine::GameObject* dispenser() const { return dispenser_.Get(); }
@@ -79,6 +85,9 @@ private:
     engine::ComponentRef<AdManager> adManager_;
     engine::ComponentRef<AdSettings> adSettings_;
     engine::ComponentRef<LogManager> logManager_;
+    engine::ComponentRef<RateManager> rateManager_;
+    engine::ComponentRef<ConnectionChecker> connectionChecker_;
+    engine::ComponentRef<GA_AB_Manager> abManager_;
     engine::ObjectRef dispenser_;
     engine::ComponentRef<PlayerScript> player_;
     engine::ComponentRef<DispenserFollower> follower_;

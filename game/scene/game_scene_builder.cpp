@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_settings.h"
+#include "game/analytics/ga_ab_manager.h"
 #include "game/analytics/log_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
@@ -19,6 +20,8 @@
 #include "game/board/board_geometry.h"
 #include "game/board/level_path_builder.h"
 #include "game/scene/screen_builder.h"
+#include "game/services/connection_checker.h"
+#include "game/services/rate_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -66,6 +69,15 @@ void GameSceneBuilder::BuildManagers() {
         &scene_.CreateObject("LevelStateManager").AddComponent<LevelStateManager>();
     built.economy_ = &scene_.CreateObject("Economy").AddComponent<Economy>();
     BuildAdsAndAnalytics();
+    BuildServices();
+}
+
+void GameSceneBuilder::BuildServices() {
+    GameScene& built = *built_;
+    built.rateManager_ = &scene_.CreateObject("RateManager").AddComponent<RateManager>();
+    built.connectionChecker_ =
+        &scene_.CreateObject("ConnectionChecker").AddComponent<ConnectionChecker>();
+    built.abManager_ = &scene_.CreateObject("GA_AB_Manager").AddComponent<GA_AB_Manager>();
 }
 
 void GameSceneBuilder::BuildAdsAndAnalytics() {

@@ -42,6 +42,7 @@ private:
 
     void BuildManagers();
     void BuildAdsAndAnalytics();
+    void BuildServices();
     void BuildLevels(engine::GameObject* colourButtonsRoot, engine::GameObject* backPinObject);
     std::vector<CatalogueLevel> LoadCatalogue() const;
     static bool Playable(const CatalogueLevel& level, int colourButtons);
