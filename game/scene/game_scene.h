@@ -30,6 +30,7 @@ class LevelStateManager;
 class LogManager;
 class PlayerScript;
 class RateManager;
+class RewardManager;
 class UiManager;
 
 class GameScene {
@@ -42,6 +43,7 @@ public:
     LevelManager* levelManager() const { return levelManager_.Get(); }
     LevelStateManager* levelStateManager() const { return levelStateManager_.Get(); }
     Economy* economy() const { return economy_.Get(); }
+    RewardManager* rewardManager() const { return rewardManager_.Get(); }
     UiManager* uiManager() const { return uiManager_.Get(); }
     AdManager* adManager() const { return adManager_.Get(); }
     AdSettings* adSettings() const { return adSettings_.Get(); }
@@ -81,6 +83,7 @@ private:
     engine::ComponentRef<LevelManager> levelManager_;
     engine::ComponentRef<LevelStateManager> levelStateManager_;
     engine::ComponentRef<Economy> economy_;
+    engine::ComponentRef<RewardManager> rewardManager_;
     engine::ComponentRef<UiManager> uiManager_;
     engine::ComponentRef<AdManager> adManager_;
     engine::ComponentRef<AdSettings> adSettings_;

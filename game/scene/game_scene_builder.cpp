@@ -15,6 +15,7 @@
 #include "game/core/level_state_manager.h"
 #include "game/core/player_script.h"
 #include "game/economy/economy.h"
+#include "game/economy/reward_manager.h"
 #include "game/scene/board_builder.h"
 #include "game/scene/board_pools.h"
 #include "game/board/board_geometry.h"
@@ -67,7 +68,7 @@ void GameSceneBuilder::BuildManagers() {
     built.levelManager_ = &scene_.CreateObject("LevelManager").AddComponent<LevelManager>();
     built.levelStateManager_ =
         &scene_.CreateObject("LevelStateManager").AddComponent<LevelStateManager>();
-    built.economy_ = &scene_.CreateObject("Economy").AddComponent<Economy>();
+    BuildEconomy();
     BuildAdsAndAnalytics();
     BuildServices();
 }
@@ -78,6 +79,23 @@ void GameSceneBuilder::BuildServices() {
     built.connectionChecker_ =
         &scene_.CreateObject("ConnectionChecker").AddComponent<ConnectionChecker>();
     built.abManager_ = &scene_.CreateObject("GA_AB_Manager").AddComponent<GA_AB_Manager>();
+}
+
+void GameSceneBuilder::BuildEconomy() {
+    GameScene& built = *built_;
+    auto& economy = scene_.CreateObject("Economy").AddComponent<Economy>();
+    economy.levelStateSource = [game = built.gameManager_]() -> Economy::LevelStateValue* {
+        GameManager* flow = game.Get();
+        return flow ? &flow->levelState : nullptr;
+    };
+    built.economy_ = &economy;
+
+    auto& rewards = scene_.CreateObject("RewardManager").AddComponent<RewardManager>();
+    rewards._playerHealth = [player = built.player_]() -> RewardManager::HealthValue* {
+        PlayerScript* placement = player.Get();
+        return placement ? &placement->health : nullptr;
+    };
+    built.rewardManager_ = &rewards;
 }
 
 void GameSceneBuilder::BuildAdsAndAnalytics() {

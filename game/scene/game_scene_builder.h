@@ -41,6 +41,7 @@ private:
     GameSceneBuilder(engine::Scene& scene, const GameSceneConfig& config);
 
     void BuildManagers();
+    void BuildEconomy();
     void BuildAdsAndAnalytics();
     void BuildServices();
     void BuildLevels(engine::GameObject* colourButtonsRoot, engine::GameObject* backPinObject);
