@@ -54,7 +54,8 @@ std::optional<std::vector<int>> Economy::ReadStoredAmounts(const std::string& st
 void Economy::SubscribeListeners() {
     LevelStateValue* levelState = levelStateSource ? levelStateSource() : nullptr;
     if (!levelState) {
-        engine::Log::Warning("Economy has no level state to follow; the level's gold is not banked");
+        engine::Log::Warning(
+            "Economy has no level state to follow; the level's gold is not banked");
         return;
     }
     subscriptions_.Add(levelState->Subscribe(
@@ -68,7 +69,8 @@ void Economy::OnLevelStateChanged(Enums::LevelState state) {
 
 void Economy::AddCoin(CoinTypes coinType, int amount) {
     int index = static_cast<int>(coinType);
-    currentEconomy.Set(index, SaturatingAddWithErrorLine(ToString(coinType), currentEconomy[index], amount));
+    currentEconomy.Set(
+        index, SaturatingAddWithErrorLine(ToString(coinType), currentEconomy[index], amount));
     Store();
 }
 
