@@ -52,6 +52,8 @@ bool Contains(const std::vector<engine::Color>& colours, const engine::Color& co
 }  // namespace
 
 void Level::SetDefaultVariables() {
+    // Found at creation unless the scene builder handed it in.
+    if (_playerScript) return;
     if (engine::GameObject* player = scene().FindWithTag(Tags::Player))
         _playerScript = player->GetComponent<PlayerScript>();
 }

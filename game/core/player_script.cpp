@@ -213,9 +213,11 @@ void PlayerScript::AddHamaToQueue(engine::Collider& pinCollider, engine::GameObj
 void PlayerScript::FinishCombo(bool isSuccess) {
     lastComboTime = now();
     if (isSuccess) {
-        if (Economy* economy = _economy.Get()) economy->AddCoin(CoinTypes::Star, comboCount.Value());
-    } else
+        if (Economy* economy = _economy.Get())
+            economy->AddCoin(CoinTypes::Star, comboCount.Value());
+    } else {
         comboCount.SetValue(0);
+    }
     // On success the combo display still reads the run's length while this is delivered.
     onComboComplete.Emit(isSuccess);
     comboCount.SetValue(0);
@@ -234,7 +236,8 @@ void PlayerScript::StepBack(bool allSteps) {
         if (DispenserFollower* stepping = dispenser()) stepping->StepBackward();
         if (WrongNumber > 0) --WrongNumber;
         --currentIndex;
-        if (LevelStateManager* saves = _levelStateManager.Get()) saves->RemoveWrongItem(currentIndex);
+        if (LevelStateManager* saves = _levelStateManager.Get())
+            saves->RemoveWrongItem(currentIndex);
         if (engine::GameObject* bead = hamaObjects.top().Get()) pool.Return(*bead);
         hamaObjects.pop();
         if (engine::Collider* pin = pinColliders.top().Get()) pin->SetEnabled(true);

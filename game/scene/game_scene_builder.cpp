@@ -126,6 +126,7 @@ void GameSceneBuilder::WireCollaborators() {
         level->_gameManager = &game;
         level->_levelManager = &levels;
         level->_levelStateManager = &saves;
+        level->_playerScript = built.player();
     }
     PlayerScript& player = *built.player();
     player._gameManager = &game;
