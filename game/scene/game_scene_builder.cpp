@@ -136,6 +136,9 @@ void GameSceneBuilder::WireCollaborators() {
     DispenserFollower& follower = *built.follower();
     follower._gameManager = &game;
     follower._playerScript = &player;
+    UiManager& ui = *built.uiManager();
+    ui._gameManager = &game;
+    ui._levelManager = &levels;
     if (auto* flight = built.dispenser()->GetComponent<PipeManager>()) {
         flight->_gameManager = &game;
         flight->_levelManager = &levels;

@@ -9,6 +9,7 @@
 #include "engine/pool/object_pool.h"
 #include "engine/present/animator.h"
 #include "engine/present/renderer.h"
+#include "engine/present/ui_slider.h"
 #include "engine/space/camera.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_settings.h"
@@ -20,6 +21,7 @@
 #include "game/core/pipe_manager.h"
 #include "game/core/player_script.h"
 #include "game/scene/game_test_scene.h"
+#include "game/ui/ui_manager.h"
 #include "game/board/level_path_builder.h"
 
 using namespace testing_support;
@@ -292,10 +294,13 @@ TEST_F(GameSceneBuilderTest, ManagersAndBoardComponentsAreWiredToTheBuiltManager
     EXPECT_EQ(built.follower()->_playerScript.Get(), built.player());
     EXPECT_EQ(flight->_gameManager.Get(), game);
     EXPECT_EQ(flight->_levelManager.Get(), levels);
+    EXPECT_EQ(built.uiManager()->_gameManager.Get(), game);
+    EXPECT_EQ(built.uiManager()->_levelManager.Get(), levels);
 }
 
 // A level catalogue placed in the scene before the build (a leftover, a tool's own) is not the
-// game's: the flow plays the catalogue it was built with, where a lookup finds the first one.
+// game's: the flow and the screen use the catalogue they were built with, where a lookup finds
+// the first one (the bar's maximum would be 0 and the empty stage would end at once).
 TEST_F(GameSceneBuilderTest, FlowPlaysItsOwnCatalogueWhateverElseTheSceneHolds) {
     engine::Scene scene;
     scene.SetSettings(engine::Settings::FromJson({{"pools.BackPin", 8}, {"pools.Pin", 8}}));
@@ -308,10 +313,12 @@ TEST_F(GameSceneBuilderTest, FlowPlaysItsOwnCatalogueWhateverElseTheSceneHolds) 
     scene.Frame(1.0 / 60.0);
 
     built->gameManager()->StartGame();
+    scene.Frame(1.0 / 60.0);
 
     EXPECT_EQ(built->gameManager()->levelState.Value(), game::Enums::LevelState::start);
     game::Level& own = *built->levels().at(0);
     EXPECT_TRUE(own.gameObject().activeSelf());
     EXPECT_EQ(own.totalPins(), 2);
+    EXPECT_FLOAT_EQ(built->uiManager()->ProgressSlider->maxValue(), 2);
     EXPECT_FALSE(log->Contains("The level catalogue is empty"));
 }
