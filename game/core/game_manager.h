@@ -31,6 +31,8 @@ public:
     // Launches so far, this one included.
     int openCount() const { return _openCount; }
 
+    // Set by this manager's operations only; every other part subscribes, or asks through an
+    // operation (BeginNextStage, EndStage, ...).
     engine::ObservableValue<Enums::LevelState> levelState{Enums::LevelState::pause};
     std::vector<engine::ObjectRef> cameras;
     engine::ComponentRef<UiManager> activeUIManager;
