@@ -19,15 +19,16 @@ std::shared_ptr<engine::Material> MaterialOf(const engine::GameObject& object) {
 
 }  // namespace
 
-void AutoPlayStep::LayAsThePin(engine::GameObject& pin, engine::GameObject* bead) {
+void AutoPlayStep::LayAsThePin(GameManager& manager, const LevelManager* levels,
+                               engine::GameObject& pin, engine::GameObject* bead) {
     std::shared_ptr<engine::Material> pinMaterial = MaterialOf(pin);
     if (!pinMaterial) return;
     if (bead)
         if (auto* renderer = bead->GetComponent<engine::Renderer>())
             renderer->material() = *pinMaterial;
-    GameManager& manager = GameManager::Instance();
     manager.lastClickedMat = pinMaterial;
-    for (const engine::ObjectRef& ref : LevelManager::Instance().colorButtons) {
+    if (!levels) return;
+    for (const engine::ObjectRef& ref : levels->colorButtons) {
         engine::GameObject* button = ref.Get();
         if (!button) continue;
         engine::Transform& place = button->transform();

@@ -10,13 +10,18 @@ class GameObject;
 
 namespace game {
 
+class GameManager;
+class LevelManager;
+
 class AutoPlayStep {
 public:
     // A pushed-in colour button's local z.
     static constexpr float kPushedButtonZ = -0.03f;
 
-    // bead may be null (no bead could be taken).
-    static void LayAsThePin(engine::GameObject& pin, engine::GameObject* bead);
+    // The chosen colour goes to `manager`; the colour buttons are those of `levels` (none when
+    // null). bead may be null (no bead could be taken).
+    static void LayAsThePin(GameManager& manager, const LevelManager* levels,
+                            engine::GameObject& pin, engine::GameObject* bead);
 };
 
 }  // namespace game

@@ -57,7 +57,8 @@ bool DispenserFollower::StepAllowedNow() {
     }
     if (now + kTimeTolerance < lastClickTime + currentMoveTimeOut) return false;
     if (!autoMove && !held) return false;
-    return GameManager::Instance().levelState.Value() == Enums::LevelState::start;
+    const GameManager* game = _gameManager.Get();
+    return game && game->levelState.Value() == Enums::LevelState::start;
 }
 
 bool DispenserFollower::TouchUnderPointer() {
@@ -72,7 +73,9 @@ bool DispenserFollower::TouchUnderPointer() {
     bool isButton = touched.CompareTag(Tags::Button);
     if (isButton) engine::Log::Info("Move true");
 
-    GameManager& manager = GameManager::Instance();
+    GameManager* game = _gameManager.Get();
+    if (!game) return isButton;
+    GameManager& manager = *game;
     glm::vec3 touchedAt = touched.transform().position();
     if (engine::GameObject* finger = manager.fingerObject.Get()) {
         glm::vec3 fingerAt = finger->transform().position();
@@ -89,8 +92,7 @@ bool DispenserFollower::TouchUnderPointer() {
 }
 
 bool DispenserFollower::AutoPlayOn() const {
-    engine::GameObject* player = scene().FindWithTag(Tags::Player);
-    PlayerScript* placement = player ? player->GetComponent<PlayerScript>() : nullptr;
+    const PlayerScript* placement = _playerScript.Get();
     return placement && placement->autoPlay;
 }
 
@@ -100,7 +102,8 @@ void DispenserFollower::Step(double distance) {
 }
 
 void DispenserFollower::PlaceCone(double distance) {
-    engine::GameObject* cone = GameManager::Instance().indicaterCone.Get();
+    const GameManager* game = _gameManager.Get();
+    engine::GameObject* cone = game ? game->indicaterCone.Get() : nullptr;
     if (!cone || !path()) return;
     engine::PathTravel ahead = Travel(ClipPercent(percent()), distance, direction);
     cone->transform().SetPosition(EvaluatePosition(ahead.percent));

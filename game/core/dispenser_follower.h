@@ -13,6 +13,7 @@
 // The routes run from percent 1 toward 0, so StepBackward always goes toward percent 1.
 
 #include "engine/path/path_follower.h"
+#include "engine/scene/object_ref.h"
 #include "game/board/board_geometry.h"
 
 namespace engine {
@@ -20,6 +21,9 @@ class GameObject;
 }
 
 namespace game {
+
+class GameManager;
+class PlayerScript;
 
 class DispenserFollower : public engine::PathFollower {
 public:
@@ -39,6 +43,10 @@ public:
     // the pointer stays down. Its owner clears it on release.
     bool locked = false;
     double currentMoveTimeOut = 0;
+    // Wired by the scene builder: the flow (level state, chosen colour, finger, cone) and the
+    // placement controller on the dispenser (automatic play).
+    engine::ComponentRef<GameManager> _gameManager;
+    engine::ComponentRef<PlayerScript> _playerScript;
 
     void Move(double distance) override;
     void StepBackward();

@@ -69,37 +69,35 @@ void GameManager::ApplyHaptics(bool enabled) {
 }
 
 void GameManager::StartGame() {
-    LevelManager& levels = LevelManager::Instance();
-    if (!levels.hasLevels()) {
-        engine::Log::Error("The level catalogue is empty: no level can be started");
-        return;
-    }
-    levels.StartLevel();
+    LevelManager* levels = PlayableLevels();
+    if (!levels) return;
+    levels->StartLevel();
     levelState.SetValue(State::start);
 }
 
 void GameManager::StartLevel(int levelIndex) {
-    InterstitialStep::Run(AdSettings::Instance().showAdsOnLevelEndAfter, true,
+    InterstitialStep::Run(AdSwitch(&AdSettings::showAdsOnLevelEndAfter), true,
                           WhileAlive([levelIndex](GameManager& self) {
                               // The level list may start a level while another board is shown.
-                              LevelManager& levels = LevelManager::Instance();
-                              levels.EndShownLevels();
-                              levels.currentLevelIndex.SetValue(levelIndex);
+                              if (LevelManager* levels = self._levelManager.Get()) {
+                                  levels->EndShownLevels();
+                                  levels->currentLevelIndex.SetValue(levelIndex);
+                              }
                               self.StartGame();
                           }));
 }
 
 void GameManager::StartNextLevel() {
-    InterstitialStep::Run(AdSettings::Instance().showAdsOnLevelEndAfter, true,
+    InterstitialStep::Run(AdSwitch(&AdSettings::showAdsOnLevelEndAfter), true,
                           WhileAlive([](GameManager& self) { self.AdvanceToNextLevel(); }));
 }
 
 void GameManager::AdvanceToNextLevel() {
-    LevelManager& levels = LevelManager::Instance();
-    levels.StartNextLevel();
+    LevelManager* levels = _levelManager.Get();
+    if (levels) levels->StartNextLevel();
     levelState.SetValue(State::pause);
-    if (levels.currentLevelIndex.Value() != 2) return;
-    Economy::Instance().AddCoin(CoinTypes::Ticket, 1);
+    if (!levels || levels->currentLevelIndex.Value() != 2) return;
+    if (Economy* economy = _economy.Get()) economy->AddCoin(CoinTypes::Ticket, 1);
     UiManager* ui = activeUIManager.Get();
     if (ui && ui->fortunePanel) ui->fortunePanel->SetActive(true);
 }
@@ -107,7 +105,7 @@ void GameManager::AdvanceToNextLevel() {
 void GameManager::EndStage(bool isPass, bool showUI) {
     levelState.SetValue(State::stageend);
     InterstitialStep::Run(
-        AdSettings::Instance().showAdsOnStageEndBefore, true,
+        AdSwitch(&AdSettings::showAdsOnStageEndBefore), true,
         WhileAlive([isPass, showUI](GameManager& self) { self.FinishStageEnd(isPass, showUI); }));
 }
 
@@ -124,7 +122,7 @@ void GameManager::FinishStageEnd(bool isPass, bool showUI) {
 }
 
 void GameManager::EndGame(bool isPass) {
-    InterstitialStep::Run(AdSettings::Instance().showAdsOnLevelEndBefore, false,
+    InterstitialStep::Run(AdSwitch(&AdSettings::showAdsOnLevelEndBefore), false,
                           WhileAlive([isPass](GameManager& self) { self.FinishGame(isPass); }));
 }
 
@@ -136,7 +134,8 @@ void GameManager::FinishGame(bool isPass) {
     } else {
         levelState.SetValue(State::fail);
     }
-    ReportLevelState(LevelManager::Instance().currentLevelIndex.Value(),
+    LevelManager* levels = _levelManager.Get();
+    ReportLevelState(levels ? levels->currentLevelIndex.Value() : 0,
                      isPass ? State::pass : State::fail);
 }
 
@@ -145,25 +144,40 @@ void GameManager::PlayLevelCompleteParticle() {
 }
 
 void GameManager::Restart() {
-    LevelStateManager::Instance().DeleteLevelState();
-    LevelManager& levels = LevelManager::Instance();
-    if (!levels.hasLevels()) {
-        engine::Log::Error("The level catalogue is empty: no level can be started");
-        return;
-    }
-    levels.RestartLevel();
+    if (LevelStateManager* save = _levelStateManager.Get()) save->DeleteLevelState();
+    LevelManager* levels = PlayableLevels();
+    if (!levels) return;
+    levels->RestartLevel();
     levelState.SetValue(State::start);
 }
 
 void GameManager::SkipLevel() {
     EndStage(true, false);
-    LevelManager::Instance().SkipLevel();
+    if (LevelManager* levels = _levelManager.Get()) levels->SkipLevel();
     levelState.SetValue(State::pause);
 }
 
 void GameManager::ReturnBackToMenu() {
-    LevelManager::Instance().EndLevel();
+    if (LevelManager* levels = _levelManager.Get()) levels->EndLevel();
     levelState.SetValue(State::pause);
+}
+
+void GameManager::BeginNextStage() {
+    levelState.SetValue(State::start);
+}
+
+LevelManager* GameManager::PlayableLevels() const {
+    LevelManager* levels = _levelManager.Get();
+    if (!levels || !levels->hasLevels()) {
+        engine::Log::Error("The level catalogue is empty: no level can be started");
+        return nullptr;
+    }
+    return levels;
+}
+
+bool GameManager::AdSwitch(bool AdSettings::*placement) const {
+    const AdSettings* settings = _adSettings.Get();
+    return settings && settings->*placement;
 }
 
 std::function<void()> GameManager::WhileAlive(std::function<void(GameManager&)> step) {

@@ -20,6 +20,10 @@
 
 namespace game {
 
+class AdSettings;
+class Economy;
+class LevelManager;
+class LevelStateManager;
 class UiManager;
 
 class GameManager : public Singleton<GameManager> {
@@ -27,6 +31,8 @@ public:
     // Launches so far, this one included.
     int openCount() const { return _openCount; }
 
+    // Set by this manager's operations only; every other part subscribes, or asks through an
+    // operation (BeginNextStage, EndStage, ...).
     engine::ObservableValue<Enums::LevelState> levelState{Enums::LevelState::pause};
     std::vector<engine::ObjectRef> cameras;
     engine::ComponentRef<UiManager> activeUIManager;
@@ -44,6 +50,11 @@ public:
     engine::ComponentRef<engine::ParticleEffect> LevelCompleteParticle;
     engine::ObservableValue<bool> soundEnabled{true};
     engine::ObservableValue<bool> hapticEnabled{true};
+    // The collaborators of the flow, wired by the scene builder.
+    engine::ComponentRef<LevelManager> _levelManager;
+    engine::ComponentRef<LevelStateManager> _levelStateManager;
+    engine::ComponentRef<Economy> _economy;
+    engine::ComponentRef<AdSettings> _adSettings;
 
     void OnCreate() override;
     void SetDefaultVariables();
@@ -57,6 +68,8 @@ public:
     void Restart();
     void SkipLevel();
     void ReturnBackToMenu();
+    // The stage-complete panel is left for the level's next stage: play resumes (state start).
+    void BeginNextStage();
 
 private:
     void CountLaunch();
@@ -66,6 +79,10 @@ private:
     void FinishGame(bool isPass);
     void AdvanceToNextLevel();
     void PlayLevelCompleteParticle();
+    // The level catalogue, when it can start a level; otherwise an error line and null.
+    LevelManager* PlayableLevels() const;
+    // An ad switch; off without the ad settings.
+    bool AdSwitch(bool AdSettings::*placement) const;
     // A continuation that runs only while this manager is alive.
     std::function<void()> WhileAlive(std::function<void(GameManager&)> step);
 

@@ -106,7 +106,7 @@ void IroningStep::ParkDispenser() {
 
 void IroningStep::RequestLevelEndWhenAllPressed() {
     if (player_.stageEndRequested_) return;
-    UiManager* ui = GameManager::Instance().activeUIManager.Get();
+    UiManager* ui = player_.ui();
     engine::UiSlider* progress = ui ? ui->ProgressSlider.Get() : nullptr;
     const int pressed = progress ? static_cast<int>(progress->value()) : 0;
     // The bar's maximum is the pin count (set at the stage's start); the pins are counted only
@@ -114,7 +114,7 @@ void IroningStep::RequestLevelEndWhenAllPressed() {
     if (progress && static_cast<float>(pressed) < progress->maxValue()) return;
     if (level_.totalPins() - pressed > 0) return;
     player_.stageEndRequested_ = true;
-    GameManager::Instance().EndGame(true);
+    if (GameManager* game = player_._gameManager.Get()) game->EndGame(true);
 }
 
 }  // namespace game

@@ -53,6 +53,8 @@ bool Contains(const std::vector<engine::Color>& colours, const engine::Color& co
 }  // namespace
 
 void Level::SetDefaultVariables() {
+    // Found at creation unless the scene builder handed it in.
+    if (_playerScript) return;
     if (engine::GameObject* player = scene().FindWithTag(Tags::Player))
         _playerScript = player->GetComponent<PlayerScript>();
 }
@@ -87,14 +89,16 @@ glm::quat Level::BeadRotation() {
 void Level::StartLevel() {
     currentStage = 1;
     ClearLevel();
-    GenerateLevel(GameManager::Instance().enebleSaveGame);
+    const GameManager* game = _gameManager.Get();
+    GenerateLevel(game && game->enebleSaveGame);
     PlayerScript* player = _playerScript.Get();
     if (engine::PathFollower* dispenser = player ? player->follower() : nullptr)
         dispenser->SetPath(levelSpline);
 }
 
 void Level::GenerateLevel(bool useSaveFile) {
-    LevelSaveFile save = LevelStateManager::Instance().LoadLevelSave();
+    LevelStateManager* saves = _levelStateManager.Get();
+    LevelSaveFile save = saves ? saves->LoadLevelSave() : LevelSaveFile{};
     // Only a build that uses the save may take its bead count and route place.
     if (!useSaveFile) save = LevelSaveFile{};
     PlayerScript* player = _playerScript.Get();
@@ -168,7 +172,9 @@ void Level::PlaceDispenser(double percent) {
 }
 
 void Level::ShowColourButtons(const std::vector<engine::Color>& colours) {
-    const std::vector<engine::ObjectRef>& buttons = LevelManager::Instance().colorButtons;
+    const LevelManager* levels = _levelManager.Get();
+    if (!levels) return;
+    const std::vector<engine::ObjectRef>& buttons = levels->colorButtons;
     for (const engine::ObjectRef& button : buttons)
         if (button) button->SetActive(false);
     for (std::size_t k = 0; k < colours.size(); ++k) {
@@ -203,12 +209,13 @@ void Level::EndLevel() {
 }
 
 void Level::StartIronStage() {
-    LevelManager& levels = LevelManager::Instance();
-    if (levels.currentLevelIndex.Value() == 1 && levels.ironAnimator)
-        levels.ironAnimator->Play(IroningStep::kIronTutorialState);
-    if (engine::Animator* paper = levels.paperAnimator.Get()) {
-        paper->gameObject().SetActive(true);
-        paper->Play("MovePaper");
+    if (const LevelManager* levels = _levelManager.Get()) {
+        if (levels->currentLevelIndex.Value() == 1 && levels->ironAnimator)
+            levels->ironAnimator->Play(IroningStep::kIronTutorialState);
+        if (engine::Animator* paper = levels->paperAnimator.Get()) {
+            paper->gameObject().SetActive(true);
+            paper->Play("MovePaper");
+        }
     }
     currentStage = 2;
 }
@@ -225,7 +232,8 @@ std::vector<engine::Color> Level::GetLevelColors() const {
 
 void Level::CombineBackMeshes() {
     engine::GameObject* parent = pinParent.Get();
-    engine::GameObject* target = LevelManager::Instance().backPinObject.Get();
+    const LevelManager* levels = _levelManager.Get();
+    engine::GameObject* target = levels ? levels->backPinObject.Get() : nullptr;
     if (!parent || !target) return;
     auto* targetFilter = target->GetComponent<engine::MeshFilter>();
     if (!targetFilter) targetFilter = &target->AddComponent<engine::MeshFilter>();

@@ -23,6 +23,9 @@
 
 namespace game {
 
+class GameManager;
+class LevelManager;
+class LevelStateManager;
 class PlayerScript;
 struct LevelSaveFile;
 
@@ -34,6 +37,10 @@ public:
     engine::ObjectRef pinParent;
     LevelImage levelImage;
     engine::ComponentRef<PlayerScript> _playerScript;
+    // Wired by the scene builder.
+    engine::ComponentRef<GameManager> _gameManager;
+    engine::ComponentRef<LevelManager> _levelManager;
+    engine::ComponentRef<LevelStateManager> _levelStateManager;
     // 1 = bead stage, 2 = ironing stage.
     int currentStage = 1;
 

@@ -89,14 +89,15 @@ void LevelManager::ClearLevel() {
 }
 
 void LevelManager::StartNextStage() {
-    InterstitialStep::Run(AdSettings::Instance().showAdsOnStageEndAfter, true,
+    const AdSettings* ads = _adSettings.Get();
+    InterstitialStep::Run(ads && ads->showAdsOnStageEndAfter, true,
                           [self = engine::ComponentRef<LevelManager>(this)] {
                               if (LevelManager* manager = self.Get()) manager->BeginIronStage();
                           });
 }
 
 void LevelManager::BeginIronStage() {
-    GameManager::Instance().levelState.SetValue(Enums::LevelState::start);
+    if (GameManager* game = _gameManager.Get()) game->BeginNextStage();
     if (Level* level = currentLevel()) level->StartIronStage();
     SetShown(colorButtonsRoot, false);
 }

@@ -2,7 +2,8 @@
 // The level catalogue and the player's progression index. The index only grows and is mapped
 // onto the catalogue by its remainder, so the levels repeat once the end is passed. It owns the
 // colour buttons the board fills, shows and tears down the level objects and starts the ironing
-// stage. Found by lookup on first access (never registered at creation).
+// stage. Found by lookup on first access (never registered at creation); the flow's own
+// collaborators are wired by the scene builder.
 
 #include <vector>
 
@@ -14,6 +15,8 @@
 
 namespace game {
 
+class AdSettings;
+class GameManager;
 class Level;
 class UiManager;
 
@@ -28,6 +31,8 @@ public:
     engine::ComponentRef<engine::Animator> ironAnimator;
     engine::ObservableValue<int> currentLevelIndex{0};
     engine::ComponentRef<UiManager> _uiManager;
+    engine::ComponentRef<GameManager> _gameManager;
+    engine::ComponentRef<AdSettings> _adSettings;
 
     // The own creation step only: the base registration is left to the lookup.
     void OnCreate() override { SetDefaultVariables(); }

@@ -37,14 +37,15 @@ int BoardPins(const Level& level) {
 }  // namespace
 
 void LevelStateManager::SetDefaultVariables() {
-    GameManager& game = GameManager::Instance();
-    if (!game.enebleSaveGame) return;
-    subscriptions_.Add(game.levelState.Subscribe([this](const Enums::LevelState& state) {
+    GameManager* game = _gameManager.Get();
+    if (!game || !game->enebleSaveGame) return;
+    subscriptions_.Add(game->levelState.Subscribe([this](const Enums::LevelState& state) {
         if (state != Enums::LevelState::start) return;
-        LevelManager& levels = LevelManager::Instance();
-        if (Level* level = levels.currentLevel())
+        LevelManager* levels = _levelManager.Get();
+        if (!levels) return;
+        if (Level* level = levels->currentLevel())
             _levelSaveFile.levelName = level->gameObject().name();
-        _levelSaveFile.levelID = levels.currentLevelIndex.Value();
+        _levelSaveFile.levelID = levels->currentLevelIndex.Value();
     }));
     if (engine::GameObject* player = scene().FindWithTag(Tags::Player))
         _playerScript = player->GetComponent<PlayerScript>();
@@ -53,7 +54,7 @@ void LevelStateManager::SetDefaultVariables() {
 
 LevelSaveFile LevelStateManager::LoadLevelSave() {
     engine::PrefsStore& prefs = scene().prefs();
-    if (!prefs.HasKey(StoredKeys::kLevelState.name) || !GameManager::Instance().enebleSaveGame) {
+    if (!prefs.HasKey(StoredKeys::kLevelState.name) || !SaveEnabled()) {
         engine::Log::Info("NO save file");
         return UseFreshRecord();
     }
@@ -62,9 +63,9 @@ LevelSaveFile LevelStateManager::LoadLevelSave() {
     if (!stored) engine::Log::Error("The stored level state is not a level record; it is ignored");
     if (stored) {
         _levelSaveFile = *stored;
-        LevelManager& levels = LevelManager::Instance();
-        Level* current = levels.currentLevel();
-        if (current && stored->levelID == levels.currentLevelIndex.Value()) {
+        const LevelManager* levels = _levelManager.Get();
+        Level* current = levels ? levels->currentLevel() : nullptr;
+        if (current && stored->levelID == levels->currentLevelIndex.Value()) {
             if (stored->levelName == current->gameObject().name()) {
                 if (stored->itemCount != 0 && FitsBoard(*stored, BoardPins(*current))) {
                     engine::Log::Info("Loading save file" + std::to_string(stored->itemCount));
@@ -101,11 +102,12 @@ bool LevelStateManager::FitsBoard(const LevelSaveFile& record, int boardPins) {
 }
 
 void LevelStateManager::SaveLevelState() {
-    LevelManager& levels = LevelManager::Instance();
-    _levelSaveFile.levelID = levels.currentLevelIndex.Value();
+    const LevelManager* levels = _levelManager.Get();
+    if (levels) _levelSaveFile.levelID = levels->currentLevelIndex.Value();
     PlayerScript* player = _playerScript.Get();
     if (player) _levelSaveFile.itemCount = player->currentIndex;
-    if (Level* level = levels.currentLevel()) _levelSaveFile.levelName = level->gameObject().name();
+    if (Level* level = levels ? levels->currentLevel() : nullptr)
+        _levelSaveFile.levelName = level->gameObject().name();
     if (engine::PathFollower* follower = player ? player->follower() : nullptr)
         _levelSaveFile.followerPercent = follower->percent();
 
@@ -134,14 +136,19 @@ void LevelStateManager::RemoveWrongItem(int index) {
 
 void LevelStateManager::OnAppPause(bool paused) {
     engine::Log::Info("App paused");
-    if (!paused || !GameManager::Instance().enebleSaveGame) return;
+    if (!paused || !SaveEnabled()) return;
     engine::Log::Info("Save Levelstate");
     SaveLevelState();
     engine::Log::Info("Save to disk");
 }
 
 void LevelStateManager::OnAppQuit() {
-    if (GameManager::Instance().enebleSaveGame) SaveLevelState();
+    if (SaveEnabled()) SaveLevelState();
+}
+
+bool LevelStateManager::SaveEnabled() const {
+    const GameManager* game = _gameManager.Get();
+    return game && game->enebleSaveGame;
 }
 
 LevelSaveFile LevelStateManager::UseFreshRecord() {

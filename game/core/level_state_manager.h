@@ -4,7 +4,7 @@
 // quits, and read back when a board is built; a stored record that does not fit the board being
 // built (more beads than pins, wrong beads off the board, a colour that is not RRGGBB, a route
 // place off the route) is treated as no save. Found by lookup on first access (never registered
-// at creation).
+// at creation); the flow's managers it reads are wired by the scene builder.
 
 #include "engine/present/color.h"
 #include "engine/reactive/subscription_bag.h"
@@ -15,7 +15,9 @@
 
 namespace game {
 
+class GameManager;
 class Level;
+class LevelManager;
 class PlayerScript;
 
 class LevelStateManager : public Singleton<LevelStateManager> {
@@ -24,6 +26,8 @@ public:
 
     engine::ComponentRef<PlayerScript> _playerScript;
     LevelSaveFile _levelSaveFile;
+    engine::ComponentRef<GameManager> _gameManager;
+    engine::ComponentRef<LevelManager> _levelManager;
 
     // The own creation step only: the base registration is left to the lookup.
     void OnCreate() override { SetDefaultVariables(); }
@@ -51,6 +55,8 @@ public:
 
 private:
     LevelSaveFile UseFreshRecord();
+    // The game's save switch (enebleSaveGame); off without the game manager.
+    bool SaveEnabled() const;
     static bool FitsBoard(const LevelSaveFile& record, int boardPins);
 
     engine::SubscriptionBag subscriptions_;

@@ -22,11 +22,6 @@ glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep)
     return from + gap * (maxStep / distance);
 }
 
-bool InBeadStage() {
-    Level* level = LevelManager::Instance().currentLevel();
-    return level && level->currentStage == 1;
-}
-
 }  // namespace
 
 void PipeManager::AddPipe(PipeScript& pipeScript) {
@@ -64,6 +59,12 @@ bool PipeManager::FlyOrLand(PipeScript& pipe, bool beadStage, float maxStep) {
     }
     if (beadStage) bead.SetPosition(MoveTowards(bead.position(), pipe.target, maxStep));
     return false;
+}
+
+bool PipeManager::InBeadStage() const {
+    const LevelManager* levels = _levelManager.Get();
+    const Level* level = levels ? levels->currentLevel() : nullptr;
+    return level && level->currentStage == 1;
 }
 
 void PipeManager::PlayBurst(const PipeScript& pipe) {

@@ -15,6 +15,8 @@ class ParticleEffect;
 
 namespace game {
 
+class GameManager;
+class LevelManager;
 class PipeScript;
 
 class PipeManager : public engine::Component {
@@ -29,6 +31,10 @@ public:
     engine::ComponentRef<engine::ParticleEffect> pipeFitParticle;
     // Set on the scene; nothing reads it.
     bool isAdVersion = false;
+    // Wired by the scene builder: the catalogue tells the bead stage (beads fly) from the
+    // ironing stage; the beads reach the flow (the filled pin, the screen, haptics) through here.
+    engine::ComponentRef<LevelManager> _levelManager;
+    engine::ComponentRef<GameManager> _gameManager;
 
     void AddPipe(PipeScript& pipeScript);
     // Takes a bead out of the flight (returned to its pool, or left where the board build put it).
@@ -41,6 +47,7 @@ private:
     // True when the bead has landed and leaves the flight.
     bool FlyOrLand(PipeScript& pipe, bool beadStage, float maxStep);
     void PlayBurst(const PipeScript& pipe);
+    bool InBeadStage() const;
 };
 
 }  // namespace game

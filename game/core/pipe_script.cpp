@@ -44,15 +44,15 @@ void PipeScript::OnDisable() {
 }
 
 void PipeScript::RegisterFlight() {
-    engine::GameObject* pin = GameManager::Instance().OtherObject.Get();
-    if (!pin) return;
-    engine::GameObject* dispenser = scene().FindWithTag(Tags::Player);
-    PipeManager* flight = dispenser ? dispenser->GetComponent<PipeManager>() : nullptr;
+    PipeManager* flight = DispenserFlight();
     if (!flight) {
         engine::Log::Warning("No bead flight on the dispenser: " + gameObject().name() +
                              " stays where it was taken");
         return;
     }
+    const GameManager* game = flight->_gameManager.Get();
+    engine::GameObject* pin = game ? game->OtherObject.Get() : nullptr;
+    if (!pin) return;
     target = pin->transform().position() + glm::vec3(0, kTargetHeightAbovePin, 0);
     flight->AddPipe(*this);
     flight_ = flight;
@@ -80,7 +80,8 @@ void PipeScript::OnTriggerEnter(engine::Collider& other) {
 
 void PipeScript::PressUnderIron() {
     engine::Log::Info(ColourText(colorMaterial));
-    UiManager* ui = GameManager::Instance().activeUIManager.Get();
+    const GameManager* game = Game();
+    UiManager* ui = game ? game->activeUIManager.Get() : nullptr;
     if (engine::UiSlider* progress = ui ? ui->ProgressSlider.Get() : nullptr)
         progress->SetValue(progress->value() + 1);
     else
@@ -89,12 +90,22 @@ void PipeScript::PressUnderIron() {
     transform().SetPosition({at.x, kPressedHeight, at.z});
     // Pressed once is enough: the iron passing again finds no trigger.
     SetTriggerEnabled(false);
-    if (GameManager::Instance().hapticEnabled.Value())
+    if (game && game->hapticEnabled.Value())
         scene().GetSystem<engine::Haptics>().Pulse(engine::HapticType::Medium);
 }
 
 void PipeScript::SetTriggerEnabled(bool enabled) {
     if (auto* trigger = GetComponent<engine::Collider>()) trigger->SetEnabled(enabled);
+}
+
+PipeManager* PipeScript::DispenserFlight() const {
+    engine::GameObject* dispenser = scene().FindWithTag(Tags::Player);
+    return dispenser ? dispenser->GetComponent<PipeManager>() : nullptr;
+}
+
+GameManager* PipeScript::Game() const {
+    const PipeManager* flight = DispenserFlight();
+    return flight ? flight->_gameManager.Get() : nullptr;
 }
 
 engine::Color PipeScript::MaterialColour() const {

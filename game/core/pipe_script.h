@@ -1,6 +1,7 @@
 #pragma once
 // The component on every pooled bead. Taken from its pool after a pin was filled, the bead
-// registers its flight onto that pin with the dispenser's PipeManager; returned to its pool it
+// registers its flight onto that pin with the dispenser's PipeManager, through which it also
+// reaches the game manager (the filled pin, the screen, haptics); returned to its pool it
 // leaves the flight, gets its trigger back and is parked below the board. Its trigger meets the
 // tutorial arrows (which it hides) and, in the ironing stage, the iron, which presses the bead
 // flat and counts it once on the progress bar.
@@ -13,6 +14,7 @@
 
 namespace game {
 
+class GameManager;
 class PipeManager;
 
 class PipeScript : public engine::Component {
@@ -44,6 +46,9 @@ private:
     void LeaveFlight();
     void PressUnderIron();
     void SetTriggerEnabled(bool enabled);
+    // The flight on the dispenser (the object tagged "Player"); null without one.
+    PipeManager* DispenserFlight() const;
+    GameManager* Game() const;
 
     engine::ComponentRef<PipeManager> flight_;
 };

@@ -45,7 +45,13 @@ void PlayerScript::SetDefaultVariables() {
 }
 
 void PlayerScript::SubscribeListeners() {
-    subscriptions_.Add(GameManager::Instance().levelState.Subscribe([this](const State& state) {
+    GameManager* game = _gameManager.Get();
+    if (!game) {
+        engine::Log::Warning("No game manager wired to " + gameObject().name() +
+                             ": the placement does not follow the level state");
+        return;
+    }
+    subscriptions_.Add(game->levelState.Subscribe([this](const State& state) {
         if (state == State::start) RearmForLevelStart();
         if (state == State::fail || state == State::pass) Reset();
     }));
@@ -54,7 +60,7 @@ void PlayerScript::SubscribeListeners() {
 void PlayerScript::RearmForLevelStart() {
     stageEndRequested_ = false;
     if (ironObject) ironObject->SetActive(false);
-    Level* level = LevelManager::Instance().currentLevel();
+    Level* level = currentLevel();
     engine::PathFollower* dispenser = follower();
     if (level && dispenser) dispenser->SetPath(level->levelSpline);
     // The dispenser stands one pin before the next pin to fill (on a fresh board, on the
@@ -75,8 +81,9 @@ void PlayerScript::OnFrame() {
         lastMistakeTime = now() + mistakeTimeOut;
     }
     if (input().GetKeyDown(kAutoPlayKey)) autoPlay = !autoPlay;
-    if (GameManager::Instance().levelState.Value() != State::start) return;
-    Level* level = LevelManager::Instance().currentLevel();
+    const GameManager* game = _gameManager.Get();
+    if (!game || game->levelState.Value() != State::start) return;
+    Level* level = currentLevel();
     if (!level) return;
     if (level->currentStage == 2) {
         IroningStep(*this, *level).Run();
@@ -100,10 +107,12 @@ void PlayerScript::CheckBeadStageEnd(const Level& level) {
     if (screen && screen->LevelMatchCompleteText) screen->LevelMatchCompleteText->SetText(text);
     if (screen && screen->LevelMatchGameover) screen->LevelMatchGameover->SetText(text);
     stageEndRequested_ = true;
+    GameManager* game = _gameManager.Get();
+    if (!game) return;
     if (match > kPassingMatch)
-        GameManager::Instance().EndStage(true, true);
+        game->EndStage(true, true);
     else
-        GameManager::Instance().EndGame(false);
+        game->EndGame(false);
 }
 
 int PlayerScript::MatchPercentage(int pins, int wrong) {
@@ -117,7 +126,9 @@ void PlayerScript::OnTriggerEnter(engine::Collider& other) {
     engine::GameObject& pin = other.gameObject();
     if (!pin.CompareTag(Tags::Pin)) return;
     if (engine::PathFollower* path = follower()) path->follow = true;
-    std::shared_ptr<engine::Material> chosenMaterial = GameManager::Instance().lastClickedMat;
+    GameManager* game = _gameManager.Get();
+    if (!game) return;
+    std::shared_ptr<engine::Material> chosenMaterial = game->lastClickedMat;
     if (!chosenMaterial) return;
     const engine::Color chosen = chosenMaterial->color();
     std::shared_ptr<engine::Material> pinMaterial = MaterialOf(pin);
@@ -129,7 +140,7 @@ void PlayerScript::OnTriggerEnter(engine::Collider& other) {
     }
     engine::GameObject* bead = LayBead(other);
     if (autoPlay)
-        AutoPlayStep::LayAsThePin(pin, bead);
+        AutoPlayStep::LayAsThePin(*game, _levelManager.Get(), pin, bead);
     else
         JudgeManualBead(bead, chosen, right);
 }
@@ -149,7 +160,8 @@ engine::GameObject* PlayerScript::LayBead(engine::Collider& pinTrigger) {
     if (UiManager* screen = ui()) screen->UpdateSLider(currentIndex);
 
     pinTrigger.SetEnabled(false);
-    GameManager& manager = GameManager::Instance();
+    // Only a contact with a game manager lays a bead (OnTriggerEnter).
+    GameManager& manager = *_gameManager;
     // Set before the bead is taken: the bead aims at this pin when it comes out of its pool.
     manager.OtherObject = &pinTrigger.gameObject();
     if (engine::AudioSource* sound = hamaSound.Get()) sound->Play();
@@ -182,9 +194,10 @@ void PlayerScript::CountWrongBead(const engine::Color& chosen) {
     FinishCombo(false);
     if (DispenserFollower* stepping = dispenser()) stepping->locked = true;
     health.SetValue(health.Value() - 1);
-    if (GameManager::Instance().enebleSaveGame)
-        LevelStateManager::Instance().AddWrongItem(
-            LevelManager::Instance().currentLevelIndex.Value(), currentIndex - 1, chosen);
+    LevelStateManager* saves = _levelStateManager.Get();
+    const LevelManager* levels = _levelManager.Get();
+    if (SaveEnabled() && saves && levels)
+        saves->AddWrongItem(levels->currentLevelIndex.Value(), currentIndex - 1, chosen);
     UiManager* screen = ui();
     if (screen) screen->ShowErrorUI();
     if (screen && health.Value() == 0) screen->ShowSecondChance();
@@ -199,10 +212,12 @@ void PlayerScript::AddHamaToQueue(engine::Collider& pinCollider, engine::GameObj
 
 void PlayerScript::FinishCombo(bool isSuccess) {
     lastComboTime = now();
-    if (isSuccess)
-        Economy::Instance().AddCoin(CoinTypes::Star, comboCount.Value());
-    else
+    if (isSuccess) {
+        if (Economy* economy = _economy.Get())
+            economy->AddCoin(CoinTypes::Star, comboCount.Value());
+    } else {
         comboCount.SetValue(0);
+    }
     // On success the combo display still reads the run's length while this is delivered.
     onComboComplete.Emit(isSuccess);
     comboCount.SetValue(0);
@@ -221,7 +236,8 @@ void PlayerScript::StepBack(bool allSteps) {
         if (DispenserFollower* stepping = dispenser()) stepping->StepBackward();
         if (WrongNumber > 0) --WrongNumber;
         --currentIndex;
-        LevelStateManager::Instance().RemoveWrongItem(currentIndex);
+        if (LevelStateManager* saves = _levelStateManager.Get())
+            saves->RemoveWrongItem(currentIndex);
         if (engine::GameObject* bead = hamaObjects.top().Get()) pool.Return(*bead);
         hamaObjects.pop();
         if (engine::Collider* pin = pinColliders.top().Get()) pin->SetEnabled(true);
@@ -238,7 +254,7 @@ void PlayerScript::ChangePin(Pools pool) {
 }
 
 void PlayerScript::Reset() {
-    LevelStateManager::Instance().DeleteLevelState();
+    if (LevelStateManager* saves = _levelStateManager.Get()) saves->DeleteLevelState();
     if (engine::PathFollower* path = follower()) path->Restart(0);
     ClearBoard();
 }
@@ -262,7 +278,8 @@ void PlayerScript::StoreHealth() {
 }
 
 void PlayerScript::Pulse(bool heavy) {
-    if (!GameManager::Instance().hapticEnabled.Value()) return;
+    const GameManager* game = _gameManager.Get();
+    if (!game || !game->hapticEnabled.Value()) return;
     scene().GetSystem<engine::Haptics>().Pulse(heavy ? engine::HapticType::Heavy
                                                      : engine::HapticType::Medium);
 }
@@ -272,7 +289,18 @@ bool PlayerScript::SameColour(const engine::Color& a, const engine::Color& b) {
 }
 
 UiManager* PlayerScript::ui() const {
-    return GameManager::Instance().activeUIManager.Get();
+    const GameManager* game = _gameManager.Get();
+    return game ? game->activeUIManager.Get() : nullptr;
+}
+
+Level* PlayerScript::currentLevel() const {
+    const LevelManager* levels = _levelManager.Get();
+    return levels ? levels->currentLevel() : nullptr;
+}
+
+bool PlayerScript::SaveEnabled() const {
+    const GameManager* game = _gameManager.Get();
+    return game && game->enebleSaveGame;
 }
 
 double PlayerScript::now() const {

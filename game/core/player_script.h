@@ -34,7 +34,11 @@ class PathFollower;
 namespace game {
 
 class DispenserFollower;
+class Economy;
+class GameManager;
 class Level;
+class LevelManager;
+class LevelStateManager;
 class UiManager;
 
 class PlayerScript : public engine::Component {
@@ -77,6 +81,12 @@ public:
     glm::vec3 initialPos{0};
     bool clicked = false;
 
+    // The flow's managers, wired by the scene builder.
+    engine::ComponentRef<GameManager> _gameManager;
+    engine::ComponentRef<LevelManager> _levelManager;
+    engine::ComponentRef<LevelStateManager> _levelStateManager;
+    engine::ComponentRef<Economy> _economy;
+
     void OnCreate() override { SetDefaultVariables(); }
     void OnStart() override { SubscribeListeners(); }
     void OnFrame() override;
@@ -115,7 +125,10 @@ private:
     void CheckBeadStageEnd(const Level& level);
     void StoreHealth();
     void Pulse(bool heavy);
+    // The main screen controller, reached through the game manager's activeUIManager.
     UiManager* ui() const;
+    Level* currentLevel() const;
+    bool SaveEnabled() const;
     double now() const;
 
     // A level end asked for in this stage; an interstitial may keep the state at start meanwhile.

@@ -9,10 +9,12 @@
 #include "game/ads/ad_settings.h"
 #include "game/analytics/ga_ab_manager.h"
 #include "game/analytics/log_manager.h"
+#include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/level_state_manager.h"
+#include "game/core/pipe_manager.h"
 #include "game/core/player_script.h"
 #include "game/economy/economy.h"
 #include "game/economy/reward_manager.h"
@@ -35,6 +37,7 @@ std::unique_ptr<GameScene> GameSceneBuilder::Build(engine::Scene& scene,
     BoardPools::Define(scene, builder.tuning_);
     builder.BuildManagers();
     builder.BuildLevels(board.colourButtonsRoot(), board.backPinObject());
+    builder.WireCollaborators();
 
     GameScene& built = *builder.built_;
     GameManager& game = *built.gameManager();
@@ -134,6 +137,42 @@ void GameSceneBuilder::BuildLevels(engine::GameObject* colourButtonsRoot,
         if (Playable(level, static_cast<int>(built.colourButtons_.size()))) BuildLevel(level, root);
     for (const auto& level : built.levels_) levels.levels.push_back(level);
     if (levels.levels.empty()) engine::Log::Error("The level catalogue has no playable level");
+}
+
+void GameSceneBuilder::WireCollaborators() {
+    GameScene& built = *built_;
+    GameManager& game = *built.gameManager();
+    LevelManager& levels = *built.levelManager();
+    LevelStateManager& saves = *built.levelStateManager();
+    game._levelManager = &levels;
+    game._levelStateManager = &saves;
+    game._economy = built.economy();
+    game._adSettings = built.adSettings();
+    levels._gameManager = &game;
+    levels._adSettings = built.adSettings();
+    saves._gameManager = &game;
+    saves._levelManager = &levels;
+    for (Level* level : built.levels()) {
+        level->_gameManager = &game;
+        level->_levelManager = &levels;
+        level->_levelStateManager = &saves;
+        level->_playerScript = built.player();
+    }
+    PlayerScript& player = *built.player();
+    player._gameManager = &game;
+    player._levelManager = &levels;
+    player._levelStateManager = &saves;
+    player._economy = built.economy();
+    DispenserFollower& follower = *built.follower();
+    follower._gameManager = &game;
+    follower._playerScript = &player;
+    UiManager& ui = *built.uiManager();
+    ui._gameManager = &game;
+    ui._levelManager = &levels;
+    if (auto* flight = built.dispenser()->GetComponent<PipeManager>()) {
+        flight->_gameManager = &game;
+        flight->_levelManager = &levels;
+    }
 }
 
 std::vector<CatalogueLevel> GameSceneBuilder::LoadCatalogue() const {

@@ -49,6 +49,8 @@ private:
     static bool Playable(const CatalogueLevel& level, int colourButtons);
     void BuildLevel(const CatalogueLevel& level, engine::GameObject& root);
     void BuildPegboard(const LevelImage& picture, engine::GameObject& level);
+    // Hands every manager and board component the collaborators it calls.
+    void WireCollaborators();
 
     engine::Scene& scene_;
     const GameSceneConfig& config_;

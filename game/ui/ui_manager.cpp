@@ -43,13 +43,13 @@ void UiManager::SetDefaultVariables() {
 }
 
 void UiManager::SubscribeListeners() {
-    subscriptions_.Add(LevelManager::Instance().currentLevelIndex.Subscribe([this](int index) {
+    subscriptions_.Add(levels().currentLevelIndex.Subscribe([this](int index) {
         if (engine::UiText* text = levelText.Get())
             // Widened: a tampered stored index may sit at the int limit.
             text->SetText("LEVEL " + std::to_string(static_cast<long long>(index) + 1));
     }));
-    subscriptions_.Add(GameManager::Instance().levelState.Subscribe(
-        [this](const State& state) { OnLevelState(state); }));
+    subscriptions_.Add(
+        game().levelState.Subscribe([this](const State& state) { OnLevelState(state); }));
 }
 
 void UiManager::OnLevelState(State state) {
@@ -76,7 +76,7 @@ void UiManager::OnLevelState(State state) {
 void UiManager::ArmProgressForLevelStart() {
     engine::UiSlider* progress = ProgressSlider.Get();
     if (!progress) return;
-    Level* level = LevelManager::Instance().currentLevel();
+    Level* level = levels().currentLevel();
     progress->SetMaxValue(static_cast<float>(level ? level->totalPins() : 0));
     progress->SetValue(0);
 }
@@ -91,8 +91,7 @@ void UiManager::DisableAllUI() {
 }
 
 void UiManager::OnLevelPassed() {
-    LevelManager& levels = LevelManager::Instance();
-    if (engine::Animator* paper = levels.paperAnimator.Get()) paper->Play("MoveBack");
+    if (engine::Animator* paper = levels().paperAnimator.Get()) paper->Play("MoveBack");
     if (PlayerScript* player = playerScript.Get()) Show(player->ironObject, false);
 }
 
@@ -102,7 +101,7 @@ void UiManager::UpdateSLider(int value) {
 }
 
 void UiManager::StartBtn() {
-    GameManager::Instance().StartGame();
+    game().StartGame();
 }
 
 void UiManager::EndStage(bool result) {
@@ -114,12 +113,12 @@ void UiManager::EndStage(bool result) {
 
 void UiManager::StartNextStage() {
     UpdateSLider(0);
-    if (LevelManager::Instance().currentLevelIndex.Value() == 0) {
-        GameManager::Instance().EndGame(true);
+    if (levels().currentLevelIndex.Value() == 0) {
+        game().EndGame(true);
         return;
     }
     Show(btnNextLevel, true);
-    LevelManager::Instance().StartNextStage();
+    levels().StartNextStage();
     Show(stageComplatePanel, false);
 }
 
@@ -163,6 +162,16 @@ void UiManager::ShowRewarded(void (UiManager::*answer)(bool)) {
             if (UiManager* ui = self.Get()) (ui->*answer)(result);
         },
         false);
+}
+
+GameManager& UiManager::game() const {
+    if (GameManager* wired = _gameManager.Get()) return *wired;
+    return GameManager::Instance();
+}
+
+LevelManager& UiManager::levels() const {
+    if (LevelManager* wired = _levelManager.Get()) return *wired;
+    return LevelManager::Instance();
 }
 
 engine::Routine UiManager::DelayedEnableCoroutine(engine::ObjectRef objectToEnable,

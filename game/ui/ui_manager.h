@@ -19,6 +19,8 @@ class UiText;
 
 namespace game {
 
+class GameManager;
+class LevelManager;
 class PlayerScript;
 
 class UiManager : public engine::Component {
@@ -46,6 +48,9 @@ public:
     engine::ComponentRef<engine::UiButton> btnBack;
     // Found before the first frame: the placement controller of the object tagged "Player".
     engine::ComponentRef<PlayerScript> playerScript;
+    // The flow this screen shows, wired by the scene builder.
+    engine::ComponentRef<GameManager> _gameManager;
+    engine::ComponentRef<LevelManager> _levelManager;
 
     void OnStart() override;
 
@@ -86,6 +91,9 @@ private:
     void OnLevelPassed();
     // A rewarded ad; the answer goes to the operation while this controller lives.
     void ShowRewarded(void (UiManager::*answer)(bool));
+    // The wired managers; a controller made without the scene builder looks them up.
+    GameManager& game() const;
+    LevelManager& levels() const;
 
     engine::SubscriptionBag subscriptions_;
 };

@@ -80,6 +80,10 @@ protected:
         dispenser.SetTag(Tags::Player);
         follower = &dispenser.AddComponent<DispenserFollower>();
         placement = &dispenser.AddComponent<PlayerScript>();
+        // What the scene builder wires between these three.
+        follower->_gameManager = manager;
+        follower->_playerScript = placement;
+        placement->_gameManager = manager;
         follower->followSpeed = kSpacing;
         follower->direction = PathDirection::Backward;
         path = std::make_shared<engine::Path>(std::vector<glm::vec3>{{0, 0, 0}, {1, 0, 0}});

@@ -9,6 +9,7 @@
 #include "engine/pool/object_pool.h"
 #include "engine/present/animator.h"
 #include "engine/present/renderer.h"
+#include "engine/present/ui_slider.h"
 #include "engine/space/camera.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_settings.h"
@@ -16,8 +17,11 @@
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
+#include "game/core/level_state_manager.h"
+#include "game/core/pipe_manager.h"
 #include "game/core/player_script.h"
 #include "game/scene/game_test_scene.h"
+#include "game/ui/ui_manager.h"
 #include "game/board/level_path_builder.h"
 
 using namespace testing_support;
@@ -255,4 +259,66 @@ TEST_F(GameSceneBuilderTest, ShippedCatalogueBuildsOneLevelPerUsableEntry) {
     EXPECT_EQ(scene.GetSystem<engine::ObjectPool>().Count("BackPin"), 256u);
     built->gameManager()->StartGame();
     EXPECT_EQ(levels[0]->totalPins(), levels[0]->levelImage.width * levels[0]->levelImage.height);
+}
+
+TEST_F(GameSceneBuilderTest, ManagersAndBoardComponentsAreWiredToTheBuiltManagers) {
+    GameTestScene run(Levels(2));
+    game::GameScene& built = run.game();
+    game::GameManager* game = built.gameManager();
+    game::LevelManager* levels = built.levelManager();
+    game::LevelStateManager* saves = built.levelStateManager();
+    auto* flight = built.dispenser()->GetComponent<game::PipeManager>();
+    ASSERT_NE(flight, nullptr);
+
+    EXPECT_EQ(game->activeUIManager.Get(), built.uiManager());
+    EXPECT_EQ(game->_levelManager.Get(), levels);
+    EXPECT_EQ(game->_levelStateManager.Get(), saves);
+    EXPECT_EQ(game->_economy.Get(), built.economy());
+    EXPECT_EQ(game->_adSettings.Get(), built.adSettings());
+    EXPECT_EQ(levels->_gameManager.Get(), game);
+    EXPECT_EQ(levels->_adSettings.Get(), built.adSettings());
+    EXPECT_EQ(saves->_gameManager.Get(), game);
+    EXPECT_EQ(saves->_levelManager.Get(), levels);
+    EXPECT_EQ(saves->_playerScript.Get(), built.player());
+    for (game::Level* level : built.levels()) {
+        EXPECT_EQ(level->_gameManager.Get(), game);
+        EXPECT_EQ(level->_levelManager.Get(), levels);
+        EXPECT_EQ(level->_levelStateManager.Get(), saves);
+        EXPECT_EQ(level->_playerScript.Get(), built.player());
+    }
+    EXPECT_EQ(built.player()->_gameManager.Get(), game);
+    EXPECT_EQ(built.player()->_levelManager.Get(), levels);
+    EXPECT_EQ(built.player()->_levelStateManager.Get(), saves);
+    EXPECT_EQ(built.player()->_economy.Get(), built.economy());
+    EXPECT_EQ(built.follower()->_gameManager.Get(), game);
+    EXPECT_EQ(built.follower()->_playerScript.Get(), built.player());
+    EXPECT_EQ(flight->_gameManager.Get(), game);
+    EXPECT_EQ(flight->_levelManager.Get(), levels);
+    EXPECT_EQ(built.uiManager()->_gameManager.Get(), game);
+    EXPECT_EQ(built.uiManager()->_levelManager.Get(), levels);
+}
+
+// A level catalogue placed in the scene before the build (a leftover, a tool's own) is not the
+// game's: the flow and the screen use the catalogue they were built with, where a lookup finds
+// the first one (the bar's maximum would be 0 and the empty stage would end at once).
+TEST_F(GameSceneBuilderTest, FlowPlaysItsOwnCatalogueWhateverElseTheSceneHolds) {
+    engine::Scene scene;
+    scene.SetSettings(engine::Settings::FromJson({{"pools.BackPin", 8}, {"pools.Pin", 8}}));
+    scene.CreateObject("Stray").AddComponent<game::LevelManager>();
+    game::GameSceneConfig config;
+    config.levels =
+        std::vector<game::CatalogueLevel>{MakeLevel("Level_Own", FilledPicture(2, 1, Red))};
+    auto built = game::GameSceneBuilder::Build(scene, config);
+    scene.Load();
+    scene.Frame(1.0 / 60.0);
+
+    built->gameManager()->StartGame();
+    scene.Frame(1.0 / 60.0);
+
+    EXPECT_EQ(built->gameManager()->levelState.Value(), game::Enums::LevelState::start);
+    game::Level& own = *built->levels().at(0);
+    EXPECT_TRUE(own.gameObject().activeSelf());
+    EXPECT_EQ(own.totalPins(), 2);
+    EXPECT_FLOAT_EQ(built->uiManager()->ProgressSlider->maxValue(), 2);
+    EXPECT_FALSE(log->Contains("The level catalogue is empty"));
 }
