@@ -24,9 +24,11 @@
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
 #include "game/economy/economy.h"
+#include "game/economy/reward_manager.h"
 #include "game/services/connection_checker.h"
 #include "game/services/rate_manager.h"
 #include "game/shared/coin_types.h"
+#include "game/shared/reward_type.h"
 #include "game/shared/tags.h"
 #include "game/ui/progress_fill.h"
 #include "game/ui/star_counter.h"
@@ -67,12 +69,6 @@ bool Shown(const engine::ObjectRef& object) {
     return target && target->activeInHierarchy();
 }
 
-int CoinAmount(CoinTypes coin) {
-    const auto& amounts = Economy::Instance().currentEconomy;
-    int index = static_cast<int>(coin);
-    return index < amounts.size() ? amounts[index] : 0;
-}
-
 // The number a star label shows; the counter writes only integers there.
 int ShownNumber(const engine::UiText* label) {
     if (!label) return 0;
@@ -99,8 +95,8 @@ void UiManager::SetDefaultVariables() {
     _audioSource = gameObject().GetComponent<engine::AudioSource>();
     if (engine::GameObject* player = scene().FindWithTag(Tags::Player))
         playerScript = player->GetComponent<PlayerScript>();
-    SetText(txtStar, std::to_string(CoinAmount(CoinTypes::Star)));
-    SetText(txtTicket, std::to_string(CoinAmount(CoinTypes::Ticket)));
+    SetText(txtStar, std::to_string(Economy::Instance().GetCoin(CoinTypes::Star)));
+    SetText(txtTicket, std::to_string(Economy::Instance().GetCoin(CoinTypes::Ticket)));
 }
 
 void UiManager::SubscribeListeners() {
@@ -459,9 +455,7 @@ void UiManager::SkipLevel(bool adResult) {
 }
 
 void UiManager::AddHealthReturnCall(bool result) {
-    if (!result) return;
-    if (PlayerScript* player = playerScript.Get())
-        player->health.SetValue(player->health.Value() + kExtraHealth);
+    if (result) RewardManager::Instance().AddReward(RewardType::Health, kExtraHealth, "");
 }
 
 void UiManager::ShowRewarded(void (UiManager::*answer)(bool)) {

@@ -106,7 +106,8 @@ TEST_F(GameTest, StoredAmountsAndLevelAreShownAtLaunch) {
         GameTestScene first(options);
         first.game().economy()->AddCoin(CoinTypes::Star, 40);
         first.game().economy()->AddCoin(CoinTypes::Ticket, 2);
-        first.game().levelManager()->currentLevelIndex.SetValue(1);
+        first.game().gameManager()->StartGame();
+        first.game().gameManager()->StartNextLevel();
     }
     GameTestScene again(options);
     game::UiManager& ui = *again.game().uiManager();
