@@ -140,8 +140,7 @@ void ScreenBuilder::BuildCurrencyPills(engine::GameObject& canvas) {
 }
 
 void ScreenBuilder::BuildHealth(engine::GameObject& canvas) {
-    Image(scene_, "HealthIcon", canvas, {kWidth / 2 - 60, kHealthRowY}, {60, 60}, "circle",
-          kWrong);
+    Image(scene_, "HealthIcon", canvas, {kWidth / 2 - 60, kHealthRowY}, {60, 60}, "circle", kWrong);
     ui_.txtHealth = &Label("txtHealth", canvas, {kWidth / 2 + 10, kHealthRowY}, "3", 56, 80);
     ui_.btnAddHealth =
         &RoundButton("btnAddHealth", canvas, {kWidth / 2 + 100, kHealthRowY}, 76, "+", nullptr);
@@ -151,7 +150,7 @@ void ScreenBuilder::BuildBoardControls(engine::GameObject& canvas) {
     engine::UiButton& back = Button("btnBack", canvas, {150, kBoardControlsY}, {220, 100}, "UNDO",
                                     &UiManager::BackBtn, 44);
     back.gameObject().AddComponent<engine::Animator>().AddState(UiManager::kBackButtonState,
-                                                               Pulse(1.25f));
+                                                                Pulse(1.25f));
     back.gameObject().SetActive(false);
     ui_.btnBack = &back;
 
@@ -177,10 +176,10 @@ void ScreenBuilder::BuildErrorFlash(engine::GameObject& canvas) {
     // Seen, never touched: presses go through it to the controls and the board.
     image.SetRaycastTarget(false);
     auto& animator = flash.AddComponent<engine::Animator>();
-    animator.BindFloat(kAlphaChannel, [image = engine::ComponentRef<engine::UiImage>(&image)](
-                                          float alpha) {
-        if (image) image->SetColor(image->color().WithAlpha(alpha));
-    });
+    animator.BindFloat(kAlphaChannel,
+                       [image = engine::ComponentRef<engine::UiImage>(&image)](float alpha) {
+                           if (image) image->SetColor(image->color().WithAlpha(alpha));
+                       });
     engine::AnimationClip fade;
     fade.tracks.push_back(engine::AnimationTrack::FloatTween(kAlphaChannel, 0.45f, 0, 0.6));
     animator.AddState(UiManager::kErrorState, fade);
@@ -225,10 +224,10 @@ void ScreenBuilder::BuildStagePanels(engine::GameObject& canvas) {
 void ScreenBuilder::BuildLevelCompletePanel(engine::GameObject& canvas) {
     engine::GameObject& complete = Panel("LevelCompletePanel", canvas);
     BuildNotice(complete, "LEVEL COMPLETE");
-    ui_.LevelMatchCompleteText = &Label("LevelMatchCompleteText", complete, {0, 300}, "", 64,
-                                        kWidth);
-    engine::UiImage& utu = Image(scene_, "imgUtu", complete, {0, 20}, {360, 360}, "utu",
-                                 engine::Color::White());
+    ui_.LevelMatchCompleteText =
+        &Label("LevelMatchCompleteText", complete, {0, 300}, "", 64, kWidth);
+    engine::UiImage& utu =
+        Image(scene_, "imgUtu", complete, {0, 20}, {360, 360}, "utu", engine::Color::White());
     utu.gameObject().SetActive(false);
     ui_.imgUtu = &utu.gameObject();
 
@@ -243,8 +242,8 @@ void ScreenBuilder::BuildLevelCompletePanel(engine::GameObject& canvas) {
     ui_.progressionPercentageText =
         &Label("progressionPercentageText", complete, {0, -370}, "%0", 60, kWidth);
 
-    engine::UiButton& next = Button("btnNextLevel", complete, kMainControlOffset,
-                                    kMainControlSize, "NEXT", &UiManager::NextBtn, 72);
+    engine::UiButton& next = Button("btnNextLevel", complete, kMainControlOffset, kMainControlSize,
+                                    "NEXT", &UiManager::NextBtn, 72);
     ui_.btnNextLevel = &next.gameObject();
     ui_.btnClaimColor = &Button("btnClaimColor", complete, {-220, -600}, {400, 170}, "CLAIM", 64);
     ui_.btnLoseColor = &Button("btnLoseColor", complete, {220, -600}, {400, 170}, "NO THANKS", 56);
@@ -283,8 +282,9 @@ void ScreenBuilder::BuildFortunePanel(engine::GameObject& canvas) {
     // Until the wheel comes, the panel needs its own way out.
     engine::UiButton& close =
         Button("btnCloseFortune", fortune, kMainControlOffset, kMainControlSize, "CLOSE", 72);
-    close.onClick().AddListener(
-        [panel = engine::ObjectRef(&fortune)] { if (panel) panel->SetActive(false); });
+    close.onClick().AddListener([panel = engine::ObjectRef(&fortune)] {
+        if (panel) panel->SetActive(false);
+    });
     ui_.fortunePanel = &fortune;
 }
 
@@ -304,10 +304,9 @@ void ScreenBuilder::BuildRateUsPanel(engine::GameObject& canvas) {
 }
 
 void ScreenBuilder::BuildNoNetworkPanel(engine::GameObject& canvas) {
-    engine::GameObject& strip =
-        Image(scene_, "NoNetworkPanel", canvas, {kWidth / 2, kHeight - 560}, {1000, 120},
-              "rounded", kWrong)
-            .gameObject();
+    engine::GameObject& strip = Image(scene_, "NoNetworkPanel", canvas, {kWidth / 2, kHeight - 560},
+                                      {1000, 120}, "rounded", kWrong)
+                                    .gameObject();
     strip.AddComponent<engine::UiPanel>();
     Label("Text", strip, {0, 0}, "NO INTERNET CONNECTION", 48, 1000)
         .SetColor(engine::Color::White());

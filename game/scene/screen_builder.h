@@ -57,9 +57,8 @@ private:
                              glm::vec2 size, const char* text, void (UiManager::*action)(),
                              int textSize = 56);
     // A round control; its image is the icon.
-    engine::UiButton& RoundButton(const char* name, engine::GameObject& parent,
-                                  glm::vec2 position, float diameter, const char* text,
-                                  void (UiManager::*action)());
+    engine::UiButton& RoundButton(const char* name, engine::GameObject& parent, glm::vec2 position,
+                                  float diameter, const char* text, void (UiManager::*action)());
 
     engine::Scene& scene_;
     UiManager& ui_;

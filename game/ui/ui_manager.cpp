@@ -255,7 +255,8 @@ void UiManager::SetProgressImageColor() {
         return;
     }
     std::uniform_int_distribution<std::size_t> pick(0, choices.size() - 1);
-    if (engine::UiImage* fill = progressionFillImage.Get()) fill->SetColor(choices[pick(colourRandom_)]);
+    if (engine::UiImage* fill = progressionFillImage.Get())
+        fill->SetColor(choices[pick(colourRandom_)]);
 }
 
 void UiManager::OnFrame() {

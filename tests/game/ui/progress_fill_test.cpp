@@ -17,9 +17,9 @@ TEST(ProgressFillTest, PercentageRoundsHalvesToTheEvenNeighbourAndStopsAt100) {
         float percent;
         const char* text;
     };
-    for (const Case& c : {Case{34.5f, "%34"}, Case{35.5f, "%36"}, Case{34.0f, "%34"},
-                          Case{33.6f, "%34"}, Case{0.4f, "%0"}, Case{99.5f, "%100"},
-                          Case{100.8f, "%100"}, Case{102.0f, "%100"}})
+    for (const Case& c :
+         {Case{34.5f, "%34"}, Case{35.5f, "%36"}, Case{34.0f, "%34"}, Case{33.6f, "%34"},
+          Case{0.4f, "%0"}, Case{99.5f, "%100"}, Case{100.8f, "%100"}, Case{102.0f, "%100"}})
         EXPECT_EQ(ProgressFill::PercentageText(c.percent), c.text) << c.percent;
 }
 
@@ -39,5 +39,6 @@ TEST(ProgressFillTest, ThreeOrMoreColoursLoseOneEachOfBlackWhiteAndRed) {
                   {Color::Red(), Color::Blue(), Color::Red(), nearlyBlack, Color::White()}),
               (std::vector<Color>{Color::Blue(), Color::Red(), nearlyBlack}))
         << "one occurrence each, compared exactly";
-    EXPECT_TRUE(ProgressFill::ColourChoices({Color::Black(), Color::White(), Color::Red()}).empty());
+    EXPECT_TRUE(
+        ProgressFill::ColourChoices({Color::Black(), Color::White(), Color::Red()}).empty());
 }

@@ -278,7 +278,9 @@ TEST_F(MainScreenTest, TheSoundControlFollowsTheVolumeRatherThanTheSetting) {
 }
 
 TEST_F(MainScreenTest, PressingHapticTwiceReturnsSettingAndIcon) {
-    auto icon = [&] { return ui.btnHaptic->gameObject().GetComponent<engine::UiImage>()->sprite(); };
+    auto icon = [&] {
+        return ui.btnHaptic->gameObject().GetComponent<engine::UiImage>()->sprite();
+    };
     Tap(ui.btnHaptic);
     EXPECT_FALSE(manager.hapticEnabled.Value());
     EXPECT_EQ(icon(), ui.hapticOffImage);
