@@ -69,6 +69,11 @@ bool Shown(const engine::ObjectRef& object) {
     return target && target->activeInHierarchy();
 }
 
+int ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
 // The number a star label shows; the counter writes only integers there.
 int ShownNumber(const engine::UiText* label) {
     if (!label) return 0;
@@ -149,23 +154,27 @@ void UiManager::OnCurrencyReplaced(const engine::CollectionReplaceEvent<int>& ch
         SetText(txtTicket, std::to_string(change.newValue));
     } else if (change.index == static_cast<int>(CoinTypes::Star)) {
         // Widened: the difference of two ints may not fit one.
-        long long difference = static_cast<long long>(change.newValue) - change.oldValue;
-        OnStarChanged(static_cast<int>(std::clamp<long long>(
-            difference, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+        OnStarChanged(ClampToInt(static_cast<long long>(change.newValue) - change.oldValue));
     }
 }
 
 void UiManager::OnStarChanged(int diffrence) {
-    auto counter = std::make_shared<StarCounter>(ShownNumber(txtStar.Get()), diffrence);
+    // A change while the label still counts takes over what that count had left, so the label
+    // ends at the economy's total rather than at whichever count finishes last.
+    long long combined = diffrence;
+    if (starCounter_ && starCounting_.isActive())
+        combined += static_cast<long long>(starCounter_->diffrence);
+    auto counter = std::make_shared<StarCounter>(ShownNumber(txtStar.Get()), ClampToInt(combined));
     engine::Log::Info("Star counter: from " + std::to_string(counter->currentStar) + " by " +
-                      std::to_string(diffrence) + ", step " + std::to_string(counter->increment));
-    subscriptions_.Add(engine::FrameRoutineRunner::Start(scene(), [this, counter] {
+                      std::to_string(combined) + ", step " + std::to_string(counter->increment));
+    starCounter_ = counter;
+    starCounting_ = engine::FrameRoutineRunner::Start(scene(), [this, counter] {
         if (!counter->Step()) return false;
         SetText(txtStar, std::to_string(counter->currentStar));
         engine::Log::Info("Star counter: " + std::to_string(counter->currentStar) + ", " +
                           std::to_string(static_cast<long long>(counter->diffrence)) + " left");
         return !counter->finished();
-    }));
+    });
 }
 
 void UiManager::OnLevelState(State state) {

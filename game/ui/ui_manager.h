@@ -5,6 +5,7 @@
 // wheel, rate-us, no network), and the controls that start the level-end flows.
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -27,6 +28,7 @@ namespace game {
 
 class ComboUI;
 class PlayerScript;
+class StarCounter;
 
 class UiManager : public engine::Component {
 public:
@@ -207,6 +209,9 @@ private:
     void Bind(const engine::ComponentRef<engine::UiButton>& button, void (UiManager::*action)());
 
     std::mt19937 colourRandom_;
+    // The star count under way, if any.
+    std::shared_ptr<StarCounter> starCounter_;
+    engine::Subscription starCounting_;
     engine::SubscriptionBag subscriptions_;
 };
 

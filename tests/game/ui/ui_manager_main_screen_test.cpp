@@ -132,6 +132,21 @@ TEST_F(MainScreenTest, StarChangesCountAStepAFrameToTheirEnd) {
     EXPECT_TRUE(log->Contains("2 replaced set"));
 }
 
+TEST_F(MainScreenTest, AChangeWhileTheLabelCountsEndsAtTheTotal) {
+    economy.AddCoin(CoinTypes::Star, 7);
+    test.Frames(3);
+    ASSERT_EQ(ui.txtStar->text(), "3");
+    economy.AddCoin(CoinTypes::Star, 25);
+    std::vector<int> counted = CountedStars();
+    // The 4 stars left and the 25 new ones count as one change of 29: 2 a frame, then 1.
+    EXPECT_EQ(counted, Counting(3, {{2, 14}, {1, 1}}));
+    EXPECT_EQ(ui.txtStar->text(), "32");
+    economy.AddCoin(CoinTypes::Star, -2);
+    economy.AddCoin(CoinTypes::Star, 1);
+    CountedStars();
+    EXPECT_EQ(ui.txtStar->text(), "31") << "two changes in one frame";
+}
+
 TEST_F(MainScreenTest, ATicketChangeIsShownAtOnce) {
     economy.AddCoin(CoinTypes::Ticket, 3);
     EXPECT_EQ(ui.txtTicket->text(), "3");
