@@ -193,9 +193,9 @@ void ScreenBuilder::BuildMainButtons(engine::GameObject& canvas) {
     strip.AddComponent<engine::UiPanel>();
     ui_.btnFortune = &Button("btnFortune", strip, {60, 0}, kSmallButton, "SPIN", 44);
     ui_.btnHaptic = &RoundButton("btnHaptic", strip, {270, 0}, kRoundButton, "BUZZ",
-                                 &UiManager::ChangeHapticState);
-    ui_.btnSound = &RoundButton("btnSound", strip, {kWidth / 2 - 90, 0}, kRoundButton, "SOUND",
-                                &UiManager::ChangeMusicState);
+                                 &UiManager::ChangeHapticState, 30);
+    ui_.btnSound = &RoundButton("btnSound", strip, {kWidth / 2 - 90, 0}, kRoundButton, "\u266A",
+                                &UiManager::ChangeMusicState, 64);
     strip.SetActive(false);
     ui_.mainButtonsPanel = &strip;
 }
@@ -346,10 +346,10 @@ engine::UiButton& ScreenBuilder::Button(const char* name, engine::GameObject& pa
 
 engine::UiButton& ScreenBuilder::RoundButton(const char* name, engine::GameObject& parent,
                                              glm::vec2 position, float diameter, const char* text,
-                                             void (UiManager::*action)()) {
+                                             void (UiManager::*action)(), int textSize) {
     engine::UiButton& button =
-        action ? Button(name, parent, position, {diameter, diameter}, text, action, 30)
-               : Button(name, parent, position, {diameter, diameter}, text, 48);
+        action ? Button(name, parent, position, {diameter, diameter}, text, action, textSize)
+               : Button(name, parent, position, {diameter, diameter}, text, textSize);
     button.gameObject().GetComponent<engine::UiImage>()->SetSprite("circle");
     return button;
 }

@@ -58,7 +58,8 @@ private:
                              int textSize = 56);
     // A round control; its image is the icon.
     engine::UiButton& RoundButton(const char* name, engine::GameObject& parent, glm::vec2 position,
-                                  float diameter, const char* text, void (UiManager::*action)());
+                                  float diameter, const char* text, void (UiManager::*action)(),
+                                  int textSize = 48);
 
     engine::Scene& scene_;
     UiManager& ui_;
