@@ -7,6 +7,7 @@
 
 #include "engine/present/animator.h"
 #include "engine/present/audio_listener.h"
+#include "engine/present/audio_recorder.h"
 #include "engine/present/material.h"
 #include "engine/present/rect_transform.h"
 #include "engine/present/ui_button.h"
@@ -200,6 +201,20 @@ TEST_F(MainScreenTest, TheFirstLevelFillsToFullInBlueWithItsPictureAndNoClaim) {
     EXPECT_FALSE(Shown(ui.btnClaimColor));
     EXPECT_FALSE(Shown(ui.btnLoseColor));
     EXPECT_TRUE(Shown(ui.btnNextLevel));
+}
+
+TEST_F(MainScreenTest, APassPlaysTheCompletionSoundOnlyWithSoundOn) {
+    auto recorder = std::make_shared<engine::AudioRecorder>();
+    test.scene().GetSystem<engine::AudioListener>().SetOutput(recorder);
+    manager.soundEnabled.SetValue(false);
+    manager.StartGame();
+    manager.EndGame(true);
+    EXPECT_TRUE(recorder->plays.empty());
+    manager.soundEnabled.SetValue(true);
+    manager.StartNextLevel();
+    manager.StartGame();
+    manager.EndGame(true);
+    EXPECT_EQ(recorder->clipsPlayed(), std::vector<std::string>{"LevelComplete"});
 }
 
 TEST_F(MainScreenTest, TheSecondLevelEndsAtSixtyEightWithoutAClaim) {
