@@ -1,10 +1,15 @@
 #pragma once
-// The controller of the game's screen. For now it carries what the level flow and the bead
-// placement need: the board's progress bar, the start screen with its level label and start
-// control, the stage-complete and stage-fail panels shown at the end of the bead stage, the
-// level-complete and game-over panels with their match texts, the wrong-bead feedback, the
-// second-chance offer, the undo control and the fortune panel.
+// The controller of the game's single screen: the heads-up display (level, health, stars with
+// their counting, tickets, the board's progress bar), the panels switched by the level state,
+// the level-complete progress fill, the settings toggles and the small panels (store, fortune
+// wheel, rate-us, no network), and the controls that start the level-end flows.
 
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/reactive/observable_collection.h"
 #include "engine/reactive/subscription.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
@@ -12,7 +17,9 @@
 #include "game/shared/enums.h"
 
 namespace engine {
+class AudioSource;
 class UiButton;
+class UiImage;
 class UiSlider;
 class UiText;
 }  // namespace engine
@@ -21,17 +28,36 @@ namespace game {
 
 class GameManager;
 class LevelManager;
+class ComboUI;
 class PlayerScript;
+class StarCounter;
 
 class UiManager : public engine::Component {
 public:
     static constexpr const char* kErrorState = "Error";
     static constexpr const char* kBackButtonState = "BackBtnAnimationtion";
+    static constexpr const char* kShowSkipState = "ShowSkip";
+    static constexpr const char* kHideSkipState = "HideSkip";
+    static constexpr const char* kPaperMoveBackState = "MoveBack";
+    static constexpr const char* kFillRateParameter = "_FillRate";
+    static constexpr const char* kRateUsClickedLine = "Rate Us Clicked";
+    // The level-complete panel opens this long after a pass.
+    static constexpr float kLevelCompleteDelay = 2.5f;
+    // The rate-us panel shrinks away over this time after "yes".
+    static constexpr double kRateUsShrinkSeconds = 3.0;
+    // The store opens by itself over the start screen of this level index.
+    static constexpr int kStoreLevelIndex = 4;
+    // The review request is made at every start of this level index.
+    static constexpr int kRateLevelIndex = 2;
 
+    // --- Board progress and panels ---
     // Board progress of the current stage: its maximum is the level's pin count, its value the
     // beads laid (bead stage) or pressed by the iron (ironing stage).
     engine::ComponentRef<engine::UiSlider> ProgressSlider;
+    engine::ComponentRef<ComboUI> comboUI;
     engine::ObjectRef startPanel;
+    // Shown on the level-complete panel of level index 0.
+    engine::ObjectRef imgUtu;
     engine::ObjectRef LevelCompletePanel;
     engine::ObjectRef fortunePanel;
     engine::ObjectRef stageComplatePanel;
@@ -40,33 +66,102 @@ public:
     engine::ObjectRef secondChancePanel;
     // Wrong-bead feedback; its animator plays "Error".
     engine::ObjectRef errorObject;
+    engine::ObjectRef storeGameObject;
+    engine::ObjectRef rateUsPanel;
+    engine::ObjectRef mainButtonsPanel;
+    engine::ObjectRef specialOfferPanel;
+    engine::ObjectRef noNetworkPanel;
+
+    // --- Labels ---
     engine::ComponentRef<engine::UiText> LevelMatchCompleteText;
     engine::ComponentRef<engine::UiText> LevelMatchGameover;
     engine::ComponentRef<engine::UiText> levelText;
+    engine::ComponentRef<engine::UiText> progressionPercentageText;
+    engine::ComponentRef<engine::UiText> txtStar;
+    // May be absent: then health is not shown.
+    engine::ComponentRef<engine::UiText> txtHealth;
+    engine::ComponentRef<engine::UiText> txtTicket;
+    // Its material's "_FillRate" (0 to 1) is the level-complete progress fill.
+    engine::ComponentRef<engine::UiImage> progressionFillImage;
+
+    // --- Buttons ---
+    // Their images show the settings' icons.
+    engine::ComponentRef<engine::UiButton> btnSound;
+    engine::ComponentRef<engine::UiButton> btnHaptic;
+    engine::ComponentRef<engine::UiButton> btnFortune;
+    // Bound by the scene.
+    engine::ComponentRef<engine::UiButton> btnGetNow;
+    engine::ComponentRef<engine::UiButton> btnHome;
+    engine::ComponentRef<engine::UiButton> btnRateUs;
+    engine::ComponentRef<engine::UiButton> btnRateNo;
+    engine::ComponentRef<engine::UiButton> btnRateYes;
+    engine::ComponentRef<engine::UiButton> btnClaimColor;
+    engine::ComponentRef<engine::UiButton> btnLoseColor;
     engine::ObjectRef btnNextLevel;
     // Undo the last bead for a rewarded ad; its animator plays "BackBtnAnimationtion".
     engine::ComponentRef<engine::UiButton> btnBack;
-    // Found before the first frame: the placement controller of the object tagged "Player".
+    // May be absent; its animator plays "ShowSkip" and "HideSkip".
+    engine::ComponentRef<engine::UiButton> btnSkip;
+    engine::ComponentRef<engine::UiButton> btnStore;
+    engine::ComponentRef<engine::UiButton> btnCloseStore;
+    engine::ComponentRef<engine::UiButton> btnAddHealth;
+
+    // --- Found before the first frame ---
+    // The completion sound, on this component's own object.
+    engine::ComponentRef<engine::AudioSource> _audioSource;
+    // The placement controller of the object tagged "Player".
     engine::ComponentRef<PlayerScript> playerScript;
     // The flow this screen shows, wired by the scene builder.
     engine::ComponentRef<GameManager> _gameManager;
     engine::ComponentRef<LevelManager> _levelManager;
 
+    // --- Skip nudge, icons and the level-complete fill ---
+    // Game time of the last skip nudge (or of the level's start).
+    float skipButtonLastShowTime = 0;
+    float skipShowTimeDelay = 60;
+    // Sprite names of the settings' icons.
+    std::string soundOffImage = "icon_sound_off";
+    std::string soundOnImage = "icon_sound_on";
+    std::string hapticOffImage = "icon_haptic_off";
+    std::string hapticOnImage = "icon_haptic_on";
+    // One more than the catalogue position whose palette last gave the fill colour.
+    std::int32_t nextProgressLevel = 0;
+    // Percent the fill is heading to, and where it stands.
+    float target = 0;
+    float currentPercentage = 0;
+
     void OnStart() override;
+    void OnFrame() override;
+
+    // The fill colour is drawn from this source; the app or a test seeds it.
+    void SeedColourChoice(std::uint32_t seed) { colourRandom_.seed(seed); }
 
     void UpdateSLider(int value);
+    // Counts txtStar by diffrence stars, a step a frame.
+    void OnStarChanged(int diffrence);
+    // Picks the fill colour from the palette of the level after the current one.
+    void SetProgressImageColor();
+    // Hides the end-of-level and menu panels.
+    void DisableAllUI();
 
+    // --- Settings toggles and small panels ---
+    // Flips the sound setting, judged by the master volume.
+    void ChangeMusicState();
+    void ChangeHapticState();
+    void ShowStore();
+    void CloseStore();
+    // Shown while the connection is lost and ads are on.
+    void ShowNoNetworkPanel(bool state);
+
+    // --- Level-end flows ---
     // The start control on the start screen.
     void StartBtn();
-
     // Shows the stage-complete panel after 2 s when the stage was passed, the stage-fail panel
     // after 1 s otherwise.
     void EndStage(bool result);
-
     // The way on from the stage-complete panel: the ironing stage, or at once the level's end
     // on the first level, which has none.
     void StartNextStage();
-
     // After every wrong bead.
     void ShowErrorUI();
     // When a wrong bead brings health to 0; it opens again each time.
@@ -78,6 +173,14 @@ public:
     // The undo control: a rewarded ad, then the last bead is taken back.
     void BackBtn();
     void BackReturnCall(bool result);
+    // Leaves a passed level (the lose control and the next-level control).
+    void NextBtn();
+    // Completion of the claim control's rewarded ad.
+    void ClaimColor(bool adResult);
+    // Completion of the skip control's rewarded ad.
+    void SkipLevel(bool adResult);
+    // Completion of the extra-health control's rewarded ad.
+    void AddHealthReturnCall(bool result);
 
     // Waits delayTime seconds of game time, then shows the object.
     engine::Routine DelayedEnableCoroutine(engine::ObjectRef objectToEnable, float delayTime);
@@ -85,16 +188,38 @@ public:
 private:
     void SetDefaultVariables();
     void SubscribeListeners();
+    void SetBindings();
+    void OnCurrencyReplaced(const engine::CollectionReplaceEvent<int>& change);
     void OnLevelState(Enums::LevelState state);
-    void ArmProgressForLevelStart();
-    void DisableAllUI();
+    void OnLevelStarted();
     void OnLevelPassed();
+    void OnPause();
+    void ArmProgressForLevelStart();
+    void ShowSoundIcon(bool on);
+    void ShowHapticIcon(bool on);
+    void StartReviewRequest();
+    void ShowFortune();
+    void RateUs();
+    void RateYes();
+    void RateNo();
+    void LoseColor();
+    // The rewarded-ad controls: each asks for an ad and passes its answer on.
+    void AddHealthBtn();
+    void SkipBtn();
+    void ClaimColorBtn();
+    void NudgeSkipButton();
+    void StepLevelCompleteFill();
     // A rewarded ad; the answer goes to the operation while this controller lives.
     void ShowRewarded(void (UiManager::*answer)(bool));
     // The wired managers; a controller made without the scene builder looks them up.
     GameManager& game() const;
     LevelManager& levels() const;
+    void Bind(const engine::ComponentRef<engine::UiButton>& button, void (UiManager::*action)());
 
+    std::mt19937 colourRandom_;
+    // The star count under way, if any.
+    std::shared_ptr<StarCounter> starCounter_;
+    engine::Subscription starCounting_;
     engine::SubscriptionBag subscriptions_;
 };
 
