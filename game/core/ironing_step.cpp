@@ -14,17 +14,11 @@
 #include "game/core/player_script.h"
 #include "game/board/level_path_builder.h"
 #include "game/ui/ui_manager.h"
+#include "game/shared/number_text.h"
 
 namespace game {
 
 namespace {
-
-// The shortest text that reads back as the same number ("5", "2.5").
-std::string NumberText(float value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 glm::vec3 PointerAt(const engine::Input& input) {
     return glm::vec3(input.mousePosition(), 0);

@@ -17,6 +17,7 @@
 #include "game/core/player_script.h"
 #include "game/shared/tags.h"
 #include "game/board/level_path_builder.h"
+#include "game/shared/number_text.h"
 
 namespace game {
 
@@ -26,13 +27,6 @@ constexpr const char* kBackPinPool = "BackPin";
 
 engine::Color ToColor(const Rgba8& pixel) {
     return engine::Color::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a);
-}
-
-// The shortest text that reads back as the same number ("1", "0.25").
-std::string NumberText(double value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
 }
 
 void SetColour(engine::GameObject& object, const engine::Color& colour) {

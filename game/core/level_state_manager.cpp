@@ -11,17 +11,11 @@
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
 #include "game/shared/tags.h"
+#include "game/shared/number_text.h"
 
 namespace game {
 
 namespace {
-
-// The shortest text that reads back as the same number ("1", "0.25").
-std::string NumberText(double value) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 
 bool IsRgbHex(const std::string& text) {
     if (text.size() != 6) return false;
