@@ -1,6 +1,10 @@
 #include "game/scene/screen_builder.h"
 
+#include <memory>
+
 #include "engine/present/animator.h"
+#include "engine/present/audio_clip.h"
+#include "engine/present/audio_source.h"
 #include "engine/present/canvas_scaler.h"
 #include "engine/present/rect_transform.h"
 #include "engine/present/ui_button.h"
@@ -9,6 +13,7 @@
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
+#include "game/ui/combo_ui.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -22,6 +27,9 @@ const engine::Color kInk{0.22f, 0.18f, 0.3f, 1};
 const engine::Color kGo{0.3f, 0.74f, 0.45f, 1};
 const engine::Color kWrong{0.9f, 0.2f, 0.2f, 1};
 constexpr const char* kAlphaChannel = "alpha";
+const engine::Color kStar{1, 0.8f, 0.15f, 1};
+constexpr const char* kCompletionSound = "LevelComplete";
+constexpr int kComboStarIcons = 10;
 
 engine::GameObject& Element(engine::Scene& scene, const char* name, engine::GameObject& parent,
                             glm::vec2 position, glm::vec2 size) {
@@ -47,6 +55,8 @@ void ScreenBuilder::Build() {
     canvas.AddComponent<engine::CanvasScaler>(glm::vec2(kWidth, kHeight), 0.5f);
     BuildStartPanel(canvas);
     engine::GameObject& complete = Panel("StageComplatePanel", canvas);
+    // The background the panel fades in with.
+    complete.AddComponent<engine::UiImage>("rect", engine::Color::White());
     BuildNotice(complete, "STAGE COMPLETE");
     Button("btnNextStage", complete, {0, -740}, {520, 170}, "CONTINUE", &UiManager::StartNextStage,
            72);
@@ -58,6 +68,8 @@ void ScreenBuilder::Build() {
     BuildHud(canvas);
     BuildResultPanels(canvas);
     BuildSecondChancePanel(canvas);
+    BuildLevelEndControls(canvas);
+    BuildComboDisplay(canvas);
 }
 
 void ScreenBuilder::BuildHud(engine::GameObject& canvas) {
@@ -115,16 +127,80 @@ void ScreenBuilder::BuildSecondChancePanel(engine::GameObject& canvas) {
     ui_.secondChancePanel = &panel;
 }
 
+void ScreenBuilder::BuildLevelEndControls(engine::GameObject& canvas) {
+    ui_.gameObject().AddComponent<engine::AudioSource>(
+        std::make_shared<const engine::AudioClip>(engine::AudioClip{kCompletionSound, 1.5}));
+
+    engine::GameObject& complete = *ui_.LevelCompletePanel;
+    ui_.progressionPercentageText =
+        &Label(scene_, "progressionPercentageText", complete, {0, 120}, "%0", 72);
+    engine::GameObject& next = Button("btnNextLevel", complete, {0, -560}, {520, 170}, "NEXT",
+                                      &UiManager::NextBtn, 72);
+    ui_.btnNextLevel = &next;
+    ui_.btnClaimColor =
+        Control("btnClaimColor", complete, {0, -560}, {520, 170}, "CLAIM", 72)
+            .GetComponent<engine::UiButton>();
+    engine::GameObject& lose = Control("btnLoseColor", complete, {0, -760}, {360, 110}, "NO, THANKS");
+    ui_.btnLoseColor = lose.GetComponent<engine::UiButton>();
+    ui_.btnClaimColor->gameObject().SetActive(false);
+    lose.SetActive(false);
+
+    Button("btnRetry", *ui_.GameoverPanel, {0, -560}, {520, 170}, "RETRY", &UiManager::RestartBtn,
+           72);
+    Button("btnRestart", *ui_.secondChancePanel, {0, -420}, {520, 140}, "RESTART",
+           &UiManager::RestartBtn);
+
+    engine::GameObject& skip = Control("btnSkip", canvas, {kWidth - 160, kHeight - 260},
+                                       {240, 120}, "SKIP");
+    skip.AddComponent<engine::Animator>();
+    skip.SetActive(false);
+    ui_.btnSkip = skip.GetComponent<engine::UiButton>();
+    ui_.btnAddHealth = Control("btnAddHealth", canvas, {kWidth / 2, kHeight - 260}, {240, 120},
+                               "+5")
+                           .GetComponent<engine::UiButton>();
+}
+
+void ScreenBuilder::BuildComboDisplay(engine::GameObject& canvas) {
+    engine::GameObject& root = Element(scene_, "ComboUI", canvas, {kWidth / 2, kHeight - 420},
+                                       {kWidth, 200});
+    auto& combo = root.AddComponent<ComboUI>();
+    engine::GameObject& display = Element(scene_, "UIObjects", root, {0, 0}, {320, 160});
+    display.AddComponent<engine::UiImage>("rounded", kGo);
+    display.transform().SetLocalScale(glm::vec3(0));
+    combo.UIObjects = &display;
+    combo.txtCombo = &Label(scene_, "txtCombo", display, {0, 0}, "0", 96);
+    combo.txtCombo->SetColor(engine::Color::White());
+
+    engine::GameObject& stars = Element(scene_, "starsRoot", root, {0, 0}, {150, 150});
+    for (int i = 0; i < kComboStarIcons; ++i) {
+        engine::GameObject& star = Element(scene_, "Star", stars, {0, 0}, {64, 64});
+        star.AddComponent<engine::UiImage>("star", kStar);
+        star.SetActive(false);
+    }
+    combo.starsRoot = &stars;
+    // Where the flying stars land: the star counter's place in the heads-up display.
+    combo.txtStar = &Label(scene_, "ComboStarTarget", canvas, {kWidth - 140, kHeight - 80}, "", 56);
+    ui_.comboUI = &combo;
+}
+
+engine::GameObject& ScreenBuilder::Control(const char* name, engine::GameObject& parent,
+                                           glm::vec2 position, glm::vec2 size, const char* text,
+                                           int textSize) {
+    engine::GameObject& button = Element(scene_, name, parent, position, size);
+    button.AddComponent<engine::UiImage>("rounded", kGo);
+    button.AddComponent<engine::UiButton>();
+    Label(scene_, "Label", button, {0, 0}, text, textSize).SetColor(engine::Color::White());
+    return button;
+}
+
 engine::GameObject& ScreenBuilder::Button(const char* name, engine::GameObject& parent,
                                           glm::vec2 position, glm::vec2 size, const char* text,
                                           void (UiManager::*action)(), int textSize) {
-    engine::GameObject& button = Element(scene_, name, parent, position, size);
-    button.AddComponent<engine::UiImage>("rounded", kGo);
-    button.AddComponent<engine::UiButton>().onClick().AddListener(
+    engine::GameObject& button = Control(name, parent, position, size, text, textSize);
+    button.GetComponent<engine::UiButton>()->onClick().AddListener(
         [ui = engine::ComponentRef<UiManager>(&ui_), action] {
             if (UiManager* target = ui.Get()) (target->*action)();
         });
-    Label(scene_, "Label", button, {0, 0}, text, textSize).SetColor(engine::Color::White());
     return button;
 }
 

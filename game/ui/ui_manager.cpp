@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include "engine/present/animator.h"
+#include "engine/present/audio_source.h"
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/ads/ad_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
@@ -25,19 +24,16 @@ void Show(const engine::ObjectRef& object, bool shown) {
     if (engine::GameObject* target = object.Get()) target->SetActive(shown);
 }
 
-void PlayState(engine::GameObject* object, const char* state) {
-    engine::Animator* animator = object ? object->GetComponent<engine::Animator>() : nullptr;
-    if (animator) animator->Play(state);
-}
-
 }  // namespace
 
 void UiManager::OnStart() {
     SetDefaultVariables();
     SubscribeListeners();
+    flows_.BindButtons();
 }
 
 void UiManager::SetDefaultVariables() {
+    _audioSource = gameObject().GetComponent<engine::AudioSource>();
     if (engine::GameObject* player = scene().FindWithTag(Tags::Player))
         playerScript = player->GetComponent<PlayerScript>();
 }
@@ -57,6 +53,7 @@ void UiManager::OnLevelState(State state) {
     switch (state) {
         case State::start:
             if (engine::UiButton* back = btnBack.Get()) back->gameObject().SetActive(true);
+            if (engine::UiButton* skip = btnSkip.Get()) skip->gameObject().SetActive(true);
             ArmProgressForLevelStart();
             break;
         case State::fail:
@@ -66,7 +63,7 @@ void UiManager::OnLevelState(State state) {
             Show(startPanel, true);
             break;
         case State::pass:
-            OnLevelPassed();
+            flows_.OnLevelPassed();
             break;
         default:
             break;
@@ -83,6 +80,7 @@ void UiManager::ArmProgressForLevelStart() {
 
 void UiManager::DisableAllUI() {
     if (engine::UiButton* back = btnBack.Get()) back->gameObject().SetActive(false);
+    if (engine::UiButton* skip = btnSkip.Get()) skip->gameObject().SetActive(false);
     Show(startPanel, false);
     Show(LevelCompletePanel, false);
     Show(GameoverPanel, false);
@@ -90,85 +88,9 @@ void UiManager::DisableAllUI() {
     Show(stageFailPanel, false);
 }
 
-void UiManager::OnLevelPassed() {
-    LevelManager& levels = LevelManager::Instance();
-    if (engine::Animator* paper = levels.paperAnimator.Get()) paper->Play("MoveBack");
-    if (PlayerScript* player = playerScript.Get()) Show(player->ironObject, false);
-}
-
 void UiManager::UpdateSLider(int value) {
     if (engine::UiSlider* progress = ProgressSlider.Get())
         progress->SetValue(static_cast<float>(value));
-}
-
-void UiManager::StartBtn() {
-    GameManager::Instance().StartGame();
-}
-
-void UiManager::EndStage(bool result) {
-    if (result)
-        StartRoutine(DelayedEnableCoroutine(stageComplatePanel, 2.0f));
-    else
-        StartRoutine(DelayedEnableCoroutine(stageFailPanel, 1.0f));
-}
-
-void UiManager::StartNextStage() {
-    UpdateSLider(0);
-    if (LevelManager::Instance().currentLevelIndex.Value() == 0) {
-        GameManager::Instance().EndGame(true);
-        return;
-    }
-    Show(btnNextLevel, true);
-    LevelManager::Instance().StartNextStage();
-    Show(stageComplatePanel, false);
-}
-
-void UiManager::ShowErrorUI() {
-    PlayState(errorObject.Get(), kErrorState);
-    if (engine::UiButton* back = btnBack.Get()) PlayState(&back->gameObject(), kBackButtonState);
-}
-
-void UiManager::ShowSecondChance() {
-    Show(secondChancePanel, true);
-}
-
-void UiManager::ContinueButton() {
-    ShowRewarded(&UiManager::ContinueReturnCall);
-}
-
-void UiManager::ContinueReturnCall(bool result) {
-    if (!result) return;
-    if (PlayerScript* player = playerScript.Get()) {
-        player->StepBack(true);
-        player->ResetHealth();
-    }
-    Show(secondChancePanel, false);
-}
-
-void UiManager::BackBtn() {
-    ShowRewarded(&UiManager::BackReturnCall);
-}
-
-void UiManager::BackReturnCall(bool result) {
-    if (!result) return;
-    if (PlayerScript* player = playerScript.Get()) player->StepBack(false);
-}
-
-void UiManager::ShowRewarded(void (UiManager::*answer)(bool)) {
-    AdManager* ads = AdManager::instance.Get();
-    if (!ads) return;
-    ads->ShowAd(
-        Enums::AdType::rewardedVideo,
-        [self = engine::ComponentRef<UiManager>(this), answer](bool result) {
-            if (UiManager* ui = self.Get()) (ui->*answer)(result);
-        },
-        false);
-}
-
-engine::Routine UiManager::DelayedEnableCoroutine(engine::ObjectRef objectToEnable,
-                                                  float delayTime) {
-    co_await engine::WaitForSeconds{delayTime};
-    if (engine::GameObject* object = objectToEnable.Get()) object->SetActive(true);
 }
 
 }  // namespace game
