@@ -66,7 +66,9 @@ TEST_F(ComboTest, TheDisplayStaysDownUpToTheThresholdAndPopsUpAtTheEighthBead) {
         ASSERT_TRUE(hand->LayWith(kRed));
         EXPECT_EQ(displayScale(), 0) << "bead " << bead;
     }
-    EXPECT_EQ(player().comboCount.Value(), 7);
+    run->Frames(2);  // a pop-up begun at the seventh bead would move now
+    ASSERT_EQ(player().comboCount.Value(), 7);
+    EXPECT_EQ(displayScale(), 0) << "seven beads: nothing shown";
     ASSERT_TRUE(hand->LayWith(kRed));
     EXPECT_EQ(combo().txtCombo->text(), "8");
     ASSERT_TRUE(hand->LayWith(kRed));
