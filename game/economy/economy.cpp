@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/json.h"
+#include "game/shared/saturating_count.h"
 
 namespace game {
 
@@ -9,6 +10,11 @@ void Economy::OnCreate() {
     Singleton::OnCreate();
     if (instance.Get() != this) return;
     SetDefaultVariables();
+}
+
+void Economy::OnStart() {
+    if (instance.Get() != this) return;
+    SubscribeListeners();
 }
 
 void Economy::SetDefaultVariables() {
@@ -22,6 +28,7 @@ void Economy::LoadStoredAmounts() {
     if (stored.empty()) return;
     std::optional<std::vector<int>> amounts = ReadStoredAmounts(stored);
     if (!amounts) {
+        // The text stays in the store until the first change replaces it.
         engine::Log::Error("Stored economy is not a list of amounts; starting from zeros");
         return;
     }
@@ -44,10 +51,40 @@ std::optional<std::vector<int>> Economy::ReadStoredAmounts(const std::string& st
     return amounts;
 }
 
+void Economy::SubscribeListeners() {
+    LevelStateValue* levelState = levelStateSource ? levelStateSource() : nullptr;
+    if (!levelState) {
+        engine::Log::Warning(
+            "Economy has no level state to follow; the level's gold is not banked");
+        return;
+    }
+    subscriptions_.Add(levelState->Subscribe(
+        [this](const Enums::LevelState& state) { OnLevelStateChanged(state); }));
+}
+
+void Economy::OnLevelStateChanged(Enums::LevelState state) {
+    if (state == Enums::LevelState::start) tempGold = 0;
+    if (state == Enums::LevelState::pass) SaveTempGold();
+}
+
 void Economy::AddCoin(CoinTypes coinType, int amount) {
     int index = static_cast<int>(coinType);
-    currentEconomy.Set(index, currentEconomy[index] + amount);
+    currentEconomy.Set(
+        index, SaturatingAddWithErrorLine(ToString(coinType), currentEconomy[index], amount));
     Store();
+}
+
+int Economy::GetCoin(CoinTypes coinType) {
+    engine::Log::Info(ToString(coinType) + "Requestiong");
+    return currentEconomy[static_cast<int>(coinType)];
+}
+
+void Economy::AddTempCoin(int amount) {
+    tempGold = SaturatingAddWithErrorLine("The level's gold", tempGold, amount);
+}
+
+void Economy::SaveTempGold() {
+    AddCoin(CoinTypes::Gold, tempGold);
 }
 
 void Economy::Store() {

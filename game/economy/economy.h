@@ -1,13 +1,24 @@
 #pragma once
 // The player's currency amounts, one per CoinTypes value, kept in the preferences store as a
 // compact JSON array under "Economy" and announced as replace notifications on every change.
+// Every other part changes money only through AddCoin and reads it through GetCoin. Gold earned
+// during a level is tallied in tempGold and banked when the level is passed.
+//
+// Amounts stay within an int: a change that would leave the range stops at its limit with an
+// error line, and a stored amount outside the range makes the stored text unreadable. An
+// unreadable text starts the amounts from zeros and stays in the store until the first change
+// replaces it.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/reactive/observable_collection.h"
+#include "engine/reactive/observable_value.h"
+#include "engine/reactive/subscription_bag.h"
 #include "game/shared/coin_types.h"
+#include "game/shared/enums.h"
 #include "game/shared/singleton.h"
 #include "game/shared/stored_keys.h"
 
@@ -15,22 +26,39 @@ namespace game {
 
 class Economy : public Singleton<Economy> {
 public:
-    static constexpr int kCoinTypeCount = 4;
+    static constexpr int kCoinTypeCount = static_cast<int>(std::size(EnumNames<CoinTypes>::names));
+    using LevelStateValue = engine::ObservableValue<Enums::LevelState>;
 
     engine::ObservableCollection<int> currentEconomy;
+    // Gold earned in the level being played and not banked yet; never stored.
+    int tempGold = 0;
+
+    // The game flow's level state, handed in by the scene builder (the flow lives above the
+    // economy); null when there is none to follow.
+    std::function<LevelStateValue*()> levelStateSource;
 
     void OnCreate() override;
+    void OnStart() override;
     // Reads the stored amounts; a store written with fewer currencies is padded with zeros.
     void SetDefaultVariables();
+    // Follows the level state: a start clears the level's gold tally, a pass banks it.
+    void SubscribeListeners();
 
     // Adds amount (negative to take) to the currency and stores all amounts at once.
     void AddCoin(CoinTypes coinType, int amount);
+    int GetCoin(CoinTypes coinType);
+    void AddTempCoin(int amount);
+    // Banks the level's gold tally; the tally keeps its value.
+    void SaveTempGold();
 
 private:
     void LoadStoredAmounts();
     // Empty unless the text is a JSON array of integers that each fit an int.
     static std::optional<std::vector<int>> ReadStoredAmounts(const std::string& stored);
+    void OnLevelStateChanged(Enums::LevelState state);
     void Store();
+
+    engine::SubscriptionBag subscriptions_;
 };
 
 }  // namespace game

@@ -19,14 +19,18 @@ namespace game {
 
 class AdManager;
 class AdSettings;
+class ConnectionChecker;
 class DispenserFollower;
 class Economy;
+class GA_AB_Manager;
 class GameManager;
 class Level;
 class LevelManager;
 class LevelStateManager;
 class LogManager;
 class PlayerScript;
+class RateManager;
+class RewardManager;
 class UiManager;
 
 class GameScene {
@@ -39,10 +43,14 @@ public:
     LevelManager* levelManager() const { return levelManager_.Get(); }
     LevelStateManager* levelStateManager() const { return levelStateManager_.Get(); }
     Economy* economy() const { return economy_.Get(); }
+    RewardManager* rewardManager() const { return rewardManager_.Get(); }
     UiManager* uiManager() const { return uiManager_.Get(); }
     AdManager* adManager() const { return adManager_.Get(); }
     AdSettings* adSettings() const { return adSettings_.Get(); }
     LogManager* logManager() const { return logManager_.Get(); }
+    RateManager* rateManager() const { return rateManager_.Get(); }
+    ConnectionChecker* connectionChecker() const { return connectionChecker_.Get(); }
+    GA_AB_Manager* abManager() const { return abManager_.Get(); }
 
     // The dispenser, tagged "Player".
     engine::GameObject* dispenser() const { return dispenser_.Get(); }
@@ -75,10 +83,14 @@ private:
     engine::ComponentRef<LevelManager> levelManager_;
     engine::ComponentRef<LevelStateManager> levelStateManager_;
     engine::ComponentRef<Economy> economy_;
+    engine::ComponentRef<RewardManager> rewardManager_;
     engine::ComponentRef<UiManager> uiManager_;
     engine::ComponentRef<AdManager> adManager_;
     engine::ComponentRef<AdSettings> adSettings_;
     engine::ComponentRef<LogManager> logManager_;
+    engine::ComponentRef<RateManager> rateManager_;
+    engine::ComponentRef<ConnectionChecker> connectionChecker_;
+    engine::ComponentRef<GA_AB_Manager> abManager_;
     engine::ObjectRef dispenser_;
     engine::ComponentRef<PlayerScript> player_;
     engine::ComponentRef<DispenserFollower> follower_;

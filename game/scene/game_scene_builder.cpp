@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_settings.h"
+#include "game/analytics/ga_ab_manager.h"
 #include "game/analytics/log_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
@@ -14,11 +15,14 @@
 #include "game/core/level_state_manager.h"
 #include "game/core/player_script.h"
 #include "game/economy/economy.h"
+#include "game/economy/reward_manager.h"
 #include "game/scene/board_builder.h"
 #include "game/scene/board_pools.h"
 #include "game/board/board_geometry.h"
 #include "game/board/level_path_builder.h"
 #include "game/scene/screen_builder.h"
+#include "game/services/connection_checker.h"
+#include "game/services/rate_manager.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -64,8 +68,34 @@ void GameSceneBuilder::BuildManagers() {
     built.levelManager_ = &scene_.CreateObject("LevelManager").AddComponent<LevelManager>();
     built.levelStateManager_ =
         &scene_.CreateObject("LevelStateManager").AddComponent<LevelStateManager>();
-    built.economy_ = &scene_.CreateObject("Economy").AddComponent<Economy>();
+    BuildEconomy();
     BuildAdsAndAnalytics();
+    BuildServices();
+}
+
+void GameSceneBuilder::BuildServices() {
+    GameScene& built = *built_;
+    built.rateManager_ = &scene_.CreateObject("RateManager").AddComponent<RateManager>();
+    built.connectionChecker_ =
+        &scene_.CreateObject("ConnectionChecker").AddComponent<ConnectionChecker>();
+    built.abManager_ = &scene_.CreateObject("GA_AB_Manager").AddComponent<GA_AB_Manager>();
+}
+
+void GameSceneBuilder::BuildEconomy() {
+    GameScene& built = *built_;
+    auto& economy = scene_.CreateObject("Economy").AddComponent<Economy>();
+    economy.levelStateSource = [game = built.gameManager_]() -> Economy::LevelStateValue* {
+        GameManager* flow = game.Get();
+        return flow ? &flow->levelState : nullptr;
+    };
+    built.economy_ = &economy;
+
+    auto& rewards = scene_.CreateObject("RewardManager").AddComponent<RewardManager>();
+    rewards._playerHealth = [player = built.player_]() -> RewardManager::HealthValue* {
+        PlayerScript* placement = player.Get();
+        return placement ? &placement->health : nullptr;
+    };
+    built.rewardManager_ = &rewards;
 }
 
 void GameSceneBuilder::BuildAdsAndAnalytics() {

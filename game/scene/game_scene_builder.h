@@ -41,7 +41,9 @@ private:
     GameSceneBuilder(engine::Scene& scene, const GameSceneConfig& config);
 
     void BuildManagers();
+    void BuildEconomy();
     void BuildAdsAndAnalytics();
+    void BuildServices();
     void BuildLevels(engine::GameObject* colourButtonsRoot, engine::GameObject* backPinObject);
     std::vector<CatalogueLevel> LoadCatalogue() const;
     static bool Playable(const CatalogueLevel& level, int colourButtons);

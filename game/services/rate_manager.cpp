@@ -1,0 +1,12 @@
+#include "game/services/rate_manager.h"
+
+#include "engine/log/log.h"
+
+namespace game {
+
+engine::Routine RateManager::ShowRateUI() {
+    engine::Log::Info(kReviewRequestedLine);
+    co_return;
+}
+
+}  // namespace game
