@@ -18,6 +18,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
+#include "game/economy/reward_manager.h"
+#include "game/shared/reward_type.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -207,10 +209,7 @@ void LevelEndFlows::AddHealth() {
 }
 
 void LevelEndFlows::AddHealthReturnCall(bool result) {
-    if (!result) return;
-    // The health reward: the current health plus the amount, with no upper bound.
-    if (PlayerScript* player = ui_.playerScript.Get())
-        player->health.SetValue(player->health.Value() + kExtraHealth);
+    if (result) RewardManager::Instance().AddReward(RewardType::Health, kExtraHealth, "");
 }
 
 // --- skip and retry -----------------------------------------------------------------------------
