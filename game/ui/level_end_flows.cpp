@@ -149,9 +149,13 @@ void LevelEndFlows::ClaimColor(bool adResult) {
     ShowClaimButtons(false);
     if (engine::ParticleEffect* particle = GameManager::Instance().LevelCompleteParticle.Get())
         particle->Play();
+    // Only while the level is still the passed one: a next or lose pressed meanwhile has left it,
+    // and a second NextBtn would skip the level after it.
     ui_.Invoke(
         "NextBtn", [self = engine::ComponentRef<UiManager>(&ui_)] {
-            if (UiManager* ui = self.Get()) ui->NextBtn();
+            UiManager* ui = self.Get();
+            if (ui && GameManager::Instance().levelState.Value() == Enums::LevelState::pass)
+                ui->NextBtn();
         },
         kNextAfterClaim);
 }

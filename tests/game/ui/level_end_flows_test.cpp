@@ -214,6 +214,22 @@ TEST_F(FlowsTest, AClaimedColourUnlocksAndLeavesTheLevelASecondLater) {
     EXPECT_EQ(index(), 3);
 }
 
+// The level-complete panel offers the lose button again while the fill is full, so the player may
+// leave before the claim's own next comes.
+TEST_F(FlowsTest, LeavingBeforeTheClaimsNextAdvancesOneLevelOnly) {
+    Start(Levels(6));
+    PassLevel(2);
+    run->UseScriptedAds();
+    ui().btnClaimColor->gameObject().SetActive(true);
+    Click(ui().btnClaimColor);
+    ui().btnLoseColor->gameObject().SetActive(true);
+    ASSERT_TRUE(ui().btnLoseColor->Click());
+    ASSERT_EQ(index(), 3);
+    run->Frames(90);
+    EXPECT_EQ(state(), State::pause);
+    EXPECT_EQ(index(), 3);
+}
+
 TEST_F(FlowsTest, AFailedClaimAdLeavesTheButtonsAsTheyWere) {
     Start();
     PassLevel(2);
