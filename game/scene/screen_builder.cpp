@@ -134,13 +134,13 @@ void ScreenBuilder::BuildLevelEndControls(engine::GameObject& canvas) {
     engine::GameObject& complete = *ui_.LevelCompletePanel;
     ui_.progressionPercentageText =
         &Label(scene_, "progressionPercentageText", complete, {0, 120}, "%0", 72);
-    engine::GameObject& next = Button("btnNextLevel", complete, {0, -560}, {520, 170}, "NEXT",
-                                      &UiManager::NextBtn, 72);
+    engine::GameObject& next =
+        Button("btnNextLevel", complete, {0, -560}, {520, 170}, "NEXT", &UiManager::NextBtn, 72);
     ui_.btnNextLevel = &next;
-    ui_.btnClaimColor =
-        Control("btnClaimColor", complete, {0, -560}, {520, 170}, "CLAIM", 72)
-            .GetComponent<engine::UiButton>();
-    engine::GameObject& lose = Control("btnLoseColor", complete, {0, -760}, {360, 110}, "NO, THANKS");
+    ui_.btnClaimColor = Control("btnClaimColor", complete, {0, -560}, {520, 170}, "CLAIM", 72)
+                            .GetComponent<engine::UiButton>();
+    engine::GameObject& lose =
+        Control("btnLoseColor", complete, {0, -760}, {360, 110}, "NO, THANKS");
     ui_.btnLoseColor = lose.GetComponent<engine::UiButton>();
     ui_.btnClaimColor->gameObject().SetActive(false);
     lose.SetActive(false);
@@ -150,19 +150,19 @@ void ScreenBuilder::BuildLevelEndControls(engine::GameObject& canvas) {
     Button("btnRestart", *ui_.secondChancePanel, {0, -420}, {520, 140}, "RESTART",
            &UiManager::RestartBtn);
 
-    engine::GameObject& skip = Control("btnSkip", canvas, {kWidth - 160, kHeight - 260},
-                                       {240, 120}, "SKIP");
+    engine::GameObject& skip =
+        Control("btnSkip", canvas, {kWidth - 160, kHeight - 260}, {240, 120}, "SKIP");
     skip.AddComponent<engine::Animator>();
     skip.SetActive(false);
     ui_.btnSkip = skip.GetComponent<engine::UiButton>();
-    ui_.btnAddHealth = Control("btnAddHealth", canvas, {kWidth / 2, kHeight - 260}, {240, 120},
-                               "+5")
-                           .GetComponent<engine::UiButton>();
+    ui_.btnAddHealth =
+        Control("btnAddHealth", canvas, {kWidth / 2, kHeight - 260}, {240, 120}, "+5")
+            .GetComponent<engine::UiButton>();
 }
 
 void ScreenBuilder::BuildComboDisplay(engine::GameObject& canvas) {
-    engine::GameObject& root = Element(scene_, "ComboUI", canvas, {kWidth / 2, kHeight - 420},
-                                       {kWidth, 200});
+    engine::GameObject& root =
+        Element(scene_, "ComboUI", canvas, {kWidth / 2, kHeight - 420}, {kWidth, 200});
     auto& combo = root.AddComponent<ComboUI>();
     engine::GameObject& display = Element(scene_, "UIObjects", root, {0, 0}, {320, 160});
     display.AddComponent<engine::UiImage>("rounded", kGo);

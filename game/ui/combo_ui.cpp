@@ -44,7 +44,8 @@ void ComboUI::SubscribeListeners() {
     }
     subscriptions_.Add(
         player->onComboComplete.Subscribe([this](const bool& paid) { CompleteCombo(paid); }));
-    subscriptions_.Add(player->comboCount.Subscribe([this](const int& count) { OnComboCount(count); }));
+    subscriptions_.Add(
+        player->comboCount.Subscribe([this](const int& count) { OnComboCount(count); }));
 }
 
 void ComboUI::OnFrame() {

@@ -86,16 +86,15 @@ void LevelEndFlows::FadeInStageComplete() {
     engine::UiImage* background = panel ? panel->GetComponent<engine::UiImage>() : nullptr;
     if (!background) return;
     background->SetColor(engine::Color::White().WithAlpha(0));
+    engine::ComponentRef<engine::UiImage> image(background);
+    auto alpha = [image] { return image ? image->color().a : 1.0f; };
+    auto setAlpha = [image](float value) {
+        if (image) image->SetColor(image->color().WithAlpha(value));
+    };
     // Timed to begin when the panel appears, so it fades in from the moment it is shown.
     ui_.scene()
         .GetSystem<engine::TweenSystem>()
-        .Fade([image = engine::ComponentRef<engine::UiImage>(background)] {
-                  return image ? image->color().a : 1.0f;
-              },
-              [image = engine::ComponentRef<engine::UiImage>(background)](float alpha) {
-                  if (image) image->SetColor(image->color().WithAlpha(alpha));
-              },
-              1.0f, kStageCompleteFade)
+        .Fade(alpha, setAlpha, 1.0f, kStageCompleteFade)
         .SetDelay(kStageCompleteDelay)
         .SetLink(*panel);
 }
@@ -152,7 +151,8 @@ void LevelEndFlows::ClaimColor(bool adResult) {
     // Only while the level is still the passed one: a next or lose pressed meanwhile has left it,
     // and a second NextBtn would skip the level after it.
     ui_.Invoke(
-        "NextBtn", [self = engine::ComponentRef<UiManager>(&ui_)] {
+        "NextBtn",
+        [self = engine::ComponentRef<UiManager>(&ui_)] {
             UiManager* ui = self.Get();
             if (ui && GameManager::Instance().levelState.Value() == Enums::LevelState::pass)
                 ui->NextBtn();

@@ -101,8 +101,8 @@ TEST_F(FlowsTest, RetryPassesThroughFailThenStartInOneFrame) {
     struct Case {
         const char* name;
         bool rewarded;
-        bool adsInPlace;      // a ready ad library (interstitials stay until closed)
-        bool interstitial;    // the retry waits for one
+        bool adsInPlace;    // a ready ad library (interstitials stay until closed)
+        bool interstitial;  // the retry waits for one
         bool restarts;
     };
     for (Case c : {Case{"retry, no ads", false, false, false, true},

@@ -55,7 +55,8 @@ struct LevelJourneyTest : GameTest {
 
     LevelJourneyTest() {
         GameTestOptions options;
-        for (int i = 0; i < 5; ++i) options.levels.push_back(MakeLevel("Level_" + std::to_string(i), RedRedBlue()));
+        for (int i = 0; i < 5; ++i)
+            options.levels.push_back(MakeLevel("Level_" + std::to_string(i), RedRedBlue()));
         run = std::make_unique<GameTestScene>(std::move(options));
         hand = std::make_unique<BeadHand>(*run);
         run->scene().input().SetScreenSize(kScreenWidth, kScreenHeight);
@@ -108,7 +109,8 @@ struct LevelJourneyTest : GameTest {
     void IronOver(const glm::vec3& point) {
         engine::GameObject& iron = *run->game().iron();
         glm::vec3 from = iron.transform().position();
-        glm::vec2 travel{(point.x - from.x) * kPixelsPerUnitX, (point.z - from.z) * kPixelsPerUnitZ};
+        glm::vec2 travel{(point.x - from.x) * kPixelsPerUnitX,
+                         (point.z - from.z) * kPixelsPerUnitZ};
         engine::Input& input = run->scene().input();
         input.PressPointer(kCentre);
         run->Frames(1);
