@@ -1,17 +1,20 @@
 #pragma once
-// Builds the screen's canvas and the panels the level flow opens: the start screen (title,
-// level label and the start control), the heads-up display of the board (the progress bar, the
-// undo control and the wrong-bead flash), the stage-complete and stage-fail notices, the
-// level-complete and game-over panels with their match texts, the second-chance offer with its
-// continue control, and the fortune panel, all wired to the UiManager; then the level-end
-// flows' controls (next level, claim and lose, retry, skip, extra health, the completion sound)
-// and the combo display with its flying stars.
+// Builds the screen's canvas (1080 x 1920 portrait design units, origin at the lower left) and
+// every panel, label and button of the UiManager in its place and size: the heads-up display
+// (stars and tickets in pills at the top corners, the level, health, the board's progress bar,
+// undo and skip, the store and rate controls), the main-menu buttons (wheel, haptic, sound),
+// the start screen, the stage notices, the level-complete panel with its progress fill and its
+// claim, lose and next controls, the game-over and second-chance panels, and the store,
+// fortune, rate-us and no-network panels; with the completion sound and the animation states
+// the controller plays; then the retry controls and the combo display.
 
 #include <glm/vec2.hpp>
 
 namespace engine {
 class GameObject;
 class Scene;
+class UiButton;
+class UiText;
 }  // namespace engine
 
 namespace game {
@@ -25,19 +28,41 @@ public:
 
 private:
     engine::GameObject& Panel(const char* name, engine::GameObject& canvas);
-    void BuildStartPanel(engine::GameObject& canvas);
-    void BuildNotice(engine::GameObject& panel, const char* text);
+    // A full-screen panel with a background that takes the presses meant for what lies behind.
+    engine::GameObject& CoveringPanel(const char* name, engine::GameObject& canvas);
     void BuildHud(engine::GameObject& canvas);
-    void BuildResultPanels(engine::GameObject& canvas);
+    void BuildCurrencyPills(engine::GameObject& canvas);
+    void BuildHealth(engine::GameObject& canvas);
+    void BuildBoardControls(engine::GameObject& canvas);
+    void BuildErrorFlash(engine::GameObject& canvas);
+    void BuildMainButtons(engine::GameObject& canvas);
+    void BuildStartPanel(engine::GameObject& canvas);
+    void BuildStagePanels(engine::GameObject& canvas);
+    void BuildLevelCompletePanel(engine::GameObject& canvas);
+    void BuildGameoverPanel(engine::GameObject& canvas);
     void BuildSecondChancePanel(engine::GameObject& canvas);
-    void BuildLevelEndControls(engine::GameObject& canvas);
+    // The retry controls of the game-over and second-chance panels.
+    void BuildRetryControls();
+    // The combo display between the board controls, its stars flying to the star counter.
     void BuildComboDisplay(engine::GameObject& canvas);
-    engine::GameObject& Button(const char* name, engine::GameObject& parent, glm::vec2 position,
-                               glm::vec2 size, const char* text, void (UiManager::*action)(),
-                               int textSize = 56);
-    // A button whose clicks the UiManager wires itself.
-    engine::GameObject& Control(const char* name, engine::GameObject& parent, glm::vec2 position,
-                                glm::vec2 size, const char* text, int textSize = 56);
+    void BuildStorePanel(engine::GameObject& canvas);
+    void BuildFortunePanel(engine::GameObject& canvas);
+    void BuildRateUsPanel(engine::GameObject& canvas);
+    void BuildNoNetworkPanel(engine::GameObject& canvas);
+    void BuildNotice(engine::GameObject& panel, const char* text);
+    void AddCompletionSound();
+    engine::UiText& Label(const char* name, engine::GameObject& parent, glm::vec2 position,
+                          const char* text, int fontSize, float width);
+    // A button the UiManager wires itself.
+    engine::UiButton& Button(const char* name, engine::GameObject& parent, glm::vec2 position,
+                             glm::vec2 size, const char* text, int textSize = 56);
+    // A button wired here to an operation of the UiManager.
+    engine::UiButton& Button(const char* name, engine::GameObject& parent, glm::vec2 position,
+                             glm::vec2 size, const char* text, void (UiManager::*action)(),
+                             int textSize = 56);
+    // A round control; its image is the icon.
+    engine::UiButton& RoundButton(const char* name, engine::GameObject& parent, glm::vec2 position,
+                                  float diameter, const char* text, void (UiManager::*action)());
 
     engine::Scene& scene_;
     UiManager& ui_;

@@ -120,9 +120,10 @@ void LevelEndFlows::StartNextStage() {
 void LevelEndFlows::OnLevelPassed() {
     PlayCompletionSound(false);
     if (engine::Animator* paper = LevelManager::Instance().paperAnimator.Get())
-        paper->Play(kPaperBackState);
+        paper->Play(UiManager::kPaperMoveBackState);
     if (PlayerScript* player = ui_.playerScript.Get()) Show(player->ironObject, false);
-    ui_.StartRoutine(DelayedEnableCoroutine(ui_.LevelCompletePanel, kLevelCompleteDelay));
+    ui_.StartRoutine(
+        DelayedEnableCoroutine(ui_.LevelCompletePanel, UiManager::kLevelCompleteDelay));
 }
 
 void LevelEndFlows::NextBtn() {

@@ -21,14 +21,12 @@ public:
     static constexpr double kStageCompleteDelay = 2.0;
     static constexpr double kStageCompleteFade = 2.0;
     static constexpr double kStageFailDelay = 1.0;
-    static constexpr double kLevelCompleteDelay = 2.5;
     static constexpr double kNextAfterClaim = 1.0;
     static constexpr double kResultPanelDelay = 1.0;
     static constexpr int kExtraHealth = 5;
     // The A/B variant whose passed level goes back to the start screen, not the next level.
     static constexpr const char* kListUiVariant = "listui";
     static constexpr const char* kUnlockedText = "UNLOCKED!";
-    static constexpr const char* kPaperBackState = "MoveBack";
 
     explicit LevelEndFlows(UiManager& ui) : ui_(ui) {}
 

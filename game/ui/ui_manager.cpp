@@ -1,18 +1,35 @@
 #include "game/ui/ui_manager.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <memory>
 #include <string>
 
+#include "engine/log/log.h"
+#include "engine/present/animator.h"
+#include "engine/present/audio_listener.h"
 #include "engine/present/audio_source.h"
+#include "engine/present/tween_system.h"
 #include "engine/present/ui_button.h"
+#include "engine/present/ui_image.h"
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
+#include "engine/reactive/frame_routine_runner.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/ads/ad_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
+#include "game/economy/economy.h"
+#include "game/services/connection_checker.h"
+#include "game/services/rate_manager.h"
+#include "game/shared/coin_types.h"
 #include "game/shared/tags.h"
+#include "game/ui/progress_fill.h"
+#include "game/ui/star_counter.h"
 
 namespace game {
 
@@ -24,50 +41,182 @@ void Show(const engine::ObjectRef& object, bool shown) {
     if (engine::GameObject* target = object.Get()) target->SetActive(shown);
 }
 
+template <class T>
+void Show(const engine::ComponentRef<T>& component, bool shown) {
+    if (T* target = component.Get()) target->gameObject().SetActive(shown);
+}
+
+void SetText(const engine::ComponentRef<engine::UiText>& label, const std::string& text) {
+    if (engine::UiText* target = label.Get()) target->SetText(text);
+}
+
+void PlayState(engine::GameObject* object, const char* state) {
+    engine::Animator* animator = object ? object->GetComponent<engine::Animator>() : nullptr;
+    if (animator) animator->Play(state);
+}
+
+void PlayState(const engine::ComponentRef<engine::UiButton>& button, const char* state) {
+    if (engine::UiButton* target = button.Get()) PlayState(&target->gameObject(), state);
+}
+
+bool Shown(const engine::ObjectRef& object) {
+    engine::GameObject* target = object.Get();
+    return target && target->activeInHierarchy();
+}
+
+int ClampToInt(long long value) {
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+// The number a star label shows; the counter writes only integers there.
+int ShownNumber(const engine::UiText* label) {
+    if (!label) return 0;
+    const std::string& text = label->text();
+    int number = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        engine::Log::Warning("Star label \"" + text + "\" is not a number; counting from 0");
+        return 0;
+    }
+    return number;
+}
+
 }  // namespace
 
 void UiManager::OnStart() {
     SetDefaultVariables();
     SubscribeListeners();
-    flows_.BindButtons();
+    SetBindings();
 }
 
 void UiManager::SetDefaultVariables() {
+    Show(rateUsPanel, true);
     _audioSource = gameObject().GetComponent<engine::AudioSource>();
     if (engine::GameObject* player = scene().FindWithTag(Tags::Player))
         playerScript = player->GetComponent<PlayerScript>();
+    SetText(txtStar, std::to_string(Economy::Instance().GetCoin(CoinTypes::Star)));
+    SetText(txtTicket, std::to_string(Economy::Instance().GetCoin(CoinTypes::Ticket)));
 }
 
 void UiManager::SubscribeListeners() {
+    subscriptions_.Add(ConnectionChecker::Instance().connectionStatus.Subscribe(
+        [this](const bool& status) { ShowNoNetworkPanel(status); }));
+    subscriptions_.Add(Economy::Instance().currentEconomy.ObserveReplace(
+        [this](const engine::CollectionReplaceEvent<int>& change) { OnCurrencyReplaced(change); }));
     subscriptions_.Add(LevelManager::Instance().currentLevelIndex.Subscribe([this](int index) {
-        if (engine::UiText* text = levelText.Get())
-            // Widened: a tampered stored index may sit at the int limit.
-            text->SetText("LEVEL " + std::to_string(static_cast<long long>(index) + 1));
+        // Widened: a tampered stored index may sit at the int limit.
+        SetText(levelText, "LEVEL " + std::to_string(static_cast<long long>(index) + 1));
     }));
-    subscriptions_.Add(GameManager::Instance().levelState.Subscribe(
-        [this](const State& state) { OnLevelState(state); }));
+    if (txtHealth) {
+        if (PlayerScript* player = playerScript.Get())
+            subscriptions_.Add(player->health.Subscribe(
+                [this](const int& health) { SetText(txtHealth, std::to_string(health)); }));
+    }
+    GameManager& game = GameManager::Instance();
+    subscriptions_.Add(game.soundEnabled.Subscribe([this](const bool& on) { ShowSoundIcon(on); }));
+    subscriptions_.Add(
+        game.hapticEnabled.Subscribe([this](const bool& on) { ShowHapticIcon(on); }));
+    subscriptions_.Add(
+        game.levelState.Subscribe([this](const State& state) { OnLevelState(state); }));
+}
+
+void UiManager::SetBindings() {
+    Bind(btnFortune, &UiManager::ShowFortune);
+    Bind(btnCloseStore, &UiManager::CloseStore);
+    Bind(btnStore, &UiManager::ShowStore);
+    Bind(btnRateUs, &UiManager::RateUs);
+    Bind(btnRateYes, &UiManager::RateYes);
+    Bind(btnRateNo, &UiManager::RateNo);
+    // The extra-health, skip, claim and lose controls.
+    flows_.BindButtons();
+}
+
+// An absent button is left out; a click that outlives this controller does nothing.
+void UiManager::Bind(const engine::ComponentRef<engine::UiButton>& button,
+                     void (UiManager::*action)()) {
+    if (engine::UiButton* target = button.Get())
+        target->onClick().AddListener([self = engine::ComponentRef<UiManager>(this), action] {
+            if (UiManager* ui = self.Get()) (ui->*action)();
+        });
+}
+
+void UiManager::OnCurrencyReplaced(const engine::CollectionReplaceEvent<int>& change) {
+    engine::Log::Info(std::to_string(change.index) + " replaced set");
+    if (change.index == static_cast<int>(CoinTypes::Ticket)) {
+        SetText(txtTicket, std::to_string(change.newValue));
+    } else if (change.index == static_cast<int>(CoinTypes::Star)) {
+        // Widened: the difference of two ints may not fit one.
+        OnStarChanged(ClampToInt(static_cast<long long>(change.newValue) - change.oldValue));
+    }
+}
+
+void UiManager::OnStarChanged(int diffrence) {
+    // A change while the label still counts takes over what that count had left, so the label
+    // ends at the economy's total rather than at whichever count finishes last.
+    long long combined = diffrence;
+    if (starCounter_ && starCounting_.isActive())
+        combined += static_cast<long long>(starCounter_->diffrence);
+    auto counter = std::make_shared<StarCounter>(ShownNumber(txtStar.Get()), ClampToInt(combined));
+    engine::Log::Info("Star counter: from " + std::to_string(counter->currentStar) + " by " +
+                      std::to_string(combined) + ", step " + std::to_string(counter->increment));
+    starCounter_ = counter;
+    starCounting_ = engine::FrameRoutineRunner::Start(scene(), [this, counter] {
+        if (!counter->Step()) return false;
+        SetText(txtStar, std::to_string(counter->currentStar));
+        engine::Log::Info("Star counter: " + std::to_string(counter->currentStar) + ", " +
+                          std::to_string(static_cast<long long>(counter->diffrence)) + " left");
+        return !counter->finished();
+    });
 }
 
 void UiManager::OnLevelState(State state) {
     DisableAllUI();
     switch (state) {
         case State::start:
-            if (engine::UiButton* back = btnBack.Get()) back->gameObject().SetActive(true);
-            if (engine::UiButton* skip = btnSkip.Get()) skip->gameObject().SetActive(true);
-            ArmProgressForLevelStart();
+            OnLevelStarted();
             break;
         case State::fail:
             Show(GameoverPanel, true);
             break;
-        case State::pause:
-            Show(startPanel, true);
-            break;
         case State::pass:
-            flows_.OnLevelPassed();
+            OnLevelPassed();
             break;
-        default:
+        case State::pause:
+            OnPause();
+            break;
+        case State::stageend:
+        case State::restart:
             break;
     }
+}
+
+void UiManager::DisableAllUI() {
+    Show(mainButtonsPanel, false);
+    Show(btnSkip, false);
+    Show(btnBack, false);
+    Show(startPanel, false);
+    Show(LevelCompletePanel, false);
+    Show(GameoverPanel, false);
+    Show(stageComplatePanel, false);
+    Show(stageFailPanel, false);
+    Show(storeGameObject, false);
+}
+
+void UiManager::OnLevelStarted() {
+    Show(btnStore, true);
+    Show(btnRateUs, true);
+    Show(btnSkip, true);
+    Show(btnBack, true);
+    ArmProgressForLevelStart();
+    SetProgressImageColor();
+    target = 0;
+    currentPercentage = 0;
+    UpdateSLider(0);
+    Show(imgUtu, false);
+    PlayState(btnSkip, kHideSkipState);
+    if (LevelManager::Instance().currentLevelIndex.Value() == kRateLevelIndex) StartReviewRequest();
+    skipButtonLastShowTime = static_cast<float>(scene().clock().time());
 }
 
 void UiManager::ArmProgressForLevelStart() {
@@ -75,22 +224,145 @@ void UiManager::ArmProgressForLevelStart() {
     if (!progress) return;
     Level* level = LevelManager::Instance().currentLevel();
     progress->SetMaxValue(static_cast<float>(level ? level->totalPins() : 0));
-    progress->SetValue(0);
 }
 
-void UiManager::DisableAllUI() {
-    if (engine::UiButton* back = btnBack.Get()) back->gameObject().SetActive(false);
-    if (engine::UiButton* skip = btnSkip.Get()) skip->gameObject().SetActive(false);
-    Show(startPanel, false);
-    Show(LevelCompletePanel, false);
-    Show(GameoverPanel, false);
-    Show(stageComplatePanel, false);
-    Show(stageFailPanel, false);
+void UiManager::OnLevelPassed() {
+    flows_.OnLevelPassed();
+    target = ProgressFill::TargetAfterPass(LevelManager::Instance().currentLevelIndex.Value());
+}
+
+void UiManager::OnPause() {
+    Show(startPanel, true);
+    Show(mainButtonsPanel, true);
+    if (LevelManager::Instance().currentLevelIndex.Value() == kStoreLevelIndex) ShowStore();
+}
+
+void UiManager::SetProgressImageColor() {
+    LevelManager& catalogue = LevelManager::Instance();
+    const int count = static_cast<int>(catalogue.levels.size());
+    if (count == 0) return;
+    const int realLevel = catalogue.realLevel();
+    if (realLevel + 1 == nextProgressLevel) return;
+    nextProgressLevel = realLevel + 1;
+    Level* next = catalogue.levels[static_cast<std::size_t>(nextProgressLevel % count)].Get();
+    if (!next) return;
+    std::vector<engine::Color> choices = ProgressFill::ColourChoices(next->GetLevelColors());
+    if (choices.empty()) {
+        engine::Log::Warning("No colour of the next level suits the progress fill");
+        return;
+    }
+    std::uniform_int_distribution<std::size_t> pick(0, choices.size() - 1);
+    if (engine::UiImage* fill = progressionFillImage.Get())
+        fill->SetColor(choices[pick(colourRandom_)]);
+}
+
+void UiManager::OnFrame() {
+    NudgeSkipButton();
+    if (Shown(LevelCompletePanel)) StepLevelCompleteFill();
+}
+
+void UiManager::NudgeSkipButton() {
+    if (!btnSkip) return;
+    const float now = static_cast<float>(scene().clock().time());
+    if (now - skipButtonLastShowTime <= skipShowTimeDelay) return;
+    PlayState(btnSkip, kShowSkipState);
+    skipButtonLastShowTime = now;
+}
+
+void UiManager::StepLevelCompleteFill() {
+    const bool firstLevel = LevelManager::Instance().currentLevelIndex.Value() == 0;
+    engine::UiImage* fill = progressionFillImage.Get();
+    if (firstLevel) {
+        target = ProgressFill::kFull;
+        if (fill) fill->SetColor(ProgressFill::kFirstLevelColour);
+        Show(imgUtu, true);
+    }
+    if (currentPercentage < target) {
+        target = std::min(target, ProgressFill::kFull);
+        // Stops at the target: a long frame would otherwise climb past it (35 % for 34).
+        currentPercentage = std::min(
+            target, currentPercentage + ProgressFill::kClimbSpeed *
+                                            static_cast<float>(scene().clock().deltaTime()));
+        SetText(progressionPercentageText, ProgressFill::PercentageText(currentPercentage));
+        if (fill) {
+            const float rate = currentPercentage / ProgressFill::kFull;
+            if (fill->material()) fill->material()->SetFloat(kFillRateParameter, rate);
+            fill->SetFillAmount(rate);
+        }
+    }
+    const bool offerColour = target >= ProgressFill::kFull && !firstLevel;
+    Show(btnClaimColor, offerColour);
+    Show(btnLoseColor, offerColour);
+    if (offerColour) Show(btnNextLevel, false);
 }
 
 void UiManager::UpdateSLider(int value) {
     if (engine::UiSlider* progress = ProgressSlider.Get())
         progress->SetValue(static_cast<float>(value));
+}
+
+// --- Settings toggles and small panels ---
+
+void UiManager::ShowSoundIcon(bool on) {
+    if (engine::UiButton* button = btnSound.Get())
+        if (auto* icon = button->gameObject().GetComponent<engine::UiImage>())
+            icon->SetSprite(on ? soundOnImage : soundOffImage);
+}
+
+void UiManager::ShowHapticIcon(bool on) {
+    if (engine::UiButton* button = btnHaptic.Get())
+        if (auto* icon = button->gameObject().GetComponent<engine::UiImage>())
+            icon->SetSprite(on ? hapticOnImage : hapticOffImage);
+}
+
+void UiManager::ChangeMusicState() {
+    const bool audible = scene().GetSystem<engine::AudioListener>().volume() > 0;
+    GameManager::Instance().soundEnabled.SetValue(!audible);
+}
+
+void UiManager::ChangeHapticState() {
+    auto& haptic = GameManager::Instance().hapticEnabled;
+    haptic.SetValue(!haptic.Value());
+}
+
+void UiManager::ShowStore() {
+    Show(storeGameObject, true);
+}
+
+void UiManager::CloseStore() {
+    Show(storeGameObject, false);
+}
+
+void UiManager::ShowNoNetworkPanel(bool state) {
+    AdManager* ads = AdManager::instance.Get();
+    Show(noNetworkPanel, !state && ads && ads->isAdsEnabled);
+}
+
+void UiManager::StartReviewRequest() {
+    StartRoutine(RateManager::Instance().ShowRateUI());
+}
+
+void UiManager::ShowFortune() {
+    Show(fortunePanel, true);
+}
+
+void UiManager::RateUs() {
+    engine::Log::Info(kRateUsClickedLine);
+    StartReviewRequest();
+}
+
+void UiManager::RateYes() {
+    engine::Log::Info(kRateUsClickedLine);
+    if (engine::GameObject* panel = rateUsPanel.Get())
+        scene()
+            .GetSystem<engine::TweenSystem>()
+            .Scale(*panel, 0.0f, kRateUsShrinkSeconds)
+            .OnComplete([panel = engine::ObjectRef(panel)] { Show(panel, false); });
+    StartReviewRequest();
+}
+
+void UiManager::RateNo() {
+    Show(rateUsPanel, false);
 }
 
 }  // namespace game

@@ -1,11 +1,17 @@
 #pragma once
-// The controller of the game's screen. For now it carries what the level flow and the bead
-// placement need: the board's progress bar, the start screen with its level label and start
-// control, the stage-complete and stage-fail panels shown at the end of the bead stage, the
-// level-complete and game-over panels with their match texts, the wrong-bead feedback, the
-// second-chance offer, the undo control and the fortune panel. The level-end, retry, second-chance
-// and skip flows its operations start live in LevelEndFlows.
+// The controller of the game's single screen: the heads-up display (level, health, stars with
+// their counting, tickets, the board's progress bar), the panels switched by the level state,
+// the level-complete progress fill, the settings toggles and the small panels (store, fortune
+// wheel, rate-us, no network), and the controls that start the level-end flows, whose steps
+// live in LevelEndFlows (the named operations below forward there).
 
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <utility>
+
+#include "engine/reactive/observable_collection.h"
 #include "engine/reactive/subscription.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
@@ -16,6 +22,7 @@
 namespace engine {
 class AudioSource;
 class UiButton;
+class UiImage;
 class UiSlider;
 class UiText;
 }  // namespace engine
@@ -24,16 +31,34 @@ namespace game {
 
 class ComboUI;
 class PlayerScript;
+class StarCounter;
 
 class UiManager : public engine::Component {
 public:
     static constexpr const char* kErrorState = "Error";
     static constexpr const char* kBackButtonState = "BackBtnAnimationtion";
+    static constexpr const char* kShowSkipState = "ShowSkip";
+    static constexpr const char* kHideSkipState = "HideSkip";
+    static constexpr const char* kPaperMoveBackState = "MoveBack";
+    static constexpr const char* kFillRateParameter = "_FillRate";
+    static constexpr const char* kRateUsClickedLine = "Rate Us Clicked";
+    // The level-complete panel opens this long after a pass.
+    static constexpr float kLevelCompleteDelay = 2.5f;
+    // The rate-us panel shrinks away over this time after "yes".
+    static constexpr double kRateUsShrinkSeconds = 3.0;
+    // The store opens by itself over the start screen of this level index.
+    static constexpr int kStoreLevelIndex = 4;
+    // The review request is made at every start of this level index.
+    static constexpr int kRateLevelIndex = 2;
 
+    // --- Board progress and panels ---
     // Board progress of the current stage: its maximum is the level's pin count, its value the
     // beads laid (bead stage) or pressed by the iron (ironing stage).
     engine::ComponentRef<engine::UiSlider> ProgressSlider;
+    engine::ComponentRef<ComboUI> comboUI;
     engine::ObjectRef startPanel;
+    // Shown on the level-complete panel of level index 0.
+    engine::ObjectRef imgUtu;
     engine::ObjectRef LevelCompletePanel;
     engine::ObjectRef fortunePanel;
     engine::ObjectRef stageComplatePanel;
@@ -42,33 +67,92 @@ public:
     engine::ObjectRef secondChancePanel;
     // Wrong-bead feedback; its animator plays "Error".
     engine::ObjectRef errorObject;
+    engine::ObjectRef storeGameObject;
+    engine::ObjectRef rateUsPanel;
+    engine::ObjectRef mainButtonsPanel;
+    engine::ObjectRef specialOfferPanel;
+    engine::ObjectRef noNetworkPanel;
+
+    // --- Labels ---
     engine::ComponentRef<engine::UiText> LevelMatchCompleteText;
     engine::ComponentRef<engine::UiText> LevelMatchGameover;
     engine::ComponentRef<engine::UiText> levelText;
+    engine::ComponentRef<engine::UiText> progressionPercentageText;
+    engine::ComponentRef<engine::UiText> txtStar;
+    // May be absent: then health is not shown.
+    engine::ComponentRef<engine::UiText> txtHealth;
+    engine::ComponentRef<engine::UiText> txtTicket;
+    // Its material's "_FillRate" (0 to 1) is the level-complete progress fill.
+    engine::ComponentRef<engine::UiImage> progressionFillImage;
+
+    // --- Buttons ---
+    // Their images show the settings' icons.
+    engine::ComponentRef<engine::UiButton> btnSound;
+    engine::ComponentRef<engine::UiButton> btnHaptic;
+    engine::ComponentRef<engine::UiButton> btnFortune;
+    // Bound by the scene.
+    engine::ComponentRef<engine::UiButton> btnGetNow;
+    engine::ComponentRef<engine::UiButton> btnHome;
+    engine::ComponentRef<engine::UiButton> btnRateUs;
+    engine::ComponentRef<engine::UiButton> btnRateNo;
+    engine::ComponentRef<engine::UiButton> btnRateYes;
+    engine::ComponentRef<engine::UiButton> btnClaimColor;
+    engine::ComponentRef<engine::UiButton> btnLoseColor;
     engine::ObjectRef btnNextLevel;
     // Undo the last bead for a rewarded ad; its animator plays "BackBtnAnimationtion".
     engine::ComponentRef<engine::UiButton> btnBack;
-    // Found before the first frame: the placement controller of the object tagged "Player".
+    // May be absent; its animator plays "ShowSkip" and "HideSkip".
+    engine::ComponentRef<engine::UiButton> btnSkip;
+    engine::ComponentRef<engine::UiButton> btnStore;
+    engine::ComponentRef<engine::UiButton> btnCloseStore;
+    engine::ComponentRef<engine::UiButton> btnAddHealth;
+
+    // --- Found before the first frame ---
+    // The completion sound, on this component's own object.
+    engine::ComponentRef<engine::AudioSource> _audioSource;
+    // The placement controller of the object tagged "Player".
     engine::ComponentRef<PlayerScript> playerScript;
 
-    // The level-end flows' controls and labels; buttons that are not set are left out.
-    engine::ComponentRef<ComboUI> comboUI;
-    // "%" and the fill's percentage, or "UNLOCKED!" after a claim.
-    engine::ComponentRef<engine::UiText> progressionPercentageText;
-    engine::ComponentRef<engine::UiButton> btnClaimColor;
-    engine::ComponentRef<engine::UiButton> btnLoseColor;
-    engine::ComponentRef<engine::UiButton> btnSkip;
-    engine::ComponentRef<engine::UiButton> btnAddHealth;
-    // The completion sound; found before the first frame on this component's own object.
-    engine::ComponentRef<engine::AudioSource> _audioSource;
+    // --- Skip nudge, icons and the level-complete fill ---
+    // Game time of the last skip nudge (or of the level's start).
+    float skipButtonLastShowTime = 0;
+    float skipShowTimeDelay = 60;
+    // Sprite names of the settings' icons.
+    std::string soundOffImage = "icon_sound_off";
+    std::string soundOnImage = "icon_sound_on";
+    std::string hapticOffImage = "icon_haptic_off";
+    std::string hapticOnImage = "icon_haptic_on";
+    // One more than the catalogue position whose palette last gave the fill colour.
+    std::int32_t nextProgressLevel = 0;
+    // Percent the fill is heading to, and where it stands.
+    float target = 0;
+    float currentPercentage = 0;
 
     void OnStart() override;
+    void OnFrame() override;
+
+    // The fill colour is drawn from this source; the app or a test seeds it.
+    void SeedColourChoice(std::uint32_t seed) { colourRandom_.seed(seed); }
 
     void UpdateSLider(int value);
-    // Hides the end-of-level and menu panels and the in-level buttons.
+    // Counts txtStar by diffrence stars, a step a frame.
+    void OnStarChanged(int diffrence);
+    // Picks the fill colour from the palette of the level after the current one.
+    void SetProgressImageColor();
+    // Hides the end-of-level and menu panels.
     void DisableAllUI();
 
-    // The flows (see LevelEndFlows).
+    // --- Settings toggles and small panels ---
+    // Flips the sound setting, judged by the master volume.
+    void ChangeMusicState();
+    void ChangeHapticState();
+    void ShowStore();
+    void CloseStore();
+    // Shown while the connection is lost and ads are on.
+    void ShowNoNetworkPanel(bool state);
+
+    // --- Level-end flows (see LevelEndFlows) ---
+    // The start control on the start screen.
     void StartBtn() { flows_.StartBtn(); }
     // Shows the stage-complete panel after 2 s (fading in) when the stage was passed, the
     // stage-fail panel after 1 s otherwise.
@@ -76,18 +160,27 @@ public:
     // The way on from the stage-complete panel: the ironing stage, or at once the level's end
     // on the first level, which has none.
     void StartNextStage() { flows_.StartNextStage(); }
+    // Leaves a passed level (the next-level control, the lose control, 1 s after a claim).
     void NextBtn() { flows_.NextBtn(); }
+    // Completion of the claim control's rewarded ad.
     void ClaimColor(bool adResult) { flows_.ClaimColor(adResult); }
     void EnableLoseButton() { flows_.EnableLoseButton(); }
     // After every wrong bead.
     void ShowErrorUI() { flows_.ShowErrorUI(); }
     // When a wrong bead brings health to 0; it opens again each time.
     void ShowSecondChance() { flows_.ShowSecondChance(); }
+    // The continue control of the second-chance panel: a rewarded ad, then every wrong bead is
+    // taken back and health refilled.
     void ContinueButton() { flows_.ContinueButton(); }
     void ContinueReturnCall(bool result) { flows_.ContinueReturnCall(result); }
+    // The undo control: a rewarded ad, then the last bead is taken back.
     void BackBtn() { flows_.BackBtn(); }
     void BackReturnCall(bool result) { flows_.BackReturnCall(result); }
+    // Completion of the skip control's rewarded ad.
     void SkipLevel(bool adResult) { flows_.SkipLevel(adResult); }
+    // Completion of the extra-health control's rewarded ad.
+    void AddHealthReturnCall(bool result) { flows_.AddHealthReturnCall(result); }
+    // Retry: through `fail` to a fresh `start`, after an interstitial when one may be shown.
     void RestartBtn() { flows_.RestartBtn(); }
     void RestartRewarded() { flows_.RestartRewarded(); }
     void ShowGameComplete(int value) { flows_.ShowGameComplete(value); }
@@ -102,10 +195,29 @@ public:
 private:
     void SetDefaultVariables();
     void SubscribeListeners();
+    void SetBindings();
+    void OnCurrencyReplaced(const engine::CollectionReplaceEvent<int>& change);
     void OnLevelState(Enums::LevelState state);
+    void OnLevelStarted();
+    void OnLevelPassed();
+    void OnPause();
     void ArmProgressForLevelStart();
+    void ShowSoundIcon(bool on);
+    void ShowHapticIcon(bool on);
+    void StartReviewRequest();
+    void ShowFortune();
+    void RateUs();
+    void RateYes();
+    void RateNo();
+    void NudgeSkipButton();
+    void StepLevelCompleteFill();
+    void Bind(const engine::ComponentRef<engine::UiButton>& button, void (UiManager::*action)());
 
     LevelEndFlows flows_{*this};
+    std::mt19937 colourRandom_;
+    // The star count under way, if any.
+    std::shared_ptr<StarCounter> starCounter_;
+    engine::Subscription starCounting_;
     engine::SubscriptionBag subscriptions_;
 };
 

@@ -89,6 +89,8 @@ int Count(const std::vector<std::string>& lines, const std::string& line) {
 
 TEST_F(StoredEconomyTest, FirstLaunchReadsZeroWithARequestLineAndStoresNothing) {
     GameTestScene run(Levels(1));
+    // The main screen has read both amounts at its creation.
+    log->Clear();
     EXPECT_EQ(run.game().economy()->GetCoin(CoinTypes::Star), 0);
     EXPECT_EQ(Count(log->Texts(), "StarRequestiong"), 1);
     EXPECT_EQ(run.game().economy()->GetCoin(CoinTypes::Ticket), 0);

@@ -195,21 +195,21 @@ TEST_F(FlowsTest, AFailedContinueAdLeavesThePanelOpenAndTheBoardAlone) {
 TEST_F(FlowsTest, AClaimedColourUnlocksAndLeavesTheLevelASecondLater) {
     Start();
     PassLevel(2);
-    run->UseScriptedAds();
     ui().btnClaimColor->gameObject().SetActive(true);
     ui().btnLoseColor->gameObject().SetActive(true);
     ui().progressionPercentageText->SetText("%100");
     engine::ParticleEffect& particle = *manager().LevelCompleteParticle;
     particle.Stop();
 
-    Click(ui().btnClaimColor);
+    // The answer of the claim's rewarded ad.
+    ui().ClaimColor(true);
     EXPECT_EQ(ui().progressionPercentageText->text(), "UNLOCKED!");
     EXPECT_FALSE(shown(ui().btnClaimColor));
     EXPECT_FALSE(shown(ui().btnLoseColor));
     EXPECT_TRUE(particle.isPlaying());
-    run->Frames(55);  // 0.95 s after the claim
+    run->Frames(57);  // 0.95 s after the claim
     EXPECT_EQ(state(), State::pass);
-    run->Frames(5);
+    run->Frames(4);
     EXPECT_EQ(state(), State::pause);
     EXPECT_EQ(index(), 3);
 }

@@ -85,6 +85,8 @@ struct LevelJourneyTest : GameTest {
             if (object && object->activeInHierarchy()) shown.push_back(name);
         };
         note("start", ui().startPanel.Get());
+        note("mainButtons", ui().mainButtonsPanel.Get());
+        note("store", ui().storeGameObject.Get());
         note("back", &ui().btnBack->gameObject());
         note("skip", &ui().btnSkip->gameObject());
         note("stageComplete", ui().stageComplatePanel.Get());
@@ -124,9 +126,9 @@ struct LevelJourneyTest : GameTest {
 }  // namespace
 
 TEST_F(LevelJourneyTest, APlayedLevelShowsEachPanelInTurnFromPauseToTheNextPause) {
-    // Launch: the start screen.
+    // Launch: the start screen and the main buttons.
     EXPECT_EQ(state(), State::pause);
-    EXPECT_EQ(Shown(), Names{"start"});
+    EXPECT_EQ(Shown(), (Names{"start", "mainButtons"}));
     EXPECT_EQ(ui().levelText->text(), "LEVEL 4");
 
     // Start pressed: the heads-up display with the undo and skip controls, the board at 0.
@@ -184,7 +186,7 @@ TEST_F(LevelJourneyTest, APlayedLevelShowsEachPanelInTurnFromPauseToTheNextPause
     Tap("btnNextLevel");
     EXPECT_EQ(state(), State::pause);
     EXPECT_EQ(levels().currentLevelIndex.Value(), kLevel + 1);
-    EXPECT_EQ(Shown(), Names{"start"});
+    EXPECT_EQ(Shown(), (Names{"start", "mainButtons", "store"})) << "the store opens at index 4";
     EXPECT_EQ(ui().levelText->text(), "LEVEL 5");
     EXPECT_EQ(states, (std::vector<State>{State::start, State::stageend, State::start, State::pass,
                                           State::pause}));
