@@ -1,6 +1,7 @@
 #include "app/desktop/ui_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/present/canvas_scaler.h"
 #include "engine/present/rect_transform.h"
@@ -65,9 +66,12 @@ void UiPainter::PaintTree(engine::GameObject& object, SdlCanvas& canvas, int win
             canvas.FillRoundedRect(r.x, r.y, r.width * std::clamp(ratio, 0.0f, 1.0f), r.height,
                                    r.height / 2, engine::Color{0.36f, 0.78f, 0.42f, 1});
         }
-        if (auto* text = object.GetComponent<engine::UiText>(); text && text->enabled())
+        // A label grows and shrinks with its object's scale, as a pop-up scales its root.
+        float textScale = std::abs(object.transform().lossyScale().y);
+        if (auto* text = object.GetComponent<engine::UiText>();
+            text && text->enabled() && textScale > 0)
             canvas.Text(text->text(), r.x + r.width / 2, r.y + r.height / 2,
-                        int(float(text->fontSize()) * scale),
+                        int(float(text->fontSize()) * scale * textScale),
                         dim ? Dimmed(text->color()) : text->color());
     }
     for (engine::GameObject* child : std::vector<engine::GameObject*>(object.children()))

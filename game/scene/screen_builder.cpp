@@ -14,6 +14,7 @@
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
+#include "game/ui/combo_ui.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -50,6 +51,8 @@ const engine::Color kQuiet{0.55f, 0.52f, 0.6f, 1};
 const engine::Color kTrack{0, 0, 0, 0.12f};
 const engine::Color kCover{0.97f, 0.95f, 1.0f, 0.97f};
 constexpr const char* kAlphaChannel = "alpha";
+// The combo display's star icons: at most this many fly for one combo.
+constexpr int kComboStarIcons = 10;
 constexpr const char* kCompletionClip = "LevelComplete";
 constexpr double kCompletionClipSeconds = 1.2;
 
@@ -93,12 +96,14 @@ void ScreenBuilder::Build() {
     AddCompletionSound();
     // Drawn in this order: the HUD under the panels, the small panels on top.
     BuildHud(canvas);
+    BuildComboDisplay(canvas);
     BuildMainButtons(canvas);
     BuildStartPanel(canvas);
     BuildStagePanels(canvas);
     BuildLevelCompletePanel(canvas);
     BuildGameoverPanel(canvas);
     BuildSecondChancePanel(canvas);
+    BuildRetryControls();
     BuildStorePanel(canvas);
     BuildFortunePanel(canvas);
     BuildRateUsPanel(canvas);
@@ -312,6 +317,36 @@ void ScreenBuilder::BuildNoNetworkPanel(engine::GameObject& canvas) {
         .SetColor(engine::Color::White());
     strip.SetActive(false);
     ui_.noNetworkPanel = &strip;
+}
+
+void ScreenBuilder::BuildRetryControls() {
+    Button("btnRetry", *ui_.GameoverPanel, kMainControlOffset, kMainControlSize, "RETRY",
+           &UiManager::RestartBtn, 72);
+    Button("btnRestart", *ui_.secondChancePanel, {0, -420}, {520, 140}, "RESTART",
+           &UiManager::RestartBtn);
+}
+
+void ScreenBuilder::BuildComboDisplay(engine::GameObject& canvas) {
+    engine::GameObject& root =
+        Element(scene_, "ComboUI", canvas, {kWidth / 2, kBoardControlsY}, {kWidth, 200});
+    auto& combo = root.AddComponent<ComboUI>();
+    // Down (scale 0) until the first combo.
+    engine::GameObject& display =
+        Image(scene_, "UIObjects", root, {0, 0}, {320, 120}, "rounded", kStarGold).gameObject();
+    display.transform().SetLocalScale(glm::vec3(0));
+    combo.UIObjects = &display;
+    combo.txtCombo = &Label("txtCombo", display, {0, 0}, "0", 80, 320);
+    combo.txtCombo->SetColor(engine::Color::White());
+
+    // The icons rest hidden at the display's centre and are shown only while they fly.
+    engine::GameObject& stars = Element(scene_, "starsRoot", root, {0, 0}, {150, 150});
+    for (int i = 0; i < kComboStarIcons; ++i)
+        Image(scene_, "Star", stars, {0, 0}, {64, 64}, "circle", kStarGold)
+            .gameObject()
+            .SetActive(false);
+    combo.starsRoot = &stars;
+    combo.txtStar = ui_.txtStar;
+    ui_.comboUI = &combo;
 }
 
 engine::UiText& ScreenBuilder::Label(const char* name, engine::GameObject& parent,

@@ -6,7 +6,7 @@
 // the start screen, the stage notices, the level-complete panel with its progress fill and its
 // claim, lose and next controls, the game-over and second-chance panels, and the store,
 // fortune, rate-us and no-network panels; with the completion sound and the animation states
-// the controller plays.
+// the controller plays; then the retry controls and the combo display.
 
 #include <glm/vec2.hpp>
 
@@ -41,6 +41,10 @@ private:
     void BuildLevelCompletePanel(engine::GameObject& canvas);
     void BuildGameoverPanel(engine::GameObject& canvas);
     void BuildSecondChancePanel(engine::GameObject& canvas);
+    // The retry controls of the game-over and second-chance panels.
+    void BuildRetryControls();
+    // The combo display between the board controls, its stars flying to the star counter.
+    void BuildComboDisplay(engine::GameObject& canvas);
     void BuildStorePanel(engine::GameObject& canvas);
     void BuildFortunePanel(engine::GameObject& canvas);
     void BuildRateUsPanel(engine::GameObject& canvas);

@@ -24,11 +24,9 @@
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
 #include "game/economy/economy.h"
-#include "game/economy/reward_manager.h"
 #include "game/services/connection_checker.h"
 #include "game/services/rate_manager.h"
 #include "game/shared/coin_types.h"
-#include "game/shared/reward_type.h"
 #include "game/shared/tags.h"
 #include "game/ui/progress_fill.h"
 #include "game/ui/star_counter.h"
@@ -38,9 +36,6 @@ namespace game {
 using State = Enums::LevelState;
 
 namespace {
-
-// Extra health bought with a rewarded ad.
-constexpr int kExtraHealth = 5;
 
 void Show(const engine::ObjectRef& object, bool shown) {
     if (engine::GameObject* target = object.Get()) target->SetActive(shown);
@@ -127,16 +122,14 @@ void UiManager::SubscribeListeners() {
 }
 
 void UiManager::SetBindings() {
-    Bind(btnAddHealth, &UiManager::AddHealthBtn);
     Bind(btnFortune, &UiManager::ShowFortune);
     Bind(btnCloseStore, &UiManager::CloseStore);
     Bind(btnStore, &UiManager::ShowStore);
-    Bind(btnSkip, &UiManager::SkipBtn);
     Bind(btnRateUs, &UiManager::RateUs);
     Bind(btnRateYes, &UiManager::RateYes);
     Bind(btnRateNo, &UiManager::RateNo);
-    Bind(btnClaimColor, &UiManager::ClaimColorBtn);
-    Bind(btnLoseColor, &UiManager::LoseColor);
+    // The extra-health, skip, claim and lose controls.
+    flows_.BindButtons();
 }
 
 // An absent button is left out; a click that outlives this controller does nothing.
@@ -234,13 +227,8 @@ void UiManager::ArmProgressForLevelStart() {
 }
 
 void UiManager::OnLevelPassed() {
-    engine::AudioSource* sound = _audioSource.Get();
-    if (sound && game().soundEnabled.Value()) sound->Play();
-    LevelManager& levels = this->levels();
-    if (engine::Animator* paper = levels.paperAnimator.Get()) paper->Play(kPaperMoveBackState);
-    if (PlayerScript* player = playerScript.Get()) Show(player->ironObject, false);
-    StartRoutine(DelayedEnableCoroutine(LevelCompletePanel, kLevelCompleteDelay));
-    target = ProgressFill::TargetAfterPass(levels.currentLevelIndex.Value());
+    flows_.OnLevelPassed();
+    target = ProgressFill::TargetAfterPass(levels().currentLevelIndex.Value());
 }
 
 void UiManager::OnPause() {
@@ -377,108 +365,6 @@ void UiManager::RateNo() {
     Show(rateUsPanel, false);
 }
 
-void UiManager::LoseColor() {
-    Show(btnClaimColor, false);
-    Show(btnLoseColor, false);
-    NextBtn();
-}
-
-// --- Level-end flows ---
-
-void UiManager::StartBtn() {
-    game().StartGame();
-}
-
-void UiManager::EndStage(bool result) {
-    if (result)
-        StartRoutine(DelayedEnableCoroutine(stageComplatePanel, 2.0f));
-    else
-        StartRoutine(DelayedEnableCoroutine(stageFailPanel, 1.0f));
-}
-
-void UiManager::StartNextStage() {
-    UpdateSLider(0);
-    if (levels().currentLevelIndex.Value() == 0) {
-        game().EndGame(true);
-        return;
-    }
-    Show(btnNextLevel, true);
-    levels().StartNextStage();
-    Show(stageComplatePanel, false);
-}
-
-void UiManager::ShowErrorUI() {
-    PlayState(errorObject.Get(), kErrorState);
-    PlayState(btnBack, kBackButtonState);
-}
-
-void UiManager::ShowSecondChance() {
-    Show(secondChancePanel, true);
-}
-
-void UiManager::ContinueButton() {
-    ShowRewarded(&UiManager::ContinueReturnCall);
-}
-
-void UiManager::ContinueReturnCall(bool result) {
-    if (!result) return;
-    if (PlayerScript* player = playerScript.Get()) {
-        player->StepBack(true);
-        player->ResetHealth();
-    }
-    Show(secondChancePanel, false);
-}
-
-void UiManager::BackBtn() {
-    ShowRewarded(&UiManager::BackReturnCall);
-}
-
-void UiManager::BackReturnCall(bool result) {
-    if (!result) return;
-    if (PlayerScript* player = playerScript.Get()) player->StepBack(false);
-}
-
-// The simplest way on; the A/B variant of the level list and the claim's own steps come with
-// the level-end flows.
-void UiManager::NextBtn() {
-    game().StartNextLevel();
-}
-
-void UiManager::AddHealthBtn() {
-    ShowRewarded(&UiManager::AddHealthReturnCall);
-}
-
-void UiManager::SkipBtn() {
-    ShowRewarded(&UiManager::SkipLevel);
-}
-
-void UiManager::ClaimColorBtn() {
-    ShowRewarded(&UiManager::ClaimColor);
-}
-
-void UiManager::ClaimColor(bool adResult) {
-    if (adResult) NextBtn();
-}
-
-void UiManager::SkipLevel(bool adResult) {
-    if (adResult) game().SkipLevel();
-}
-
-void UiManager::AddHealthReturnCall(bool result) {
-    if (result) RewardManager::Instance().AddReward(RewardType::Health, kExtraHealth, "");
-}
-
-void UiManager::ShowRewarded(void (UiManager::*answer)(bool)) {
-    AdManager* ads = AdManager::instance.Get();
-    if (!ads) return;
-    ads->ShowAd(
-        Enums::AdType::rewardedVideo,
-        [self = engine::ComponentRef<UiManager>(this), answer](bool result) {
-            if (UiManager* ui = self.Get()) (ui->*answer)(result);
-        },
-        false);
-}
-
 GameManager& UiManager::game() const {
     if (GameManager* wired = _gameManager.Get()) return *wired;
     return GameManager::Instance();
@@ -487,12 +373,6 @@ GameManager& UiManager::game() const {
 LevelManager& UiManager::levels() const {
     if (LevelManager* wired = _levelManager.Get()) return *wired;
     return LevelManager::Instance();
-}
-
-engine::Routine UiManager::DelayedEnableCoroutine(engine::ObjectRef objectToEnable,
-                                                  float delayTime) {
-    co_await engine::WaitForSeconds{delayTime};
-    if (engine::GameObject* object = objectToEnable.Get()) object->SetActive(true);
 }
 
 }  // namespace game

@@ -2,12 +2,14 @@
 // The controller of the game's single screen: the heads-up display (level, health, stars with
 // their counting, tickets, the board's progress bar), the panels switched by the level state,
 // the level-complete progress fill, the settings toggles and the small panels (store, fortune
-// wheel, rate-us, no network), and the controls that start the level-end flows.
+// wheel, rate-us, no network), and the controls that start the level-end flows, whose steps
+// live in LevelEndFlows (the named operations below forward there).
 
 #include <cstdint>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "engine/reactive/observable_collection.h"
 #include "engine/reactive/subscription.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "game/shared/enums.h"
+#include "game/ui/level_end_flows.h"
 
 namespace engine {
 class AudioSource;
@@ -130,6 +133,10 @@ public:
     float target = 0;
     float currentPercentage = 0;
 
+    // The wired managers; a controller made without the scene builder looks them up.
+    GameManager& game() const;
+    LevelManager& levels() const;
+
     void OnStart() override;
     void OnFrame() override;
 
@@ -153,37 +160,46 @@ public:
     // Shown while the connection is lost and ads are on.
     void ShowNoNetworkPanel(bool state);
 
-    // --- Level-end flows ---
+    // --- Level-end flows (see LevelEndFlows) ---
     // The start control on the start screen.
-    void StartBtn();
-    // Shows the stage-complete panel after 2 s when the stage was passed, the stage-fail panel
-    // after 1 s otherwise.
-    void EndStage(bool result);
+    void StartBtn() { flows_.StartBtn(); }
+    // Shows the stage-complete panel after 2 s (fading in) when the stage was passed, the
+    // stage-fail panel after 1 s otherwise.
+    void EndStage(bool result) { flows_.EndStage(result); }
     // The way on from the stage-complete panel: the ironing stage, or at once the level's end
     // on the first level, which has none.
-    void StartNextStage();
+    void StartNextStage() { flows_.StartNextStage(); }
+    // Leaves a passed level (the next-level control, the lose control, 1 s after a claim).
+    void NextBtn() { flows_.NextBtn(); }
+    // Completion of the claim control's rewarded ad.
+    void ClaimColor(bool adResult) { flows_.ClaimColor(adResult); }
+    void EnableLoseButton() { flows_.EnableLoseButton(); }
     // After every wrong bead.
-    void ShowErrorUI();
+    void ShowErrorUI() { flows_.ShowErrorUI(); }
     // When a wrong bead brings health to 0; it opens again each time.
-    void ShowSecondChance();
+    void ShowSecondChance() { flows_.ShowSecondChance(); }
     // The continue control of the second-chance panel: a rewarded ad, then every wrong bead is
     // taken back and health refilled.
-    void ContinueButton();
-    void ContinueReturnCall(bool result);
+    void ContinueButton() { flows_.ContinueButton(); }
+    void ContinueReturnCall(bool result) { flows_.ContinueReturnCall(result); }
     // The undo control: a rewarded ad, then the last bead is taken back.
-    void BackBtn();
-    void BackReturnCall(bool result);
-    // Leaves a passed level (the lose control and the next-level control).
-    void NextBtn();
-    // Completion of the claim control's rewarded ad.
-    void ClaimColor(bool adResult);
+    void BackBtn() { flows_.BackBtn(); }
+    void BackReturnCall(bool result) { flows_.BackReturnCall(result); }
     // Completion of the skip control's rewarded ad.
-    void SkipLevel(bool adResult);
+    void SkipLevel(bool adResult) { flows_.SkipLevel(adResult); }
     // Completion of the extra-health control's rewarded ad.
-    void AddHealthReturnCall(bool result);
-
+    void AddHealthReturnCall(bool result) { flows_.AddHealthReturnCall(result); }
+    // Retry: through `fail` to a fresh `start`, after an interstitial when one may be shown.
+    void RestartBtn() { flows_.RestartBtn(); }
+    void RestartRewarded() { flows_.RestartRewarded(); }
+    void ShowGameComplete(int value) { flows_.ShowGameComplete(value); }
+    void Gamoever(int value) { flows_.Gamoever(value); }
     // Waits delayTime seconds of game time, then shows the object.
-    engine::Routine DelayedEnableCoroutine(engine::ObjectRef objectToEnable, float delayTime);
+    engine::Routine DelayedEnableCoroutine(engine::ObjectRef objectToEnable, float delayTime) {
+        return flows_.DelayedEnableCoroutine(std::move(objectToEnable), delayTime);
+    }
+
+    LevelEndFlows& flows() { return flows_; }
 
 private:
     void SetDefaultVariables();
@@ -202,20 +218,11 @@ private:
     void RateUs();
     void RateYes();
     void RateNo();
-    void LoseColor();
-    // The rewarded-ad controls: each asks for an ad and passes its answer on.
-    void AddHealthBtn();
-    void SkipBtn();
-    void ClaimColorBtn();
     void NudgeSkipButton();
     void StepLevelCompleteFill();
-    // A rewarded ad; the answer goes to the operation while this controller lives.
-    void ShowRewarded(void (UiManager::*answer)(bool));
-    // The wired managers; a controller made without the scene builder looks them up.
-    GameManager& game() const;
-    LevelManager& levels() const;
     void Bind(const engine::ComponentRef<engine::UiButton>& button, void (UiManager::*action)());
 
+    LevelEndFlows flows_{*this};
     std::mt19937 colourRandom_;
     // The star count under way, if any.
     std::shared_ptr<StarCounter> starCounter_;
