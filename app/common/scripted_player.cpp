@@ -23,7 +23,7 @@ namespace {
 using State = game::Enums::LevelState;
 
 // How long the player looks at the level-complete panel before going on.
-constexpr double kPauseAfterPass = 2.5;
+constexpr double kPauseAfterPass = 3.5;
 
 const engine::Color* ColourOf(const engine::GameObject& object) {
     auto* renderer = object.GetComponent<engine::Renderer>();
@@ -109,10 +109,11 @@ void ScriptedPlayer::BeforeFrame() {
         ReleaseButton();  // a tap is a press and, the next frame, a release
         return;
     }
+    if (CloseAsideScreen()) return;
     game::Level* level = levels->currentLevel();
     switch (manager->levelState.Value()) {
         case State::pause:
-            manager->StartGame();
+            if (!Tap("btnStart")) manager->StartGame();
             current_ = PlayedLevel{levels->currentLevelIndex.Value(), levelName()};
             starsAtStart_ = Stars();
             levelStartTime_ = game_.scene().clock().time();
@@ -142,6 +143,19 @@ void ScriptedPlayer::BeforeFrame() {
         default:
             break;
     }
+}
+
+bool ScriptedPlayer::CloseAsideScreen() {
+    game::UiManager* ui = game_.uiManager();
+    if (!ui) return false;
+    auto shown = [](const engine::ObjectRef& panel) {
+        return panel && panel->activeInHierarchy();
+    };
+    // Not now, thanks: the rating prompt, the store and the wheel are closed as they come up.
+    if (shown(ui->rateUsPanel)) return Tap("btnRateNo");
+    if (shown(ui->storeGameObject)) return Tap("btnCloseStore");
+    if (shown(ui->fortunePanel)) return Tap("btnCloseFortune");
+    return false;
 }
 
 void ScriptedPlayer::PlayBeadStage(const game::Level& level) {
@@ -183,7 +197,8 @@ void ScriptedPlayer::RecordLevelEnd(bool passed) {
 void ScriptedPlayer::GoOnAfterPass() {
     if (passedAt_ < 0 || game_.scene().clock().time() - passedAt_ < kPauseAfterPass) return;
     passedAt_ = -1;
-    if (!Tap("btnNextLevel")) game_.gameManager()->StartNextLevel();
+    // The colour offer after a full fill is declined; otherwise straight on.
+    if (!Tap("btnLoseColor") && !Tap("btnNextLevel")) game_.gameManager()->StartNextLevel();
 }
 
 }  // namespace app

@@ -3,7 +3,8 @@
 // the pin the guide cone marks, holds the colour button of that pin's colour, and lets go to
 // switch to another button; on the stage-complete panel it taps the way on; in the ironing stage
 // it drags the iron over every bead (ScriptedIroner); on a passed level it goes on to the next
-// one. The headless runner and the window's demo mode use it.
+// one, declining the rating prompt, the store, the wheel and the colour offer on the way. The
+// headless runner and the window's demo mode use it.
 
 #include <string>
 #include <vector>
@@ -44,6 +45,8 @@ public:
     std::string levelName() const;
 
 private:
+    // Taps a rating prompt, store or wheel away; true while it does.
+    bool CloseAsideScreen();
     void PlayBeadStage(const game::Level& level);
     void LeaveStageEnd();
     void RecordLevelEnd(bool passed);
