@@ -63,6 +63,7 @@ void Scene::Register(Component& component) {
     if (component.wantsFrame_) frameList_.push_back(&component);
     if (component.wantsLateFrame_) lateFrameList_.push_back(&component);
     if (component.wantsPhysicsStep_) physicsList_.push_back(&component);
+    if (component.pointerTarget_) pointerTargets_.push_back(&component);
     // Added at run time to a live object: it comes to life at once.
     GameObject& object = component.gameObject();
     if (loaded_ && object.activeInHierarchy() && !object.destroyPending_) BringToLife(component);
@@ -359,11 +360,13 @@ void Scene::Unlist(Component& component) {
     for (auto* list : {&frameList_, &lateFrameList_, &physicsList_, &pendingStart_})
         for (auto& entry : *list)
             if (entry == &component) entry = nullptr;
+    if (component.pointerTarget_) std::replace(pointerTargets_.begin(), pointerTargets_.end(), &component, static_cast<Component*>(nullptr));
     listsDirty_ = true;
 }
 
 void Scene::CompactLists() {
-    for (auto* list : {&frameList_, &lateFrameList_, &physicsList_}) std::erase(*list, nullptr);
+    for (auto* list : {&frameList_, &lateFrameList_, &physicsList_, &pointerTargets_})
+        std::erase(*list, nullptr);
     listsDirty_ = false;
 }
 

@@ -43,6 +43,8 @@ public:
     const std::vector<GameObject*>& children() const;
     // Re-parents this object (null for the root). The transform keeps its world placement.
     void SetParent(GameObject* parent, bool keepWorldPosition = true);
+    // This object's place among its parent's children (0 for the first); 0 for a root.
+    std::size_t siblingIndex() const;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -67,7 +69,7 @@ private:
     GameObject(Scene& scene, std::string name, std::uint64_t serial);
 
     struct Hooks {
-        bool frame, lateFrame, physicsStep;
+        bool frame, lateFrame, physicsStep, pointerTarget;
     };
     void AttachComponent(std::unique_ptr<Component> component, Hooks hooks);
     void UpdateActiveInHierarchy();
@@ -111,7 +113,7 @@ T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
     Hooks hooks{detail::Overrides<T>(&T::OnFrame), detail::Overrides<T>(&T::OnLateFrame),
-                detail::Overrides<T>(&T::OnPhysicsStep)};
+                detail::Overrides<T>(&T::OnPhysicsStep), T::kPointerTarget};
     AttachComponent(std::move(component), hooks);
     return result;
 }

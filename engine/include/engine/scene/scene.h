@@ -82,6 +82,9 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
     const std::vector<GameObject*>& objects() const { return order_; }
+    // Every UI element the pointer can land on (see Component::kPointerTarget), in the order
+    // they were added, whatever their state; a destroyed one leaves a null until the frame ends.
+    const std::vector<Component*>& pointerTargets() const { return pointerTargets_; }
 
     template <class T>
     T& GetSystem();
@@ -125,6 +128,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;
     std::vector<Component*> frameList_, lateFrameList_, physicsList_, pendingStart_;
+    std::vector<Component*> pointerTargets_;
     // Serials, not pointers: hooks run while these are walked may free what they name.
     std::vector<std::uint64_t> pendingObjectDestroys_;  // objects Destroy was called on
     std::vector<std::uint64_t> markedObjects_;          // those and their children then
