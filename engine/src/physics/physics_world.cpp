@@ -34,11 +34,12 @@ void PhysicsWorld::Register(Collider& collider) {
     body.serial = collider.serial();
     body.registration = ++lastRegistration_;
     body.object = &collider.gameObject();
-    body.shape = collider.worldShape();
-    boxes_[index] = body.shape.bounds();
     collider.body_ = index;
-    grid_.Insert(index, boxes_[index]);
-    // A newcomer is tested like a collider that moved.
+    // Its shape is read and filed in the grid with the other stale ones before the next test
+    // or ray: a board's worth of newcomers, usually placed again after they are enabled, is
+    // filed once, in one pass. A newcomer is tested like a collider that moved.
+    body.stale = true;
+    staleBodies_.push_back(index);
     body.moved = true;
     movedBodies_.push_back(index);
 }
@@ -76,7 +77,7 @@ void PhysicsWorld::RefreshStaleShapes() {
         body.stale = false;
         body.shape = body.collider->worldShape();
         boxes_[index] = body.shape.bounds();
-        grid_.Move(index, boxes_[index]);
+        grid_.Move(index, boxes_[index]);  // files a newcomer
     }
     staleBodies_.clear();
 }
