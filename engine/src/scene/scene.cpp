@@ -13,10 +13,14 @@ std::vector<Scene*>& LiveScenes() {
     static std::vector<Scene*> scenes;
     return scenes;
 }
+std::uint64_t NextSceneId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
 }  // namespace
 
 Scene::Scene(std::unique_ptr<TimeSource> timeSource)
-    : clock_(std::move(timeSource)), routines_(clock_) {
+    : id_(NextSceneId()), clock_(std::move(timeSource)), routines_(clock_) {
     LiveScenes().push_back(this);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -204,3 +205,34 @@ TEST(SceneLifecycle, FixedStepsFollowGameTime) {
     scene.Frame(0.5);
     EXPECT_EQ(counter.steps, 50) << "a stopped clock runs no physics";
 }
+
+namespace engine {
+namespace {
+
+struct CountingSystem : SceneSystem {
+    explicit CountingSystem(Scene&) {}
+    int frames = 0;
+    void Frame(Scene&) override { ++frames; }
+};
+
+TEST(SceneLifecycle, EachSceneHasItsOwnSystemsWhateverOrderTheyAreAskedIn) {
+    auto first = std::make_unique<Scene>();
+    auto second = std::make_unique<Scene>();
+    CountingSystem& firstSystem = first->GetSystem<CountingSystem>();
+    CountingSystem& secondSystem = second->GetSystem<CountingSystem>();
+    EXPECT_NE(&firstSystem, &secondSystem);
+    EXPECT_EQ(&first->GetSystem<CountingSystem>(), &firstSystem);
+    EXPECT_EQ(&second->GetSystem<CountingSystem>(), &secondSystem);
+    second->Frame(1.0 / 60);
+    EXPECT_EQ(firstSystem.frames, 0);
+    EXPECT_EQ(secondSystem.frames, 1);
+    // A scene made where a freed one stood gets new systems, not the freed scene's.
+    second.reset();
+    auto third = std::make_unique<Scene>();
+    third->Frame(1.0 / 60);
+    EXPECT_EQ(third->GetSystem<CountingSystem>().frames, 0);
+    EXPECT_EQ(&first->GetSystem<CountingSystem>(), &firstSystem);
+}
+
+}  // namespace
+}  // namespace engine

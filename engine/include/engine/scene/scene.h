@@ -7,6 +7,7 @@
 // Objects made before Load() come to life together at Load(): every creation hook first, then
 // (before the first frame) every start hook.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,6 +119,7 @@ private:
     void Unlist(Component& component);
     void CompactLists();
 
+    const std::uint64_t id_;  // this scene's own, never reused
     Clock clock_;
     Input input_;
     RoutineScheduler routines_;
@@ -162,6 +164,12 @@ std::vector<T*> Scene::FindObjectsOfType() const {
 
 template <class T>
 T& Scene::GetSystem() {
+    // The last scene asked and its system of this kind: components look their system up as they
+    // are enabled, a board's worth of them at once. A scene keeps its systems for its whole life
+    // and no two scenes share an id, so the pair never goes stale.
+    static std::uint64_t cachedScene = 0;
+    static T* cached = nullptr;
+    if (cached && cachedScene == id_) return *cached;
     auto key = std::type_index(typeid(T));
     auto it = systems_.find(key);
     if (it == systems_.end()) {
@@ -169,7 +177,9 @@ T& Scene::GetSystem() {
         systemOrder_.push_back(system.get());
         it = systems_.emplace(key, std::move(system)).first;
     }
-    return static_cast<T&>(*it->second);
+    cached = static_cast<T*>(it->second.get());
+    cachedScene = id_;
+    return *cached;
 }
 
 }  // namespace engine
