@@ -23,6 +23,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, Hooks hoo
     added.pointerTarget_ = hooks.pointerTarget;
     detail::RegisterLive(added);
     components_.push_back(std::move(component));
+    ForgetLookups();
     scene_->Register(added);
 }
 

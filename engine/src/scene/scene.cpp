@@ -255,6 +255,7 @@ void Scene::MarkForDestroy(GameObject& object) {
 void Scene::Destroy(Component& component) {
     if (component.destroyPending_) return;
     component.destroyPending_ = true;
+    component.gameObject_->ForgetLookups();  // it no longer counts for GetComponent
     StopWork(component);
     pendingComponentDestroys_.push_back(component.serial_);
 }
@@ -331,6 +332,7 @@ void Scene::EndComponent(Component& component) {
 void Scene::DestroyComponentNow(Component& component) {
     EndComponent(component);
     auto& list = component.gameObject_->components_;
+    component.gameObject_->ForgetLookups();
     std::erase_if(list, [&](const auto& owned) { return owned.get() == &component; });
 }
 

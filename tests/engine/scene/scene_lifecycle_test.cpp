@@ -236,3 +236,33 @@ TEST(SceneLifecycle, EachSceneHasItsOwnSystemsWhateverOrderTheyAreAskedIn) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Marker : Component {};
+struct SpecialMarker : Marker {};
+
+TEST(SceneLifecycle, ComponentLookupsFollowAddedAndDestroyedComponents) {
+    Scene scene;
+    GameObject& object = scene.CreateObject("object");
+    scene.Load();
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    auto& special = object.AddComponent<SpecialMarker>();
+    EXPECT_EQ(object.GetComponent<Marker>(), &special) << "found once added";
+    auto& plain = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponent<Marker>(), &special) << "still the first of the kind";
+    scene.Destroy(special);
+    EXPECT_EQ(object.GetComponent<Marker>(), &plain) << "a component being destroyed is skipped";
+    EXPECT_EQ(object.GetComponent<SpecialMarker>(), nullptr);
+    scene.Frame(1.0 / 60);
+    EXPECT_EQ(object.GetComponent<Marker>(), &plain);
+    scene.Destroy(plain);
+    scene.Frame(1.0 / 60);
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    auto& again = object.AddComponent<SpecialMarker>();
+    EXPECT_EQ(object.GetComponent<SpecialMarker>(), &again);
+}
+
+}  // namespace
+}  // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -97,6 +98,14 @@ private:
     mutable std::size_t childHoles_ = 0;
     mutable std::size_t siblingSlot_ = 0;  // this object's slot in its parent's children_
     std::vector<std::unique_ptr<Component>> components_;
+    // What GetComponent found for each type asked (null for none), until the components change:
+    // a pooled object is asked for the same few components at every use.
+    struct FoundComponent {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<FoundComponent> lookups_;
+    void ForgetLookups() { lookups_.clear(); }
     Transform transform_;
 };
 
@@ -120,10 +129,17 @@ T& GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const FoundComponent& known : lookups_)
+        if (known.type == type) return static_cast<T*>(known.found);
+    T* found = nullptr;
     for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyPending_)
-            return typed;
-    return nullptr;
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyPending_) {
+            found = typed;
+            break;
+        }
+    lookups_.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
+    return found;
 }
 
 template <class T>
