@@ -366,7 +366,9 @@ void Scene::Unlist(Component& component) {
     for (auto* list : {&frameList_, &lateFrameList_, &physicsList_, &pendingStart_})
         for (auto& entry : *list)
             if (entry == &component) entry = nullptr;
-    if (component.pointerTarget_) std::replace(pointerTargets_.begin(), pointerTargets_.end(), &component, static_cast<Component*>(nullptr));
+    if (component.pointerTarget_)
+        std::replace(pointerTargets_.begin(), pointerTargets_.end(), &component,
+                     static_cast<Component*>(nullptr));
     listsDirty_ = true;
 }
 
