@@ -266,3 +266,33 @@ TEST(SceneLifecycle, ComponentLookupsFollowAddedAndDestroyedComponents) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SceneLifecycle, ReferencesReadLiveAnswerNullOnceTheirObjectOrComponentGoes) {
+    Scene scene;
+    GameObject& kept = scene.CreateObject("kept");
+    GameObject& gone = scene.CreateObject("gone");
+    Marker& keptMarker = kept.AddComponent<Marker>();
+    Marker& goneMarker = kept.AddComponent<Marker>();
+    scene.Load();
+    ObjectRef keptRef(&kept), goneRef(&gone);
+    ComponentRef<Marker> keptMarkerRef(&keptMarker), goneMarkerRef(&goneMarker);
+    for (int look = 0; look < 2; ++look) {  // a second look is answered without the table
+        EXPECT_EQ(goneRef.Get(), &gone);
+        EXPECT_EQ(goneMarkerRef.Get(), &goneMarker);
+    }
+    ObjectRef copyRead = goneRef;
+    scene.Destroy(gone);
+    scene.Destroy(goneMarker);
+    scene.Frame(1.0 / 60);
+    EXPECT_EQ(goneRef.Get(), nullptr);
+    EXPECT_EQ(copyRead.Get(), nullptr);
+    EXPECT_EQ(goneMarkerRef.Get(), nullptr);
+    EXPECT_EQ(keptRef.Get(), &kept);
+    EXPECT_EQ(keptMarkerRef.Get(), &keptMarker);
+}
+
+}  // namespace
+}  // namespace engine
