@@ -12,7 +12,7 @@ PhysicsWorld::PhysicsWorld(Scene&) : grid_(kDefaultCellSize) {}
 
 void PhysicsWorld::SetCellSize(float size) {
     if (size <= 0 || size == grid_.cellSize()) return;
-    RefreshStaleShapes();
+    RefreshStaleShapes(true);
     grid_ = SpatialGrid(size);
     for (std::size_t i = 0; i < bodies_.size(); ++i)
         if (bodies_[i].collider) grid_.Insert(static_cast<int>(i), boxes_[i]);
@@ -34,11 +34,12 @@ void PhysicsWorld::Register(Collider& collider) {
     body.serial = collider.serial();
     body.registration = ++lastRegistration_;
     body.object = &collider.gameObject();
-    body.shape = collider.worldShape();
-    boxes_[index] = body.shape.bounds();
     collider.body_ = index;
-    grid_.Insert(index, boxes_[index]);
-    // A newcomer is tested like a collider that moved.
+    // Its shape is read and filed in the grid with the other stale ones before the next test
+    // or ray: a board's worth of newcomers, usually placed again after they are enabled, is
+    // filed once, in one pass. A newcomer is tested like a collider that moved.
+    body.stale = true;
+    staleBodies_.push_back(index);
     body.moved = true;
     movedBodies_.push_back(index);
 }
@@ -69,16 +70,25 @@ void PhysicsWorld::MarkMoved(Collider& collider) {
     }
 }
 
-void PhysicsWorld::RefreshStaleShapes() {
+void PhysicsWorld::RefreshStaleShapes(bool fileNewcomers) {
     for (int index : staleBodies_) {
         Body& body = bodies_[index];
         if (!body.stale) continue;
         body.stale = false;
         body.shape = body.collider->worldShape();
         boxes_[index] = body.shape.bounds();
-        grid_.Move(index, boxes_[index]);
+        if (grid_.Contains(index))
+            grid_.Move(index, boxes_[index]);
+        else if (fileNewcomers)
+            grid_.Insert(index, boxes_[index]);
+        else
+            unfiled_.push_back(index);
     }
     staleBodies_.clear();
+}
+
+void PhysicsWorld::FileNewcomer(int index) {
+    if (bodies_[index].collider && !grid_.Contains(index)) grid_.Insert(index, boxes_[index]);
 }
 
 void PhysicsWorld::PhysicsStep(Scene&) {
@@ -87,16 +97,21 @@ void PhysicsWorld::PhysicsStep(Scene&) {
 }
 
 void PhysicsWorld::FindContacts() {
-    RefreshStaleShapes();
     // All shapes are current before any pair is tested, so the order of the moved bodies does
-    // not change which pairs are found.
+    // not change which pairs are found. A newcomer is filed in the grid only once it has been
+    // tested: two newcomers meet once, when the later of them is tested, rather than twice, and
+    // a board of newcomers costs half the grid visits.
+    RefreshStaleShapes(false);
     std::vector<int> moved;
     moved.swap(movedBodies_);
     for (int index : moved) {
         if (!bodies_[index].moved) continue;
         bodies_[index].moved = false;
         UpdateOverlaps(index);
+        FileNewcomer(index);
     }
+    for (int index : unfiled_) FileNewcomer(index);
+    unfiled_.clear();
     moved.clear();
     if (movedBodies_.empty()) movedBodies_.swap(moved);  // keep the list's memory
     std::sort(pending_.begin(), pending_.end(), [](const auto& a, const auto& b) {
@@ -186,7 +201,7 @@ void PhysicsWorld::DeliverContacts() {
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
     if (!(maxDistance >= 0)) return false;
-    RefreshStaleShapes();
+    RefreshStaleShapes(true);
     int best = -1;
     float bestDistance = 0;
     auto layerBits = static_cast<unsigned>(layerMask);

@@ -1,6 +1,7 @@
 #include "engine/present/event_system.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/present/canvas_scaler.h"
 #include "engine/present/ui_button.h"
@@ -14,49 +15,36 @@ namespace {
 struct Hit {
     UiWidget* widget;
     int canvasOrder;
-    int drawIndex;
+    // Where its object is drawn: the root's serial (roots come in the order they were made),
+    // then the object's place among its parent's children at each level down.
+    std::vector<std::uint64_t> drawPath;
 };
 
-class HitCollector {
-public:
-    HitCollector(glm::vec2 screen, glm::vec2 screenSize)
-        : screen_(screen), screenSize_(screenSize) {}
+std::vector<std::uint64_t> DrawPathOf(const GameObject& object) {
+    std::vector<std::uint64_t> path;
+    const GameObject* at = &object;
+    for (; at->parent(); at = at->parent()) path.push_back(at->siblingIndex());
+    path.push_back(at->serial());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
 
-    void Visit(const GameObject& object, const CanvasScaler* canvas) {
-        if (!object.activeInHierarchy() || object.isDestroyPending()) return;
-        if (const auto* own = object.GetComponent<CanvasScaler>()) canvas = own;
-        int drawIndex = nextIndex_++;
-        for (UiWidget* widget : object.GetComponents<UiWidget>())
-            TryHit(*widget, canvas, drawIndex);
-        for (const GameObject* child : object.children()) Visit(*child, canvas);
-    }
+// A widget that can take the pointer right now (the hit test's checks before the rectangle).
+bool TakesPointer(const UiWidget& widget) {
+    const GameObject& object = widget.gameObject();
+    return widget.raycastTarget() && widget.isActiveAndEnabled() && !widget.isDestroyPending() &&
+           object.activeInHierarchy();
+}
 
-    // Topmost first.
-    std::vector<UiWidget*> Sorted() {
-        std::stable_sort(hits_.begin(), hits_.end(), [](const Hit& a, const Hit& b) {
-            if (a.canvasOrder != b.canvasOrder) return a.canvasOrder > b.canvasOrder;
-            return a.drawIndex > b.drawIndex;
-        });
-        std::vector<UiWidget*> widgets;
-        for (const Hit& hit : hits_) widgets.push_back(hit.widget);
-        return widgets;
-    }
-
-private:
-    void TryHit(UiWidget& widget, const CanvasScaler* canvas, int drawIndex) {
-        if (!widget.raycastTarget() || !widget.isActiveAndEnabled()) return;
-        const RectTransform* rect = widget.rect();
-        if (!rect) return;
-        float scale = canvas ? canvas->ScaleFactor(screenSize_) : 1.0f;
-        if (!rect->canvasRect().Contains(screen_ / scale)) return;
-        hits_.push_back({&widget, canvas ? canvas->sortingOrder() : 0, drawIndex});
-    }
-
-    glm::vec2 screen_;
-    glm::vec2 screenSize_;
-    int nextIndex_ = 0;
-    std::vector<Hit> hits_;
-};
+// Topmost first: the higher canvas, then the object drawn later (children after their parent,
+// later siblings after earlier ones); widgets on one object keep the order they were added.
+void SortTopmostFirst(std::vector<Hit>& hits) {
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.canvasOrder != b.canvasOrder) return a.canvasOrder > b.canvasOrder;
+        return std::lexicographical_compare(b.drawPath.begin(), b.drawPath.end(),
+                                            a.drawPath.begin(), a.drawPath.end());
+    });
+}
 
 }  // namespace
 
@@ -67,10 +55,25 @@ std::string EventSystem::currentSelectedName() const {
 
 std::vector<UiWidget*> EventSystem::RaycastAll(glm::vec2 screen) const {
     const Input& input = scene_.input();
-    HitCollector collector(screen, glm::vec2(input.screenWidth(), input.screenHeight()));
-    for (const GameObject* object : scene_.objects())
-        if (!object->parent()) collector.Visit(*object, nullptr);
-    return collector.Sorted();
+    glm::vec2 screenSize(input.screenWidth(), input.screenHeight());
+    // Only the scene's UI elements are looked at, not every object of the world.
+    std::vector<Hit> hits;
+    for (Component* listed : scene_.pointerTargets()) {
+        auto* widget = dynamic_cast<UiWidget*>(listed);
+        if (!widget || !TakesPointer(*widget)) continue;
+        const RectTransform* rect = widget->rect();
+        if (!rect) continue;
+        const CanvasScaler* canvas = CanvasScaler::Above(widget->gameObject());
+        float scale = canvas ? canvas->ScaleFactor(screenSize) : 1.0f;
+        if (!rect->canvasRect().Contains(screen / scale)) continue;
+        hits.push_back(
+            {widget, canvas ? canvas->sortingOrder() : 0, DrawPathOf(widget->gameObject())});
+    }
+    SortTopmostFirst(hits);
+    std::vector<UiWidget*> widgets;
+    widgets.reserve(hits.size());
+    for (const Hit& hit : hits) widgets.push_back(hit.widget);
+    return widgets;
 }
 
 UiWidget* EventSystem::RaycastTop(glm::vec2 screen) const {

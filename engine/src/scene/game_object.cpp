@@ -20,8 +20,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, Hooks hoo
     added.wantsFrame_ = hooks.frame;
     added.wantsLateFrame_ = hooks.lateFrame;
     added.wantsPhysicsStep_ = hooks.physicsStep;
+    added.pointerTarget_ = hooks.pointerTarget;
     detail::RegisterLive(added);
     components_.push_back(std::move(component));
+    ForgetLookups();
     scene_->Register(added);
 }
 
@@ -42,6 +44,12 @@ void GameObject::UpdateActiveInHierarchy() {
 const std::vector<GameObject*>& GameObject::children() const {
     CompactChildren();
     return children_;
+}
+
+std::size_t GameObject::siblingIndex() const {
+    if (!parent_) return 0;
+    parent_->CompactChildren();
+    return siblingSlot_;
 }
 
 void GameObject::AddChild(GameObject& child) {

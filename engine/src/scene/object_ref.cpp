@@ -43,12 +43,14 @@ void RegisterLive(Component& component) {
 }
 void UnregisterLive(const Component& component) {
     Components().erase(component.serial());
+    ++liveRemovals;
 }
 void RegisterLive(GameObject& object) {
     Objects()[object.serial()] = &object;
 }
 void UnregisterLive(const GameObject& object) {
     Objects().erase(object.serial());
+    ++liveRemovals;
 }
 
 }  // namespace detail

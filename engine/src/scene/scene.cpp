@@ -13,10 +13,14 @@ std::vector<Scene*>& LiveScenes() {
     static std::vector<Scene*> scenes;
     return scenes;
 }
+std::uint64_t NextSceneId() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
 }  // namespace
 
 Scene::Scene(std::unique_ptr<TimeSource> timeSource)
-    : clock_(std::move(timeSource)), routines_(clock_) {
+    : id_(NextSceneId()), clock_(std::move(timeSource)), routines_(clock_) {
     LiveScenes().push_back(this);
 }
 
@@ -63,6 +67,7 @@ void Scene::Register(Component& component) {
     if (component.wantsFrame_) frameList_.push_back(&component);
     if (component.wantsLateFrame_) lateFrameList_.push_back(&component);
     if (component.wantsPhysicsStep_) physicsList_.push_back(&component);
+    if (component.pointerTarget_) pointerTargets_.push_back(&component);
     // Added at run time to a live object: it comes to life at once.
     GameObject& object = component.gameObject();
     if (loaded_ && object.activeInHierarchy() && !object.destroyPending_) BringToLife(component);
@@ -250,6 +255,7 @@ void Scene::MarkForDestroy(GameObject& object) {
 void Scene::Destroy(Component& component) {
     if (component.destroyPending_) return;
     component.destroyPending_ = true;
+    component.gameObject_->ForgetLookups();  // it no longer counts for GetComponent
     StopWork(component);
     pendingComponentDestroys_.push_back(component.serial_);
 }
@@ -326,6 +332,7 @@ void Scene::EndComponent(Component& component) {
 void Scene::DestroyComponentNow(Component& component) {
     EndComponent(component);
     auto& list = component.gameObject_->components_;
+    component.gameObject_->ForgetLookups();
     std::erase_if(list, [&](const auto& owned) { return owned.get() == &component; });
 }
 
@@ -359,11 +366,15 @@ void Scene::Unlist(Component& component) {
     for (auto* list : {&frameList_, &lateFrameList_, &physicsList_, &pendingStart_})
         for (auto& entry : *list)
             if (entry == &component) entry = nullptr;
+    if (component.pointerTarget_)
+        std::replace(pointerTargets_.begin(), pointerTargets_.end(), &component,
+                     static_cast<Component*>(nullptr));
     listsDirty_ = true;
 }
 
 void Scene::CompactLists() {
-    for (auto* list : {&frameList_, &lateFrameList_, &physicsList_}) std::erase(*list, nullptr);
+    for (auto* list : {&frameList_, &lateFrameList_, &physicsList_, &pointerTargets_})
+        std::erase(*list, nullptr);
     listsDirty_ = false;
 }
 

@@ -65,9 +65,19 @@ void Transform::SetPosition(const glm::vec3& position) {
     SetLocalPosition(up ? up->InverseTransformPoint(position) : position);
 }
 
+glm::mat4 Transform::worldToLocalMatrix() const {
+    if (inverseAt_ == changeCount_) return inverseMatrix_;
+    inverseMatrix_ = glm::inverse(localToWorldMatrix());
+    inverseAt_ = changeCount_;
+    return inverseMatrix_;
+}
+
 glm::quat Transform::rotation() const {
+    if (rotationAt_ == changeCount_) return worldRotation_;
     const Transform* up = parent();
-    return up ? up->rotation() * localRotation_ : localRotation_;
+    worldRotation_ = up ? up->rotation() * localRotation_ : localRotation_;
+    rotationAt_ = changeCount_;
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {

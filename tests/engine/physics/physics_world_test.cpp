@@ -334,3 +334,33 @@ TEST_F(PhysicsRig, APlayerWalkingABoardTouchesEachPinOnceInTurn) {
             ASSERT_EQ(TakeLog(), (Log{"player<pin"})) << row << "," << column;
         }
 }
+
+// Colliders enabled together (a board built at once), a moving one and a ray between the
+// enabling and the step: every pair meets once, whoever came first.
+TEST_F(PhysicsRig, NewcomersMeetEachOtherAndTheMovedOnesOnceEach) {
+    SphereCollider& walker = Sphere("walker", {9, 0, 0}, 0.1f, true);
+    Sphere("still", {0.3f, 0, 0}, 0.1f, false);
+    Step();
+    std::vector<GameObject*> pins;
+    for (const char* name : {"p0", "p1", "p2"}) {
+        GameObject& pin = Sphere(name, {0, 0, 0}, 0.1f, true).gameObject();
+        pin.SetActive(false);
+        pins.push_back(&pin);
+    }
+    Step();
+    for (int i = 0; i < 3; ++i) {
+        pins[i]->transform().SetPosition({0.15f * static_cast<float>(i), 0, 0});
+        pins[i]->SetActive(true);
+    }
+    walker.transform().SetPosition({0.0f, 0, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(scene.GetSystem<PhysicsWorld>().Raycast(Ray({0.15f, 5, 0}, {0, -1, 0}), hit));
+    EXPECT_EQ(hit.gameObject, pins[1]) << "a newcomer is seen by a ray before the step";
+    pins[2]->transform().SetPosition({0.45f, 0, 0});  // moved again after the ray
+    Step();
+    EXPECT_EQ(TakeLog(), (Log{"walker<p0", "p0<walker", "walker<p1", "p1<walker", "still<p1",
+                              "p1<still", "still<p2", "p2<still", "p0<p1", "p1<p0"}));
+    EXPECT_EQ(scene.GetSystem<PhysicsWorld>().overlapCount(), 5u);
+    Step(3);
+    EXPECT_TRUE(TakeLog().empty());
+}

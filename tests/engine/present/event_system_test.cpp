@@ -91,6 +91,40 @@ TEST_F(EventSystemTest, CanvasSortingOrderBeatsHierarchyOrder) {
     EXPECT_EQ(ButtonNameAt({500, 500}), "hudButton");
 }
 
+TEST_F(EventSystemTest, DrawOrderFollowsTheHierarchyAsItNowStands) {
+    GameObject& left = Element("left", {540, 960}, {1080, 1920});
+    GameObject& right = Element("right", {540, 960}, {1080, 1920});
+    Button("first", {500, 500}, {400, 400}, &left);
+    Button("moved", {500, 500}, {400, 400}, &right);
+    Button("gone", {500, 500}, {400, 400}, &left);
+    Button("last", {500, 500}, {400, 400}, &left);
+    GameObject& loose = scene.CreateObject("looseRoot");  // no canvas above: one unit a pixel
+    loose.AddComponent<RectTransform>(glm::vec2(100, 100));
+    loose.transform().SetPosition({60, 60, 0});
+    loose.AddComponent<UiImage>("loose");
+    scene.Load();
+
+    // The right panel's child is drawn after everything under the left panel.
+    EXPECT_EQ(ButtonNameAt({500, 500}), "moved");
+    scene.Destroy(*scene.Find("moved"));
+    scene.Frame(1.0 / 60);
+    EXPECT_EQ(ButtonNameAt({500, 500}), "last");
+    scene.Destroy(*scene.Find("last"));
+    scene.Frame(1.0 / 60);
+    EXPECT_EQ(ButtonNameAt({500, 500}), "gone") << "later than its remaining sibling";
+    scene.Find("first")->SetParent(&right);
+    EXPECT_EQ(ButtonNameAt({500, 500}), "first");
+    scene.Find("first")->SetParent(&left);  // now after its old younger sibling
+    EXPECT_EQ(ButtonNameAt({500, 500}), "first");
+    scene.Find("gone")->SetParent(&right);
+    scene.Find("gone")->SetParent(&left);
+    EXPECT_EQ(ButtonNameAt({500, 500}), "gone");
+    // A widget with no canvas above it is hit at one screen pixel a unit.
+    UiWidget* top = events.RaycastTop({60, 60});
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->gameObject().name(), "looseRoot");
+}
+
 TEST_F(EventSystemTest, ALabelPassesThePressToItsButton) {
     UiButton& button = Button("btnRateUs", {500, 500});
     Element("label", {500, 500}, {200, 100}, &button.gameObject()).AddComponent<UiText>("RATE");

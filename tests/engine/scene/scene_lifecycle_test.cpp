@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -204,3 +205,94 @@ TEST(SceneLifecycle, FixedStepsFollowGameTime) {
     scene.Frame(0.5);
     EXPECT_EQ(counter.steps, 50) << "a stopped clock runs no physics";
 }
+
+namespace engine {
+namespace {
+
+struct CountingSystem : SceneSystem {
+    explicit CountingSystem(Scene&) {}
+    int frames = 0;
+    void Frame(Scene&) override { ++frames; }
+};
+
+TEST(SceneLifecycle, EachSceneHasItsOwnSystemsWhateverOrderTheyAreAskedIn) {
+    auto first = std::make_unique<Scene>();
+    auto second = std::make_unique<Scene>();
+    CountingSystem& firstSystem = first->GetSystem<CountingSystem>();
+    CountingSystem& secondSystem = second->GetSystem<CountingSystem>();
+    EXPECT_NE(&firstSystem, &secondSystem);
+    EXPECT_EQ(&first->GetSystem<CountingSystem>(), &firstSystem);
+    EXPECT_EQ(&second->GetSystem<CountingSystem>(), &secondSystem);
+    second->Frame(1.0 / 60);
+    EXPECT_EQ(firstSystem.frames, 0);
+    EXPECT_EQ(secondSystem.frames, 1);
+    // A scene made where a freed one stood gets new systems, not the freed scene's.
+    second.reset();
+    auto third = std::make_unique<Scene>();
+    third->Frame(1.0 / 60);
+    EXPECT_EQ(third->GetSystem<CountingSystem>().frames, 0);
+    EXPECT_EQ(&first->GetSystem<CountingSystem>(), &firstSystem);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+struct Marker : Component {};
+struct SpecialMarker : Marker {};
+
+TEST(SceneLifecycle, ComponentLookupsFollowAddedAndDestroyedComponents) {
+    Scene scene;
+    GameObject& object = scene.CreateObject("object");
+    scene.Load();
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    auto& special = object.AddComponent<SpecialMarker>();
+    EXPECT_EQ(object.GetComponent<Marker>(), &special) << "found once added";
+    auto& plain = object.AddComponent<Marker>();
+    EXPECT_EQ(object.GetComponent<Marker>(), &special) << "still the first of the kind";
+    scene.Destroy(special);
+    EXPECT_EQ(object.GetComponent<Marker>(), &plain) << "a component being destroyed is skipped";
+    EXPECT_EQ(object.GetComponent<SpecialMarker>(), nullptr);
+    scene.Frame(1.0 / 60);
+    EXPECT_EQ(object.GetComponent<Marker>(), &plain);
+    scene.Destroy(plain);
+    scene.Frame(1.0 / 60);
+    EXPECT_EQ(object.GetComponent<Marker>(), nullptr);
+    auto& again = object.AddComponent<SpecialMarker>();
+    EXPECT_EQ(object.GetComponent<SpecialMarker>(), &again);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SceneLifecycle, ReferencesReadLiveAnswerNullOnceTheirObjectOrComponentGoes) {
+    Scene scene;
+    GameObject& kept = scene.CreateObject("kept");
+    GameObject& gone = scene.CreateObject("gone");
+    Marker& keptMarker = kept.AddComponent<Marker>();
+    Marker& goneMarker = kept.AddComponent<Marker>();
+    scene.Load();
+    ObjectRef keptRef(&kept), goneRef(&gone);
+    ComponentRef<Marker> keptMarkerRef(&keptMarker), goneMarkerRef(&goneMarker);
+    for (int look = 0; look < 2; ++look) {  // a second look is answered without the table
+        EXPECT_EQ(goneRef.Get(), &gone);
+        EXPECT_EQ(goneMarkerRef.Get(), &goneMarker);
+    }
+    ObjectRef copyRead = goneRef;
+    scene.Destroy(gone);
+    scene.Destroy(goneMarker);
+    scene.Frame(1.0 / 60);
+    EXPECT_EQ(goneRef.Get(), nullptr);
+    EXPECT_EQ(copyRead.Get(), nullptr);
+    EXPECT_EQ(goneMarkerRef.Get(), nullptr);
+    EXPECT_EQ(keptRef.Get(), &kept);
+    EXPECT_EQ(keptMarkerRef.Get(), &keptMarker);
+}
+
+}  // namespace
+}  // namespace engine

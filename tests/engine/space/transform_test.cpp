@@ -154,6 +154,22 @@ TEST(Transform, CachedWorldPlacementFollowsAnAncestorThatMoves) {
     ExpectNear(child.position(), {0.5f, -1, 4}, 1e-4f);
 }
 
+TEST(Transform, CachedRotationAndInverseFollowAnAncestorThatTurns) {
+    Family family;
+    GameObject& grandchild = family.scene.CreateObject("grandchild", &family.child);
+    Transform& deepest = grandchild.transform();
+    glm::vec3 world(4, 5, 6);
+    ExpectNear(deepest.TransformPoint(deepest.InverseTransformPoint(world)), world, 1e-3f);
+    glm::quat before = deepest.rotation();
+    glm::quat turn = Transform::EulerToQuat({0, 90, 0});
+    family.parent.transform().SetLocalRotation(turn * family.parent.transform().localRotation());
+    ExpectSameRotation(deepest.rotation(), turn * before);
+    ExpectNear(deepest.TransformPoint(deepest.InverseTransformPoint(world)), world, 1e-3f);
+    family.child.SetParent(nullptr, false);
+    ExpectSameRotation(deepest.rotation(), family.child.transform().localRotation());
+    ExpectNear(family.child.transform().InverseTransformPoint({0.5f, -1, 4}), {0, 0, 0}, 1e-4f);
+}
+
 TEST(Transform, ListenersHearOwnAndAncestorChangesUntilRemoved) {
     Family family;
     CountingListener listener;

@@ -79,7 +79,10 @@ private:
     void Unregister(Collider& collider);
     void MarkMoved(Collider& collider);
 
-    void RefreshStaleShapes();
+    // Newcomers (bodies not yet in the grid) are filed at once, or left on unfiled_ for the
+    // contact search to file each one after its test.
+    void RefreshStaleShapes(bool fileNewcomers);
+    void FileNewcomer(int index);
     void FindContacts();
     void UpdateOverlaps(int index);
     void AddOverlap(int a, int b);
@@ -92,7 +95,7 @@ private:
     // Each body's world box, kept apart from the bodies for a cache-friendly first test.
     std::vector<Bounds> boxes_;
     std::vector<int> freeSlots_;
-    std::vector<int> staleBodies_, movedBodies_;
+    std::vector<int> staleBodies_, movedBodies_, unfiled_;
     std::vector<PendingContact> pending_;
     std::vector<int> candidates_;
     std::uint64_t lastRegistration_ = 0;

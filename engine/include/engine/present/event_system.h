@@ -12,6 +12,9 @@
 // and so does a non-interactable button. A press that reaches no interactable selectable
 // clears the selection.
 //
+// Only the scene's UI elements take part (the scene keeps them on a list of their own), so a
+// press costs what the UI holds, however many objects the world has.
+//
 // Clicks run in the system's frame step: after this frame's frame hooks and routines, before
 // its late-frame hooks. Input keeps one pointer position per
 // frame: a press and release fed in the same frame both count at the release position.

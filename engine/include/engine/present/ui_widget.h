@@ -10,6 +10,8 @@ namespace engine {
 
 class UiWidget : public UiComponent {
 public:
+    static constexpr bool kPointerTarget = true;
+
     bool raycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 

@@ -19,6 +19,10 @@ class Transform;
 
 class Component {
 public:
+    // Set by the UI elements the pointer can land on: the scene keeps those on a list of their
+    // own, so a hit test walks the UI and not the whole world.
+    static constexpr bool kPointerTarget = false;
+
     Component() = default;
     virtual ~Component();
     Component(const Component&) = delete;
@@ -84,6 +88,7 @@ private:
     bool wantsFrame_ = false;
     bool wantsLateFrame_ = false;
     bool wantsPhysicsStep_ = false;
+    bool pointerTarget_ = false;
 };
 
 }  // namespace engine

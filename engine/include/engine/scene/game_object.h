@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -43,6 +44,8 @@ public:
     const std::vector<GameObject*>& children() const;
     // Re-parents this object (null for the root). The transform keeps its world placement.
     void SetParent(GameObject* parent, bool keepWorldPosition = true);
+    // This object's place among its parent's children (0 for the first); 0 for a root.
+    std::size_t siblingIndex() const;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -67,7 +70,7 @@ private:
     GameObject(Scene& scene, std::string name, std::uint64_t serial);
 
     struct Hooks {
-        bool frame, lateFrame, physicsStep;
+        bool frame, lateFrame, physicsStep, pointerTarget;
     };
     void AttachComponent(std::unique_ptr<Component> component, Hooks hooks);
     void UpdateActiveInHierarchy();
@@ -95,6 +98,14 @@ private:
     mutable std::size_t childHoles_ = 0;
     mutable std::size_t siblingSlot_ = 0;  // this object's slot in its parent's children_
     std::vector<std::unique_ptr<Component>> components_;
+    // What GetComponent found for each type asked (null for none), until the components change:
+    // a pooled object is asked for the same few components at every use.
+    struct FoundComponent {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<FoundComponent> lookups_;
+    void ForgetLookups() { lookups_.clear(); }
     Transform transform_;
 };
 
@@ -111,17 +122,24 @@ T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
     Hooks hooks{detail::Overrides<T>(&T::OnFrame), detail::Overrides<T>(&T::OnLateFrame),
-                detail::Overrides<T>(&T::OnPhysicsStep)};
+                detail::Overrides<T>(&T::OnPhysicsStep), T::kPointerTarget};
     AttachComponent(std::move(component), hooks);
     return result;
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const FoundComponent& known : lookups_)
+        if (known.type == type) return static_cast<T*>(known.found);
+    T* found = nullptr;
     for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyPending_)
-            return typed;
-    return nullptr;
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroyPending_) {
+            found = typed;
+            break;
+        }
+    lookups_.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
+    return found;
 }
 
 template <class T>

@@ -7,6 +7,7 @@
 // Objects made before Load() come to life together at Load(): every creation hook first, then
 // (before the first frame) every start hook.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,9 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
     const std::vector<GameObject*>& objects() const { return order_; }
+    // Every UI element the pointer can land on (see Component::kPointerTarget), in the order
+    // they were added, whatever their state; a destroyed one leaves a null until the frame ends.
+    const std::vector<Component*>& pointerTargets() const { return pointerTargets_; }
 
     template <class T>
     T& GetSystem();
@@ -115,6 +119,7 @@ private:
     void Unlist(Component& component);
     void CompactLists();
 
+    const std::uint64_t id_;  // this scene's own, never reused
     Clock clock_;
     Input input_;
     RoutineScheduler routines_;
@@ -125,6 +130,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;
     std::vector<Component*> frameList_, lateFrameList_, physicsList_, pendingStart_;
+    std::vector<Component*> pointerTargets_;
     // Serials, not pointers: hooks run while these are walked may free what they name.
     std::vector<std::uint64_t> pendingObjectDestroys_;  // objects Destroy was called on
     std::vector<std::uint64_t> markedObjects_;          // those and their children then
@@ -158,6 +164,12 @@ std::vector<T*> Scene::FindObjectsOfType() const {
 
 template <class T>
 T& Scene::GetSystem() {
+    // The last scene asked and its system of this kind: components look their system up as they
+    // are enabled, a board's worth of them at once. A scene keeps its systems for its whole life
+    // and no two scenes share an id, so the pair never goes stale.
+    static std::uint64_t cachedScene = 0;
+    static T* cached = nullptr;
+    if (cached && cachedScene == id_) return *cached;
     auto key = std::type_index(typeid(T));
     auto it = systems_.find(key);
     if (it == systems_.end()) {
@@ -165,7 +177,9 @@ T& Scene::GetSystem() {
         systemOrder_.push_back(system.get());
         it = systems_.emplace(key, std::move(system)).first;
     }
-    return static_cast<T&>(*it->second);
+    cached = static_cast<T*>(it->second.get());
+    cachedScene = id_;
+    return *cached;
 }
 
 }  // namespace engine

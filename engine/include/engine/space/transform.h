@@ -60,7 +60,7 @@ public:
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
     glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     // Directions turn only; vectors are also scaled.
@@ -93,6 +93,12 @@ private:
     std::uint64_t changeCount_ = 1;
     mutable std::uint64_t cachedAt_ = 0;
     mutable glm::mat4 worldMatrix_{1};
+    // The inverse and the world rotation, cached the same way (a board's pins are placed under
+    // one parent, which would otherwise work them out again for each pin).
+    mutable std::uint64_t inverseAt_ = 0;
+    mutable glm::mat4 inverseMatrix_{1};
+    mutable std::uint64_t rotationAt_ = 0;
+    mutable glm::quat worldRotation_{1, 0, 0, 0};
     std::vector<TransformListener*> listeners_;
 };
 
