@@ -40,10 +40,6 @@ BenchGameScene::~BenchGameScene() {
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
 }
 
-void BenchGameScene::HoldButton(int index) {
-    scene_->input().PressPointer(game_->ScreenPointOfButton(index));
-}
-
 const game::CatalogueLevel& BenchGameScene::LargestShippedLevel() {
     static const game::CatalogueLevel largest = [] {
         game::GameSceneConfig config;

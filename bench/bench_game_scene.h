@@ -27,8 +27,6 @@ public:
 
     engine::Scene& scene() { return *scene_; }
     game::GameScene& game() { return *game_; }
-    // Puts the pointer down on a colour button and keeps it held.
-    void HoldButton(int index);
 
     // The largest board of the shipped catalogue.
     static const game::CatalogueLevel& LargestShippedLevel();

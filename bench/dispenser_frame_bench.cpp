@@ -1,5 +1,5 @@
-// One frame of the real game scene in which the dispenser steps: a finger held on a colour
-// button, the frame's gate letting a step through, the ray under the pointer, the step along the
+// One frame of the real game scene in which the dispenser steps: a finger holding the colour of
+// the marked pin, the frame's gate letting a step through, the ray under the pointer, the step along the
 // route and the physics step after it. Only frames that step are timed; the frames between
 // steps run untimed. When the route is used up the level starts again (untimed).
 
@@ -7,6 +7,7 @@
 
 #include <chrono>
 
+#include "bench_finger.h"
 #include "bench_game_scene.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
@@ -19,30 +20,36 @@ using Clock = std::chrono::steady_clock;
 // A held finger steps every few frames; more than this many without a step means it is stuck.
 constexpr int kMaxFramesPerStep = 120;
 
-void StartHolding(BenchGameScene& bench) {
+void StartAgain(BenchGameScene& bench, bench::Finger& finger) {
+    finger.Lift();
+    bench.scene().Frame(bench::kFrame);
     bench.game().gameManager()->Restart();
     bench.scene().Frame(bench::kFrame);
-    bench.HoldButton(0);
 }
 
 void DispenserStepFrame(benchmark::State& state, const game::CatalogueLevel& level) {
     BenchGameScene bench(level);
     bench.game().gameManager()->StartGame();
     bench.scene().Frame(bench::kFrame);
-    StartHolding(bench);
+    bench::MoveColourButtonsBelowTheBoard(bench.game(), level.picture);
+    bench::Finger finger(bench.game(), level.picture);
     game::DispenserFollower& follower = *bench.game().follower();
     long frames = 0, steps = 0;
     for (auto _ : state) {
         double elapsed = -1;
         for (int tries = 0; elapsed < 0; ++tries) {
-            if (tries > kMaxFramesPerStep || follower.percent() <= 0) {
-                if (tries > kMaxFramesPerStep && follower.percent() > 0) {
+            const bool ended = follower.percent() <= 0 ||
+                               bench.game().gameManager()->levelState.Value() !=
+                                   game::Enums::LevelState::start;
+            if (tries > kMaxFramesPerStep || ended) {
+                if (tries > kMaxFramesPerStep && !ended) {
                     state.SkipWithError("the dispenser does not step");
                     return;
                 }
-                StartHolding(bench);
+                StartAgain(bench, finger);
                 tries = 0;
             }
+            finger.BeforeFrame();
             double before = follower.percent();
             Clock::time_point start = Clock::now();
             bench.scene().Frame(bench::kFrame);

@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_game_scene.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
@@ -10,32 +11,6 @@
 #include "game/scene/game_scene_builder.h"
 
 namespace {
-
-game::CatalogueLevel LargestShippedLevel() {
-    game::GameSceneConfig config;
-    std::vector<game::CatalogueLevel> shipped =
-        game::LevelCatalogueFile::Load(config.levelsDirectory, 8);
-    game::CatalogueLevel largest;
-    for (game::CatalogueLevel& level : shipped)
-        if (level.picture.width * level.picture.height >
-            largest.picture.width * largest.picture.height)
-            largest = level;
-    return largest;
-}
-
-// Eight colours in diagonal stripes, so the walk meets every colour early and often.
-game::CatalogueLevel StripedLevel(int side) {
-    const game::Rgba8 palette[] = {{255, 0, 0, 255},     {0, 255, 0, 255},   {0, 0, 255, 255},
-                                   {255, 255, 0, 255},   {0, 255, 255, 255}, {255, 0, 255, 255},
-                                   {255, 255, 255, 255}, {0, 0, 0, 255}};
-    std::vector<game::Rgba8> pixels;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) pixels.push_back(palette[(x + y) % 8]);
-    game::CatalogueLevel level;
-    level.name = "Level_Striped";
-    level.picture = game::LevelImage::FromTopRowFirst(side, side, pixels);
-    return level;
-}
 
 void GenerateLevel(benchmark::State& state, const game::CatalogueLevel& level) {
     // Every pin writes a debug line; the sink is dropped so the figure is the build's own.
@@ -63,14 +38,14 @@ void GenerateLevel(benchmark::State& state, const game::CatalogueLevel& level) {
 }
 
 void BM_GenerateLevel_LargestShipped(benchmark::State& state) {
-    static const game::CatalogueLevel level = LargestShippedLevel();
+    const game::CatalogueLevel& level = bench::BenchGameScene::LargestShippedLevel();
     state.SetLabel(level.name + " " + std::to_string(level.picture.width) + "x" +
                    std::to_string(level.picture.height));
     GenerateLevel(state, level);
 }
 
 void BM_GenerateLevel_128x128(benchmark::State& state) {
-    static const game::CatalogueLevel level = StripedLevel(128);
+    const game::CatalogueLevel& level = bench::BenchGameScene::StripedLevel(128);
     GenerateLevel(state, level);
 }
 
