@@ -21,6 +21,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component, Hooks hoo
     added.wantsLateFrame_ = hooks.lateFrame;
     added.wantsPhysicsStep_ = hooks.physicsStep;
     added.pointerTarget_ = hooks.pointerTarget;
+    added.wantsAppLife_ = hooks.appLife;
     detail::RegisterLive(added);
     components_.push_back(std::move(component));
     ForgetLookups();

@@ -67,6 +67,7 @@ void Scene::Register(Component& component) {
     if (component.wantsFrame_) frameList_.push_back(&component);
     if (component.wantsLateFrame_) lateFrameList_.push_back(&component);
     if (component.wantsPhysicsStep_) physicsList_.push_back(&component);
+    if (component.wantsAppLife_) appLifeList_.push_back(&component);
     if (component.pointerTarget_) pointerTargets_.push_back(&component);
     // Added at run time to a live object: it comes to life at once.
     GameObject& object = component.gameObject();
@@ -195,18 +196,17 @@ void Scene::Advance(double seconds, double dt) {
     while (clock_.unscaledTime() < target) Frame(dt);
 }
 
+// Only the components that listen are walked (a board's pins do not), in the order they joined.
 void Scene::SendAppPause(bool paused) {
-    for (std::size_t i = 0; i < order_.size(); ++i)
-        for (std::size_t c = 0; c < order_[i]->components_.size(); ++c)
-            if (Component& component = *order_[i]->components_[c]; component.running_)
-                component.OnAppPause(paused);
+    for (std::size_t i = 0; i < appLifeList_.size(); ++i)
+        if (Component* component = appLifeList_[i]; component && component->running_)
+            component->OnAppPause(paused);
 }
 
 void Scene::SendAppQuit() {
-    for (std::size_t i = 0; i < order_.size(); ++i)
-        for (std::size_t c = 0; c < order_[i]->components_.size(); ++c)
-            if (Component& component = *order_[i]->components_[c]; component.running_)
-                component.OnAppQuit();
+    for (std::size_t i = 0; i < appLifeList_.size(); ++i)
+        if (Component* component = appLifeList_[i]; component && component->running_)
+            component->OnAppQuit();
 }
 
 GameObject* Scene::FindWithTag(const std::string& tag) const {
@@ -366,6 +366,9 @@ void Scene::Unlist(Component& component) {
     for (auto* list : {&frameList_, &lateFrameList_, &physicsList_, &pendingStart_})
         for (auto& entry : *list)
             if (entry == &component) entry = nullptr;
+    if (component.wantsAppLife_)
+        std::replace(appLifeList_.begin(), appLifeList_.end(), &component,
+                     static_cast<Component*>(nullptr));
     if (component.pointerTarget_)
         std::replace(pointerTargets_.begin(), pointerTargets_.end(), &component,
                      static_cast<Component*>(nullptr));
@@ -373,7 +376,7 @@ void Scene::Unlist(Component& component) {
 }
 
 void Scene::CompactLists() {
-    for (auto* list : {&frameList_, &lateFrameList_, &physicsList_, &pointerTargets_})
+    for (auto* list : {&frameList_, &lateFrameList_, &physicsList_, &pointerTargets_, &appLifeList_})
         std::erase(*list, nullptr);
     listsDirty_ = false;
 }

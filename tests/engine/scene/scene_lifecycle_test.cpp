@@ -170,15 +170,23 @@ TEST(SceneLifecycle, AppPauseAndQuitReachRunningComponents) {
         void OnAppPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
         void OnAppQuit() override { seen.push_back("quit"); }
     };
+    // The hooks are found through a class in between, and only on listening components.
+    struct InheritedWatcher : AppWatcher {};
     Scene scene;
     auto& watcher = scene.CreateObject("w").AddComponent<AppWatcher>();
     auto& asleep = scene.CreateObject("asleep").AddComponent<AppWatcher>();
     asleep.SetEnabled(false);
+    auto& gone = scene.CreateObject("gone").AddComponent<AppWatcher>();
     scene.Load();
+    auto& inherited = scene.CreateObject("late").AddComponent<InheritedWatcher>();
+    scene.Destroy(gone.gameObject());
+    scene.Frame(0.02);
     scene.SendAppPause(true);
     scene.SendAppPause(false);
     scene.SendAppQuit();
-    EXPECT_EQ(watcher.seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+    const std::vector<std::string> all{"pause", "resume", "quit"};
+    EXPECT_EQ(watcher.seen, all);
+    EXPECT_EQ(inherited.seen, all);
     EXPECT_TRUE(asleep.seen.empty());
 }
 

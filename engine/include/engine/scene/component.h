@@ -89,6 +89,7 @@ private:
     bool wantsLateFrame_ = false;
     bool wantsPhysicsStep_ = false;
     bool pointerTarget_ = false;
+    bool wantsAppLife_ = false;  // overrides OnAppPause or OnAppQuit
 };
 
 }  // namespace engine

@@ -70,7 +70,7 @@ private:
     GameObject(Scene& scene, std::string name, std::uint64_t serial);
 
     struct Hooks {
-        bool frame, lateFrame, physicsStep, pointerTarget;
+        bool frame, lateFrame, physicsStep, pointerTarget, appLife;
     };
     void AttachComponent(std::unique_ptr<Component> component, Hooks hooks);
     void UpdateActiveInHierarchy();
@@ -110,10 +110,16 @@ private:
 };
 
 namespace detail {
+template <class Member>
+struct MemberOwner;
+template <class Owner, class Result, class... Args>
+struct MemberOwner<Result (Owner::*)(Args...)> {
+    using type = Owner;
+};
 // True when T (or a class between it and Component) overrides the hook.
 template <class T, class Hook>
 constexpr bool Overrides(Hook hook) {
-    return !std::is_same_v<Hook, void (Component::*)()>;
+    return !std::is_same_v<typename MemberOwner<Hook>::type, Component>;
 }
 }  // namespace detail
 
@@ -122,7 +128,8 @@ T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& result = *component;
     Hooks hooks{detail::Overrides<T>(&T::OnFrame), detail::Overrides<T>(&T::OnLateFrame),
-                detail::Overrides<T>(&T::OnPhysicsStep), T::kPointerTarget};
+                detail::Overrides<T>(&T::OnPhysicsStep), T::kPointerTarget,
+                detail::Overrides<T>(&T::OnAppPause) || detail::Overrides<T>(&T::OnAppQuit)};
     AttachComponent(std::move(component), hooks);
     return result;
 }

@@ -131,6 +131,7 @@ private:
     std::vector<GameObject*> order_;
     std::vector<Component*> frameList_, lateFrameList_, physicsList_, pendingStart_;
     std::vector<Component*> pointerTargets_;
+    std::vector<Component*> appLifeList_;  // components with an app pause or quit hook
     // Serials, not pointers: hooks run while these are walked may free what they name.
     std::vector<std::uint64_t> pendingObjectDestroys_;  // objects Destroy was called on
     std::vector<std::uint64_t> markedObjects_;          // those and their children then
