@@ -7,6 +7,7 @@
 
 #include "app/common/launch_plan.h"
 #include "app/headless/headless_runner.h"
+#include "app/headless/run_command.h"
 
 #ifdef BEADS_WITH_DESKTOP
 #include "app/desktop/desktop_app.h"
@@ -20,7 +21,8 @@ namespace {
 bool DisplayFound(const app::LaunchPlan& plan) {
 #ifdef BEADS_WITH_DESKTOP
     // Only probed when a window is wanted: the headless run never touches SDL.
-    if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless)
+    if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless &&
+        !plan.isRun())
         return app::DesktopApp::DisplayFound();
 #endif
     return false;
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
             return plan.exitCode();
         case app::LaunchPlan::Mode::Headless:
             return app::HeadlessRunner(plan.headlessOptions()).Run();
+        case app::LaunchPlan::Mode::Run:
+            return app::RunCommand(plan.runOptions()).Run();
         case app::LaunchPlan::Mode::Window:
             break;
     }

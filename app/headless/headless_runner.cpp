@@ -2,6 +2,7 @@
 
 #include <iomanip>
 #include <iostream>
+#include <sstream>
 
 #include "app/common/game_session.h"
 #include "app/common/scripted_player.h"
@@ -11,20 +12,17 @@
 
 namespace app {
 
-namespace {
-
-void PrintLevel(const PlayedLevel& level) {
-    std::cout << "level " << level.index << " (" << level.name << ") "
-              << (level.passed ? "passed" : "failed") << ": " << level.matchPercent
-              << "% match, " << level.starsEarned << " stars earned, " << std::fixed
-              << std::setprecision(2) << level.seconds << " s of game time\n"
-              << std::defaultfloat;
+std::string PlayedLevelLine(const PlayedLevel& level) {
+    std::ostringstream line;
+    line << "level " << level.index << " (" << level.name << ") "
+         << (level.passed ? "passed" : "failed") << ": " << level.matchPercent << "% match, "
+         << level.starsEarned << " stars earned, " << std::fixed << std::setprecision(2)
+         << level.seconds << " s of game time";
+    return line.str();
 }
 
-}  // namespace
-
 int HeadlessRunner::Run() {
-    GameSession session({options_.dataDir, "", true}, std::make_unique<engine::ManualTimeSource>());
+    GameSession session({options_.dataDir, "", true, 0, 0, nullptr}, std::make_unique<engine::ManualTimeSource>());
     engine::Scene& scene = session.scene();
     ScriptedPlayer player(session.game());
     int frames = 0;
@@ -39,7 +37,7 @@ int HeadlessRunner::Run() {
               << " s of game time)\n";
     game::LevelManager* levels = session.game().levelManager();
     if (!levels || !levels->currentLevel()) std::cout << "no playable level in the catalogue\n";
-    for (const PlayedLevel& level : player.playedLevels()) PrintLevel(level);
+    for (const PlayedLevel& level : player.playedLevels()) std::cout << PlayedLevelLine(level) << "\n";
     if (player.playedLevels().empty() && levels && levels->currentLevel())
         std::cout << "level " << levels->currentLevelIndex.Value() << " ("
                   << player.levelName() << ") not finished\n";

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "app/common/scripted_player.h"
+
 namespace app {
 
 struct HeadlessOptions {
@@ -14,6 +16,9 @@ struct HeadlessOptions {
     // Ends the run once the scripted player has ended its first level; off, it runs every frame.
     bool stopAtLevelEnd = true;
 };
+
+// "level 0 (Level_Heart) passed: 100% match, 3 stars earned, 7.17 s of game time"
+std::string PlayedLevelLine(const PlayedLevel& level);
 
 class HeadlessRunner {
 public:
