@@ -12,6 +12,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
+#include "game/core/player_script.h"
 #include "game/economy/economy.h"
 #include "game/scene/game_scene.h"
 #include "game/ui/ui_manager.h"
@@ -24,6 +25,10 @@ using State = game::Enums::LevelState;
 
 // How long the player looks at the level-complete panel before going on.
 constexpr double kPauseAfterPass = 2.5;
+// Holding a colour this long without a bead laid, the player lifts the finger and tries again.
+constexpr double kStallBeforeLift = 1.0;
+// How long the player waits for a rewarded ad it asked for before asking again.
+constexpr double kAdPatience = 30;
 
 const engine::Color* ColourOf(const engine::GameObject& object) {
     auto* renderer = object.GetComponent<engine::Renderer>();
@@ -172,8 +177,22 @@ void ScriptedPlayer::PlayBeadStage(const game::Level& level) {
     if (ui && ui->secondChancePanel && ui->secondChancePanel->activeInHierarchy()) {
         // Out of health: take the second chance (its rewarded ad is watched to the end).
         if (heldButton_ >= 0) ReleaseButton();
+        const double now = game_.scene().clock().time();
+        // One tap, then the ad's time: a second request while one is open would spoil it.
+        if (continuedAt_ >= 0 && now - continuedAt_ < kAdPatience) return;
+        continuedAt_ = now;
         if (!Tap("btnContinue")) ui->ContinueButton();
         return;
+    }
+    if (game::PlayerScript* player = game_.player(); player && player->WrongNumber != wrongSeen_) {
+        // A wrong bead locks the dispenser until the finger lifts.
+        bool laidWrong = player->WrongNumber > wrongSeen_;
+        wrongSeen_ = player->WrongNumber;
+        if (laidWrong && heldButton_ >= 0) {
+            ReleaseButton();
+            choiceFor_ = nullptr;
+            return;
+        }
     }
     engine::GameObject* pin = MarkedPin(level);
     int wanted = pin ? ChosenButton(*pin) : -1;
@@ -183,9 +202,26 @@ void ScriptedPlayer::PlayBeadStage(const game::Level& level) {
         return;  // a frame with the finger up before the next button
     }
     if (wanted < 0) return;
+    if (HeldWithoutProgress()) {
+        ReleaseButton();  // the dispenser may be waiting for the finger to lift
+        return;
+    }
     if (heldButton_ < 0) ++presses_;
     heldButton_ = wanted;
     input.PressPointer(game_.ScreenPointOfButton(wanted));
+}
+
+bool ScriptedPlayer::HeldWithoutProgress() {
+    game::PlayerScript* player = game_.player();
+    const double now = game_.scene().clock().time();
+    if (!player || heldButton_ < 0 || player->currentIndex != progressIndex_) {
+        progressIndex_ = player ? player->currentIndex : 0;
+        progressAt_ = now;
+        return false;
+    }
+    if (now - progressAt_ < kStallBeforeLift) return false;
+    progressAt_ = now;
+    return true;
 }
 
 void ScriptedPlayer::LeaveStageEnd() {

@@ -66,6 +66,8 @@ private:
     // Sends away a small panel (rate-us, fortune, store) standing over the game; true when
     // this frame's pointer went to that.
     bool DismissSmallPanel();
+    // True, now and then, while a held colour lays no bead.
+    bool HeldWithoutProgress();
     int Stars() const;
     int ShownMatchPercent() const;
 
@@ -86,6 +88,10 @@ private:
     const engine::GameObject* choiceFor_ = nullptr;
     int choice_ = -1;
     int mistakes_ = 0;
+    int wrongSeen_ = 0;
+    double continuedAt_ = -1;
+    int progressIndex_ = 0;
+    double progressAt_ = 0;
     double failedAt_ = -1;
 };
 
