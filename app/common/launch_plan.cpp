@@ -77,7 +77,8 @@ LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
         cli.parse(reversed);
     } catch (const CLI::ParseError& error) {
         std::ostringstream out, err;
-        plan.exitCode_ = cli.exit(error, out, err);
+        // Help exits cleanly; every malformed command line is a usage error.
+        plan.exitCode_ = cli.exit(error, out, err) == 0 ? 0 : kUsageError;
         plan.mode_ = Mode::Exit;
         plan.output_ = out.str();
         plan.message_ = err.str();

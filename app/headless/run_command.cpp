@@ -27,10 +27,7 @@ int RunCommand::Run() {
         std::optional<RunScript> script;
         if (!options_.scriptPath.empty()) script = RunScript::Load(options_.scriptPath);
         RunSession run(options_);
-        if (options_.level) {
-            run.Step();
-            run.StartLevel(*options_.level);
-        }
+        if (options_.level) run.StartLevel(*options_.level);
         if (script) ScriptRunner(run, *script).Run();
         if (options_.autoplay > 0) Autoplay(run);
         WriteDump(run);

@@ -36,6 +36,8 @@ void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset
     player_ = std::make_unique<ScriptedPlayer>(session_->game());
     player_->SetMistakes(options_.mistakes, options_.seed);
     paused_ = false;
+    // The app's first frame: its screen is up before anything is done to it.
+    Step();
 }
 
 std::shared_ptr<sdk::LocalAdsMediation> RunSession::adStandIn() {

@@ -148,7 +148,9 @@ void ScriptRunner::Tap(const ScriptCommand& command) {
     engine::Input& input = run_.session()->scene().input();
     input.PressPointer(point);
     run_.Step();
-    if (run_.running()) run_.session()->scene().input().ReleasePointer(point);
+    if (!run_.running()) return;
+    run_.session()->scene().input().ReleasePointer(point);
+    run_.Step();  // the release gets its own frame, so the next press is a press of its own
 }
 
 void ScriptRunner::Hold(const ScriptCommand& command) {

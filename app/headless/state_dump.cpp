@@ -6,6 +6,9 @@
 #include "app/common/game_session.h"
 #include "app/headless/ui_fields.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/present/color.h"
+#include "engine/present/renderer.h"
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
@@ -64,6 +67,30 @@ json Screen(game::UiManager* ui, json& out) {
     return out;
 }
 
+const engine::Color* ColourOf(const engine::GameObject* object) {
+    auto* renderer = object ? object->GetComponent<engine::Renderer>() : nullptr;
+    auto material = renderer ? renderer->sharedMaterial() : nullptr;
+    return material ? &material->color() : nullptr;
+}
+
+std::string Hex(const engine::Color* colour) { return colour ? colour->ToHexRgb() : ""; }
+
+// The beads laid on the board, the first first: each bead's colour and its pin's.
+json Beads(const game::PlayerScript& player) {
+    auto beads = player.hamaObjects;
+    auto pins = player.pinColliders;
+    json out = json::array();
+    while (!beads.empty() && !pins.empty()) {
+        engine::Collider* pin = pins.top().Get();
+        std::string bead = Hex(ColourOf(beads.top().Get()));
+        std::string wanted = Hex(ColourOf(pin ? &pin->gameObject() : nullptr));
+        out.insert(out.begin(), json{{"colour", bead}, {"pinColour", wanted}, {"right", bead == wanted}});
+        beads.pop();
+        pins.pop();
+    }
+    return out;
+}
+
 }  // namespace
 
 json StateDump::Game(GameSession* session) {
@@ -87,11 +114,16 @@ json StateDump::Game(GameSession* session) {
         out["currentIndex"] = player->currentIndex;
         out["WrongNumber"] = player->WrongNumber;
         out["comboCount"] = player->comboCount.Value();
+        out["beads"] = Beads(*player);
     }
     const engine::Input& input = session->scene().input();
     out["pointer"] = {{"x", input.mousePosition().x},
                       {"y", input.mousePosition().y},
                       {"held", input.GetMouseButton()}};
+    int shownButtons = 0;
+    for (engine::GameObject* button : game.colourButtons())
+        shownButtons += button && button->activeInHierarchy();
+    out["colourButtonsShown"] = shownButtons;
     out["currencies"] = Currencies(game.economy());
     Screen(game.uiManager(), out);
     out["prefs"] = Prefs(session->scene().prefs());
