@@ -1,7 +1,8 @@
 #pragma once
-// Runs the game without a window: a fixed time step, a scripted player at the pointer, and a
-// report of what happened: one line per level played (passed or failed, its match, the stars it
-// earned and the game time it took).
+// The short form of `beads run` (`beads --headless`): the game without a window at a fixed
+// time step, the scripted player at the pointer, the ad stand-in finishing its ads, and a report
+// of what happened: one line per level played (passed or failed, its match, the stars it earned
+// and the game time it took).
 
 #include <string>
 
