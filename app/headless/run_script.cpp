@@ -15,6 +15,8 @@ using Kind = ScriptCommand::Kind;
 
 // A wait for a condition gives up after this much game time unless told otherwise.
 constexpr double kDefaultUntilTimeout = 600;
+// The longest time a line may name: a day of game time.
+constexpr double kMaxSeconds = 24 * 60 * 60;
 
 std::vector<std::string> Words(const std::string& line) {
     std::string text = line.substr(0, line.find('#'));
@@ -65,8 +67,9 @@ bool LineParser::IsNumber(const std::string& word, double& value) {
 double LineParser::Time(std::size_t i) const {
     const std::string& word = Word(i, "a time in seconds");
     double value = 0;
-    if (!IsNumber(word, value) || value < 0)
-        Fail("bad time '" + word + "' (seconds, a number not below 0)");
+    if (!IsNumber(word, value) || value < 0 || value > kMaxSeconds)
+        Fail("bad time '" + word + "' (seconds, from 0 to " + std::to_string(int(kMaxSeconds)) +
+             ")");
     return value;
 }
 
