@@ -202,6 +202,19 @@ TEST_F(RunCommandTest, AutoplayPrintsALinePerLevelAndTheDumpAloneGoesToStandardO
     EXPECT_EQ(run.dump["levelState"], "pass");
 }
 
+TEST_F(RunCommandTest, AutoplayGoesOnPastTheColourOfferOfTheThirdLevel) {
+    // The third level's complete panel swaps its next control for a colour offer once the
+    // fill is full; the player waits for the fill and declines.
+    RunOptions options;
+    options.autoplay = 4;
+    RunResult run = Run("", options);
+    ASSERT_EQ(run.code, 0) << run.errors;
+    for (const char* line : {"level 2 (Level_Moon) passed", "level 3 (Level_Key) passed"})
+        EXPECT_NE(run.printed.find(line), std::string::npos) << run.printed;
+    EXPECT_NE(run.printed.find("autoplay: 4 levels in "), std::string::npos);
+    EXPECT_EQ(run.dump["levelIndex"], 3);
+}
+
 TEST_F(RunCommandTest, MistakesAreSeededAndCostTheAutoplayerTime) {
     RunOptions options;
     options.autoplay = 1;
