@@ -176,6 +176,17 @@ TEST_F(RunCommandTest, ASkipGoesOnToTheNextLevel) {
     EXPECT_EQ(run.dump["levelState"], "pause");
 }
 
+TEST_F(RunCommandTest, WithoutAdFillASkipDoesNothing) {
+    RunResult run = Run("ad fill off\ntap btnStart\nwait 4\ntap btnSkip\nwait 20\n");
+    ASSERT_EQ(run.code, 0) << run.errors;
+    EXPECT_EQ(run.dump["levelIndex"], 0);
+    EXPECT_EQ(run.dump["levelState"], "start");
+    bool noFill = false;
+    for (const json& record : run.dump["analytics"]["ads_mediation.jsonl"])
+        noFill |= record.value("event", "") == "rewarded.loadFailed";
+    EXPECT_TRUE(noFill);
+}
+
 TEST_F(RunCommandTest, StartsAtTheLevelAskedFor) {
     RunOptions options;
     options.level = 7;
