@@ -1,5 +1,6 @@
-// The game's entry point: the desktop window where a display exists, the headless runner
-// otherwise (saying so), or an error for options the chosen mode cannot honour.
+// The game's entry point: `beads run` (the headless runner, docs/headless.md); otherwise the
+// desktop window where a display exists, the short headless run elsewhere (saying so), or an
+// error for options the chosen mode cannot honour.
 
 #include <iostream>
 #include <string>
@@ -21,8 +22,7 @@ namespace {
 bool DisplayFound(const app::LaunchPlan& plan) {
 #ifdef BEADS_WITH_DESKTOP
     // Only probed when a window is wanted: the headless run never touches SDL.
-    if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless &&
-        !plan.isRun())
+    if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless && !plan.isRun())
         return app::DesktopApp::DisplayFound();
 #endif
     return false;

@@ -18,8 +18,9 @@ constexpr double kGameSecondsLimit = 60 * 30 * 60;
 void AutoplayCatalogue(benchmark::State& state) {
     double gameSeconds = 0;
     for (auto _ : state) {
-        std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("beads_autoplay_bench_" + std::to_string(std::random_device{}()));
+        std::filesystem::path folder =
+            std::filesystem::temp_directory_path() /
+            ("beads_autoplay_bench_" + std::to_string(std::random_device{}()));
         {
             app::RunOptions options;
             options.dataDir = folder.string();

@@ -38,12 +38,12 @@ void AddRunCommand(CLI::App& cli, RunOptions& options, bool& asked) {
     run->add_option("--fps", options.fps, "Frames a second of game time (default 60)")
         ->check(CLI::Range(1, kMaxFps));
     run->add_option_function<std::string>(
-           "--screen",
-           [&options](const std::string& text) {
-               std::string error = ReadScreenSize(text, options);
-               if (!error.empty()) throw CLI::ValidationError(error);
-           },
-           "Screen size WIDTHxHEIGHT in pixels (default 540x960)");
+        "--screen",
+        [&options](const std::string& text) {
+            std::string error = ReadScreenSize(text, options);
+            if (!error.empty()) throw CLI::ValidationError(error);
+        },
+        "Screen size WIDTHxHEIGHT in pixels (default 540x960)");
     run->add_option("--mistakes", options.mistakes,
                     "Share of beads the autoplayer lays in a wrong colour, 0 to 1")
         ->check(CLI::Range(0.0, 1.0));
@@ -51,7 +51,7 @@ void AddRunCommand(CLI::App& cli, RunOptions& options, bool& asked) {
                     "Write the final state as JSON to this file ('-': standard output)");
     run->callback([&asked] { asked = true; });
 }
-}
+}  // namespace
 
 LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
     LaunchPlan plan;

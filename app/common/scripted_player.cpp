@@ -269,7 +269,8 @@ int ScriptedPlayer::ChosenButton(const engine::GameObject& pin) {
     for (int i = 0; i < int(buttons.size()); ++i)
         if (i != choice_ && buttons[i] && buttons[i]->activeInHierarchy()) wrong.push_back(i);
     if (wrong.empty()) return choice_;
-    choice_ = wrong[std::uniform_int_distribution<std::size_t>(0, wrong.size() - 1)(mistakeRandom_)];
+    choice_ =
+        wrong[std::uniform_int_distribution<std::size_t>(0, wrong.size() - 1)(mistakeRandom_)];
     ++mistakes_;
     return choice_;
 }

@@ -30,8 +30,7 @@ int HeadlessRunner::Run() {
     RunSession run(runOptions);  // its first frame is the app's launch
     run.SetPlaying(true);
     int frames = 1;
-    while (frames < options_.frames &&
-           !(options_.stopAtLevelEnd && !run.playedLevels().empty())) {
+    while (frames < options_.frames && !(options_.stopAtLevelEnd && !run.playedLevels().empty())) {
         run.Step();
         ++frames;
     }

@@ -42,7 +42,8 @@ private:
         return words_[i];
     }
     void ExpectCount(std::size_t count) const {
-        if (words_.size() > count) Fail("unexpected '" + words_[count] + "' after '" + words_[0] + "'");
+        if (words_.size() > count)
+            Fail("unexpected '" + words_[count] + "' after '" + words_[0] + "'");
     }
     double Time(std::size_t i) const;
     int Index(std::size_t i, const char* what) const;
@@ -85,7 +86,8 @@ std::size_t LineParser::Target(std::size_t i, PointerTarget& target) const {
     const std::string& kind = Word(i, "a target (button K, pin K, object NAME or X Y)");
     double x = 0, y = 0;
     if (kind == "button" || kind == "pin") {
-        target.kind = kind == "button" ? PointerTarget::Kind::ColourButton : PointerTarget::Kind::Pin;
+        target.kind =
+            kind == "button" ? PointerTarget::Kind::ColourButton : PointerTarget::Kind::Pin;
         target.index = Index(i + 1, kind == "button" ? "colour button index" : "pin index");
         return i + 2;
     }
@@ -128,8 +130,8 @@ long long LineParser::DateTime(std::size_t i, bool utc) const {
     if (!date.ok() || h > 23 || mi > 59 || s > 59 || h < 0 || mi < 0 || s < 0)
         Fail("bad date-time '" + word + "' (no such moment)");
     auto days = std::chrono::sys_days(date).time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::seconds>(days).count() + h * 3600LL +
-           mi * 60LL + s;
+    return std::chrono::duration_cast<std::chrono::seconds>(days).count() + h * 3600LL + mi * 60LL +
+           s;
 }
 
 void LineParser::ParseUntil(ScriptCommand& command) const {

@@ -21,25 +21,39 @@ public:
 struct PointerTarget {
     enum class Kind { ColourButton, Pin, Object, Pixel };
     Kind kind = Kind::Pixel;
-    int index = 0;     // ColourButton, Pin
-    std::string name;  // Object: a UI field name or a scene object's name
+    int index = 0;       // ColourButton, Pin
+    std::string name;    // Object: a UI field name or a scene object's name
     float x = 0, y = 0;  // Pixel: origin at the lower left
 };
 
 struct ScriptCommand {
     // at / wait / run are timing; the rest act on the game at the moment reached.
     enum class Kind {
-        At, Wait, Level, Tap, Press, Move, Release, Hold, Drag, Key, App, Clock, Ad, Play, Until
+        At,
+        Wait,
+        Level,
+        Tap,
+        Press,
+        Move,
+        Release,
+        Hold,
+        Drag,
+        Key,
+        App,
+        Clock,
+        Ad,
+        Play,
+        Until
     };
     Kind kind = Kind::Wait;
     int line = 0;
-    double seconds = 0;       // At, Wait, Hold, Drag (duration), Until (time-out)
-    int number = 0;           // Level
-    std::string word;         // App, Clock, Ad, Play, Until: the sub-command; Key: the key
-    std::string argument;     // Ad fill: on/off; Until: the value looked for
+    double seconds = 0;          // At, Wait, Hold, Drag (duration), Until (time-out)
+    int number = 0;              // Level
+    std::string word;            // App, Clock, Ad, Play, Until: the sub-command; Key: the key
+    std::string argument;        // Ad fill: on/off; Until: the value looked for
     long long epochSeconds = 0;  // Clock: the moment given, read as UTC
-    PointerTarget target;     // Tap (Object), Press, Move, Hold, Drag (from)
-    PointerTarget to;         // Drag
+    PointerTarget target;        // Tap (Object), Press, Move, Hold, Drag (from)
+    PointerTarget to;            // Drag
 };
 
 struct RunScript {

@@ -24,12 +24,14 @@ RunSession::RunSession(const RunOptions& options)
     Launch(engine::ManualTimeSource::DefaultStart(), utcOffset_);
 }
 
-RunSession::~RunSession() { Quit(); }
+RunSession::~RunSession() {
+    Quit();
+}
 
 void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset) {
     auto source = std::make_unique<engine::ManualTimeSource>(wallNow, utcOffset);
     timeSource_ = source.get();
-    SessionOptions sessionOptions{options_.dataDir, "", true, options_.screenWidth,
+    SessionOptions sessionOptions{options_.dataDir,      "",       true, options_.screenWidth,
                                   options_.screenHeight, logLines_};
     session_ = std::make_unique<GameSession>(sessionOptions, std::move(source));
     if (game::UiManager* ui = session_->game().uiManager()) ui->SeedColourChoice(options_.seed);
@@ -107,7 +109,8 @@ void RunSession::SetUtcOffset(std::chrono::seconds offset) {
 
 std::vector<PlayedLevel> RunSession::playedLevels() const {
     std::vector<PlayedLevel> all = played_;
-    if (player_) all.insert(all.end(), player_->playedLevels().begin(), player_->playedLevels().end());
+    if (player_)
+        all.insert(all.end(), player_->playedLevels().begin(), player_->playedLevels().end());
     return all;
 }
 
@@ -116,8 +119,10 @@ engine::WallTime RunSession::wallNow() const {
 }
 
 void RunSession::SetWallNow(engine::WallTime now) {
-    if (timeSource_) timeSource_->SetWallNow(now);
-    else wallAtQuit_ = now;
+    if (timeSource_)
+        timeSource_->SetWallNow(now);
+    else
+        wallAtQuit_ = now;
 }
 
 void RunSession::StartLevel(int index) {

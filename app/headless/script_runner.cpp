@@ -168,7 +168,8 @@ void ScriptRunner::Drag(const ScriptCommand& command) {
     while (run_.elapsed() < end && run_.running()) {
         run_.Step();
         double share = command.seconds > 0 ? (run_.elapsed() - start) / command.seconds : 1;
-        run_.session()->scene().input().MovePointer(from + (to - from) * float(std::min(share, 1.0)));
+        run_.session()->scene().input().MovePointer(from +
+                                                    (to - from) * float(std::min(share, 1.0)));
     }
     if (run_.running()) run_.session()->scene().input().ReleasePointer(to);
 }
@@ -233,8 +234,9 @@ bool ScriptRunner::Holds(const ScriptCommand& command) const {
 
 void ScriptRunner::RunUntil(const ScriptCommand& command) {
     if (command.word == "panel" && !UiFields::IsField(command.argument))
-        Fail(command, "no panel named '" + command.argument + "' (a field of the screen, such as "
-                      "LevelCompletePanel)");
+        Fail(command, "no panel named '" + command.argument +
+                          "' (a field of the screen, such as "
+                          "LevelCompletePanel)");
     const double end = run_.elapsed() + command.seconds;
     while (!Holds(command)) {
         if (run_.elapsed() >= end)

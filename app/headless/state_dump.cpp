@@ -12,10 +12,10 @@
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
-#include "engine/scene/scene.h"
 #include "game/core/player_script.h"
 #include "game/economy/economy.h"
 #include "game/shared/coin_types.h"
@@ -39,7 +39,8 @@ json Currencies(game::Economy* economy) {
     if (!economy) return out;
     const auto& names = game::EnumNames<game::CoinTypes>::names;
     for (std::size_t i = 0; i < std::size(names); ++i)
-        out[std::string(names[i])] = int(i) < int(economy->currentEconomy.size()) ? economy->currentEconomy[i] : 0;
+        out[std::string(names[i])] =
+            int(i) < int(economy->currentEconomy.size()) ? economy->currentEconomy[i] : 0;
     return out;
 }
 
@@ -73,7 +74,9 @@ const engine::Color* ColourOf(const engine::GameObject* object) {
     return material ? &material->color() : nullptr;
 }
 
-std::string Hex(const engine::Color* colour) { return colour ? colour->ToHexRgb() : ""; }
+std::string Hex(const engine::Color* colour) {
+    return colour ? colour->ToHexRgb() : "";
+}
 
 // The beads laid on the board, the first first: each bead's colour and its pin's.
 json Beads(const game::PlayerScript& player) {
@@ -84,7 +87,8 @@ json Beads(const game::PlayerScript& player) {
         engine::Collider* pin = pins.top().Get();
         std::string bead = Hex(ColourOf(beads.top().Get()));
         std::string wanted = Hex(ColourOf(pin ? &pin->gameObject() : nullptr));
-        out.insert(out.begin(), json{{"colour", bead}, {"pinColour", wanted}, {"right", bead == wanted}});
+        out.insert(out.begin(),
+                   json{{"colour", bead}, {"pinColour", wanted}, {"right", bead == wanted}});
         beads.pop();
         pins.pop();
     }

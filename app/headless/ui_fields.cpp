@@ -29,7 +29,8 @@ Getter Field(Ref game::UiManager::*field) {
     };
 }
 
-#define BEADS_UI_FIELD(name) {#name, Field(&game::UiManager::name)}
+#define BEADS_UI_FIELD(name) \
+    { #name, Field(&game::UiManager::name) }
 
 const std::map<std::string, Getter>& Table() {
     static const std::map<std::string, Getter> table{
@@ -83,15 +84,27 @@ engine::GameObject* UiFields::Object(const game::UiManager& ui, const std::strin
     return it == Table().end() ? nullptr : it->second(ui);
 }
 
-bool UiFields::IsField(const std::string& field) { return Table().count(field) > 0; }
+bool UiFields::IsField(const std::string& field) {
+    return Table().count(field) > 0;
+}
 
 const std::vector<std::string>& UiFields::Panels() {
-    static const std::vector<std::string> panels{"startPanel", "imgUtu", "LevelCompletePanel", "fortunePanel", "stageComplatePanel", "stageFailPanel", "GameoverPanel", "secondChancePanel", "errorObject", "storeGameObject", "rateUsPanel", "mainButtonsPanel", "specialOfferPanel", "noNetworkPanel"};
+    static const std::vector<std::string> panels{
+        "startPanel",         "imgUtu",          "LevelCompletePanel", "fortunePanel",
+        "stageComplatePanel", "stageFailPanel",  "GameoverPanel",      "secondChancePanel",
+        "errorObject",        "storeGameObject", "rateUsPanel",        "mainButtonsPanel",
+        "specialOfferPanel",  "noNetworkPanel"};
     return panels;
 }
 
 const std::vector<std::string>& UiFields::Labels() {
-    static const std::vector<std::string> labels{"LevelMatchCompleteText", "LevelMatchGameover", "levelText", "progressionPercentageText", "txtStar", "txtHealth", "txtTicket"};
+    static const std::vector<std::string> labels{"LevelMatchCompleteText",
+                                                 "LevelMatchGameover",
+                                                 "levelText",
+                                                 "progressionPercentageText",
+                                                 "txtStar",
+                                                 "txtHealth",
+                                                 "txtTicket"};
     return labels;
 }
 

@@ -102,10 +102,10 @@ TEST(LaunchPlan, FramesRunExactlyThatManyHeadlessFramesAndEndTheScreenshotRun) {
 
 TEST(LaunchPlan, TheRunSubcommandRunsHeadlessWhereverItIsAskedFor) {
     for (Where where : {kDesktop, kNoDisplay, kNoWindowBuilt}) {
-        LaunchPlan plan = Plan({"run", "--data-dir", "/tmp/d", "--autoplay", "3", "--level", "2",
-                                "--seed", "5", "--fps", "30", "--screen", "300x600",
-                                "--mistakes", "0.25", "--dump", "-"},
-                               where);
+        LaunchPlan plan =
+            Plan({"run", "--data-dir", "/tmp/d", "--autoplay", "3", "--level", "2", "--seed", "5",
+                  "--fps", "30", "--screen", "300x600", "--mistakes", "0.25", "--dump", "-"},
+                 where);
         ASSERT_EQ(plan.mode(), Mode::Run) << plan.message();
         EXPECT_EQ(plan.message(), "") << "no notice: standard error may be read as the output";
         const RunOptions& run = plan.runOptions();

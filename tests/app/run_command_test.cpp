@@ -53,8 +53,8 @@ protected:
         result.code = RunCommand(options).Run();
         result.errors = WithoutLogLines(testing::internal::GetCapturedStderr());
         result.printed = testing::internal::GetCapturedStdout();
-        std::string text = options.dumpPath == "-" ? result.printed
-                                                   : testing_support::ReadAll(options.dumpPath);
+        std::string text =
+            options.dumpPath == "-" ? result.printed : testing_support::ReadAll(options.dumpPath);
         result.dump = json::parse(text, nullptr, false);
         return result;
     }
@@ -137,7 +137,8 @@ TEST_F(RunCommandTest, ALevelLeftByPauseQuitAndRelaunchComesBackWithTheSameBeads
                           "app relaunch\nwait 0.5\ntap btnStart\nwait 0.5\n");
     ASSERT_EQ(after.code, 0) << after.errors;
     EXPECT_EQ(after.dump["levelState"], "start");
-    EXPECT_EQ(after.dump["beads"], beads) << "the same beads, in the same colours, on the same pins";
+    EXPECT_EQ(after.dump["beads"], beads)
+        << "the same beads, in the same colours, on the same pins";
     EXPECT_EQ(after.dump["currentIndex"], before.dump["currentIndex"]);
     EXPECT_EQ(after.dump["WrongNumber"], before.dump["WrongNumber"]);
     EXPECT_EQ(after.dump["prefs"]["OpenCount"], 2);
@@ -205,7 +206,8 @@ TEST_F(RunCommandTest, AutoplayPrintsALinePerLevelAndTheDumpAloneGoesToStandardO
     options.dumpPath = "-";
     RunResult run = Run("", options);
     ASSERT_EQ(run.code, 0) << run.errors;
-    ASSERT_FALSE(run.dump.is_discarded()) << "standard output holds the JSON only:\n" << run.printed;
+    ASSERT_FALSE(run.dump.is_discarded()) << "standard output holds the JSON only:\n"
+                                          << run.printed;
     EXPECT_NE(run.errors.find("level 0 (Level_Heart) passed: 100% match"), std::string::npos)
         << run.errors;
     EXPECT_NE(run.errors.find("level 1 (Level_Star) passed: 100% match"), std::string::npos);
