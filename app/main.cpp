@@ -1,5 +1,6 @@
-// The game's entry point: the desktop window where a display exists, the headless runner
-// otherwise (saying so), or an error for options the chosen mode cannot honour.
+// The game's entry point: `beads run` (the headless runner, docs/headless.md); otherwise the
+// desktop window where a display exists, the short headless run elsewhere (saying so), or an
+// error for options the chosen mode cannot honour.
 
 #include <iostream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "app/common/launch_plan.h"
 #include "app/headless/headless_runner.h"
+#include "app/headless/run_command.h"
 
 #ifdef BEADS_WITH_DESKTOP
 #include "app/desktop/desktop_app.h"
@@ -20,7 +22,7 @@ namespace {
 bool DisplayFound(const app::LaunchPlan& plan) {
 #ifdef BEADS_WITH_DESKTOP
     // Only probed when a window is wanted: the headless run never touches SDL.
-    if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless)
+    if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless && !plan.isRun())
         return app::DesktopApp::DisplayFound();
 #endif
     return false;
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
             return plan.exitCode();
         case app::LaunchPlan::Mode::Headless:
             return app::HeadlessRunner(plan.headlessOptions()).Run();
+        case app::LaunchPlan::Mode::Run:
+            return app::RunCommand(plan.runOptions()).Run();
         case app::LaunchPlan::Mode::Window:
             break;
     }

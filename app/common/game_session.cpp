@@ -7,7 +7,25 @@ namespace app {
 
 namespace {
 constexpr const char* kAppName = "beads";
-}
+
+// Hands every line to two sinks.
+class TeeLogSink : public engine::LogSink {
+public:
+    TeeLogSink(std::shared_ptr<engine::LogSink> first, std::shared_ptr<engine::LogSink> second)
+        : first_(std::move(first)), second_(std::move(second)) {}
+    void Write(const engine::LogLine& line) override {
+        first_->Write(line);
+        second_->Write(line);
+    }
+    void Flush() override {
+        first_->Flush();
+        second_->Flush();
+    }
+
+private:
+    std::shared_ptr<engine::LogSink> first_, second_;
+};
+}  // namespace
 
 GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSource> timeSource) {
     std::optional<std::filesystem::path> explicitFolder;
@@ -15,14 +33,18 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
     auto folder = engine::DataFolder::Resolve(kAppName, explicitFolder);
     if (options.logToFile) {
         auto logFile = folder.File("beads.log");
-        previousSink_ = engine::Log::SetSink(
-            std::make_shared<engine::StreamLogSink>(logFile ? logFile->string() : ""));
+        std::shared_ptr<engine::LogSink> sink =
+            std::make_shared<engine::StreamLogSink>(logFile ? logFile->string() : "");
+        if (options.logTap) sink = std::make_shared<TeeLogSink>(sink, options.logTap);
+        previousSink_ = engine::Log::SetSink(sink);
     }
     std::string configPath = options.configPath.empty()
                                  ? std::string(BEADS_ASSET_DIR) + "/config/game.json"
                                  : options.configPath;
 
     scene_ = std::make_unique<engine::Scene>(std::move(timeSource));
+    if (options.screenWidth > 0 && options.screenHeight > 0)
+        scene_->input().SetScreenSize(options.screenWidth, options.screenHeight);
     if (auto prefsFile = folder.File("prefs.db"))
         scene_->SetPrefs(engine::PrefsStore::Open(*prefsFile));
     scene_->SetSettings(engine::Settings::FromFile(configPath));

@@ -15,6 +15,11 @@ struct SessionOptions {
     std::string dataDir;     // empty: the XDG data folder
     std::string configPath;  // empty: the shipped assets/config/game.json
     bool logToFile = true;
+    // The screen size the scene is built and laid out for; 0 keeps the input's default.
+    int screenWidth = 0;
+    int screenHeight = 0;
+    // Also handed every log line (the headless runner keeps them for its dump).
+    std::shared_ptr<engine::LogSink> logTap;
 };
 
 class GameSession {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/headless/headless_runner.h"
+#include "app/headless/run_session.h"
 
 namespace app {
 
@@ -23,7 +24,7 @@ struct LaunchOptions {
 
 class LaunchPlan {
 public:
-    enum class Mode { Window, Headless, Exit };
+    enum class Mode { Window, Headless, Run, Exit };
 
     // Reads the arguments (without the program's name). --help, or a malformed command line,
     // makes a plan that only exits (with the help text or the error as its message).
@@ -40,6 +41,9 @@ public:
     const LaunchOptions& options() const { return options_; }
 
     HeadlessOptions headlessOptions() const;
+    // The options of the `run` subcommand (mode Run).
+    const RunOptions& runOptions() const { return runOptions_; }
+    bool isRun() const { return runAsked_; }
     // The frame the window saves its screenshot at (counting from 1).
     int screenshotFrame() const;
 
@@ -54,6 +58,8 @@ private:
     std::string output_;
     std::string message_;
     LaunchOptions options_;
+    RunOptions runOptions_;
+    bool runAsked_ = false;
 };
 
 }  // namespace app

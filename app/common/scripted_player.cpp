@@ -12,6 +12,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
+#include "game/core/player_script.h"
 #include "game/economy/economy.h"
 #include "game/scene/game_scene.h"
 #include "game/ui/ui_manager.h"
@@ -23,7 +24,11 @@ namespace {
 using State = game::Enums::LevelState;
 
 // How long the player looks at the level-complete panel before going on.
-constexpr double kPauseAfterPass = 3.5;
+constexpr double kPauseAfterPass = 2.5;
+// Holding a colour this long without a bead laid, the player lifts the finger and tries again.
+constexpr double kStallBeforeLift = 1.0;
+// How long the player waits for a rewarded ad it asked for before asking again.
+constexpr double kAdPatience = 30;
 
 const engine::Color* ColourOf(const engine::GameObject& object) {
     auto* renderer = object.GetComponent<engine::Renderer>();
@@ -109,7 +114,7 @@ void ScriptedPlayer::BeforeFrame() {
         ReleaseButton();  // a tap is a press and, the next frame, a release
         return;
     }
-    if (CloseAsideScreen()) return;
+    if (DismissSmallPanel()) return;
     game::Level* level = levels->currentLevel();
     switch (manager->levelState.Value()) {
         case State::pause:
@@ -139,38 +144,84 @@ void ScriptedPlayer::BeforeFrame() {
         case State::fail:
             ReleaseButton();
             RecordLevelEnd(false);
+            GoOnAfterFail();
             break;
         default:
             break;
     }
 }
 
-bool ScriptedPlayer::CloseAsideScreen() {
+bool ScriptedPlayer::DismissSmallPanel() {
     game::UiManager* ui = game_.uiManager();
     if (!ui) return false;
-    auto shown = [](const engine::ObjectRef& panel) {
-        return panel && panel->activeInHierarchy();
+    // Each small panel over the board, and the control that sends it away.
+    const std::pair<const engine::ObjectRef*, const char*> panels[] = {
+        {&ui->rateUsPanel, "btnRateNo"},
+        {&ui->fortunePanel, "btnCloseFortune"},
+        {&ui->storeGameObject, "btnCloseStore"},
     };
-    // Not now, thanks: the rating prompt, the store and the wheel are closed as they come up.
-    if (shown(ui->rateUsPanel)) return Tap("btnRateNo");
-    if (shown(ui->storeGameObject)) return Tap("btnCloseStore");
-    if (shown(ui->fortunePanel)) return Tap("btnCloseFortune");
+    for (const auto& [panel, control] : panels) {
+        if (!*panel || !(*panel)->activeInHierarchy()) continue;
+        if (heldButton_ >= 0) {
+            ReleaseButton();
+            return true;
+        }
+        if (Tap(control)) return true;
+    }
     return false;
 }
 
 void ScriptedPlayer::PlayBeadStage(const game::Level& level) {
     engine::Input& input = game_.scene().input();
+    game::UiManager* ui = game_.uiManager();
+    if (ui && ui->secondChancePanel && ui->secondChancePanel->activeInHierarchy()) {
+        // Out of health: take the second chance (its rewarded ad is watched to the end).
+        if (heldButton_ >= 0) ReleaseButton();
+        const double now = game_.scene().clock().time();
+        // One tap, then the ad's time: a second request while one is open would spoil it.
+        if (continuedAt_ >= 0 && now - continuedAt_ < kAdPatience) return;
+        continuedAt_ = now;
+        if (!Tap("btnContinue")) ui->ContinueButton();
+        return;
+    }
+    if (game::PlayerScript* player = game_.player(); player && player->WrongNumber != wrongSeen_) {
+        // A wrong bead locks the dispenser until the finger lifts.
+        bool laidWrong = player->WrongNumber > wrongSeen_;
+        wrongSeen_ = player->WrongNumber;
+        if (laidWrong && heldButton_ >= 0) {
+            ReleaseButton();
+            choiceFor_ = nullptr;
+            return;
+        }
+    }
     engine::GameObject* pin = MarkedPin(level);
-    int wanted = pin ? ButtonFor(*pin) : -1;
+    int wanted = pin ? ChosenButton(*pin) : -1;
     if (heldButton_ >= 0 && wanted != heldButton_) {
         input.ReleasePointer(game_.ScreenPointOfButton(heldButton_));
         heldButton_ = -1;
         return;  // a frame with the finger up before the next button
     }
     if (wanted < 0) return;
+    if (HeldWithoutProgress()) {
+        ReleaseButton();  // the dispenser may be waiting for the finger to lift
+        return;
+    }
     if (heldButton_ < 0) ++presses_;
     heldButton_ = wanted;
     input.PressPointer(game_.ScreenPointOfButton(wanted));
+}
+
+bool ScriptedPlayer::HeldWithoutProgress() {
+    game::PlayerScript* player = game_.player();
+    const double now = game_.scene().clock().time();
+    if (!player || heldButton_ < 0 || player->currentIndex != progressIndex_) {
+        progressIndex_ = player ? player->currentIndex : 0;
+        progressAt_ = now;
+        return false;
+    }
+    if (now - progressAt_ < kStallBeforeLift) return false;
+    progressAt_ = now;
+    return true;
 }
 
 void ScriptedPlayer::LeaveStageEnd() {
@@ -192,13 +243,58 @@ void ScriptedPlayer::RecordLevelEnd(bool passed) {
     current_.seconds = game_.scene().clock().time() - levelStartTime_;
     played_.push_back(current_);
     passedAt_ = passed ? game_.scene().clock().time() : -1;
+    failedAt_ = passed ? -1 : game_.scene().clock().time();
+}
+
+void ScriptedPlayer::GoOnAfterFail() {
+    if (failedAt_ < 0 || game_.scene().clock().time() - failedAt_ < kPauseAfterPass) return;
+    failedAt_ = -1;
+    game_.gameManager()->Restart();
+}
+
+void ScriptedPlayer::SetMistakes(double rate, std::uint32_t seed) {
+    mistakeRate_ = rate;
+    mistakeRandom_.seed(seed);
+}
+
+int ScriptedPlayer::ChosenButton(const engine::GameObject& pin) {
+    if (&pin == choiceFor_) return choice_;
+    choiceFor_ = &pin;
+    choice_ = ButtonFor(pin);
+    if (choice_ < 0 || mistakeRate_ <= 0) return choice_;
+    if (std::uniform_real_distribution<double>(0, 1)(mistakeRandom_) >= mistakeRate_)
+        return choice_;
+    std::vector<int> wrong;
+    auto buttons = game_.colourButtons();
+    for (int i = 0; i < int(buttons.size()); ++i)
+        if (i != choice_ && buttons[i] && buttons[i]->activeInHierarchy()) wrong.push_back(i);
+    if (wrong.empty()) return choice_;
+    choice_ =
+        wrong[std::uniform_int_distribution<std::size_t>(0, wrong.size() - 1)(mistakeRandom_)];
+    ++mistakes_;
+    return choice_;
 }
 
 void ScriptedPlayer::GoOnAfterPass() {
     if (passedAt_ < 0 || game_.scene().clock().time() - passedAt_ < kPauseAfterPass) return;
-    passedAt_ = -1;
-    // The colour offer after a full fill is declined; otherwise straight on.
-    if (!Tap("btnLoseColor") && !Tap("btnNextLevel")) game_.gameManager()->StartNextLevel();
+    engine::Input& input = game_.scene().input();
+    if (input.GetMouseButton()) {
+        input.ReleasePointer(input.mousePosition());  // a tap starts with the finger up
+        return;
+    }
+    game::UiManager* ui = game_.uiManager();
+    // The controls of the level-complete panel change while its fill climbs: wait for it.
+    if (ui && ui->currentPercentage < ui->target) return;
+    // Tapped again later should this tap not take the level on.
+    passedAt_ = game_.scene().clock().time();
+    // The way on is the next-level control, or, when the panel offers a colour instead, its
+    // "no thanks"; without a level-complete panel at all, the flow is asked directly.
+    if (ui && ui->LevelCompletePanel) {
+        if (!Tap("btnNextLevel")) Tap("btnLoseColor");
+    } else {
+        game_.gameManager()->StartNextLevel();
+        passedAt_ = -1;
+    }
 }
 
 }  // namespace app

@@ -6,6 +6,8 @@
 // one, declining the rating prompt, the store, the wheel and the colour offer on the way. The
 // headless runner and the window's demo mode use it.
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -42,11 +44,13 @@ public:
     // Levels ended so far (passed or failed), in the order played.
     const std::vector<PlayedLevel>& playedLevels() const { return played_; }
     int presses() const { return presses_; }
+    // From now on, the bead of a pin is laid with a wrong colour at this rate (0 to 1), drawn
+    // from the seeded source so that a run repeats exactly.
+    void SetMistakes(double rate, std::uint32_t seed);
+    int mistakes() const { return mistakes_; }
     std::string levelName() const;
 
 private:
-    // Taps a rating prompt, store or wheel away; true while it does.
-    bool CloseAsideScreen();
     void PlayBeadStage(const game::Level& level);
     void LeaveStageEnd();
     void RecordLevelEnd(bool passed);
@@ -57,6 +61,14 @@ private:
 
     engine::GameObject* MarkedPin(const game::Level& level) const;
     int ButtonFor(const engine::GameObject& pin) const;
+    // The button to hold for the marked pin: its colour, or now and then a wrong one.
+    int ChosenButton(const engine::GameObject& pin);
+    void GoOnAfterFail();
+    // Sends away a small panel (rate-us, fortune, store) standing over the game; true when
+    // this frame's pointer went to that.
+    bool DismissSmallPanel();
+    // True, now and then, while a held colour lays no bead.
+    bool HeldWithoutProgress();
     int Stars() const;
     int ShownMatchPercent() const;
 
@@ -71,6 +83,17 @@ private:
     bool tapHeld_ = false;
     int heldButton_ = -1;
     int presses_ = 0;
+    double mistakeRate_ = 0;
+    std::mt19937 mistakeRandom_;
+    // The pin the last choice was made for, and the choice.
+    const engine::GameObject* choiceFor_ = nullptr;
+    int choice_ = -1;
+    int mistakes_ = 0;
+    int wrongSeen_ = 0;
+    double continuedAt_ = -1;
+    int progressIndex_ = 0;
+    double progressAt_ = 0;
+    double failedAt_ = -1;
 };
 
 }  // namespace app

@@ -1,52 +1,54 @@
 #include "app/headless/headless_runner.h"
 
+#include <cmath>
 #include <iomanip>
 #include <iostream>
+#include <sstream>
 
 #include "app/common/game_session.h"
 #include "app/common/scripted_player.h"
+#include "app/headless/run_session.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 
 namespace app {
 
-namespace {
-
-void PrintLevel(const PlayedLevel& level) {
-    std::cout << "level " << level.index << " (" << level.name << ") "
-              << (level.passed ? "passed" : "failed") << ": " << level.matchPercent
-              << "% match, " << level.starsEarned << " stars earned, " << std::fixed
-              << std::setprecision(2) << level.seconds << " s of game time\n"
-              << std::defaultfloat;
+std::string PlayedLevelLine(const PlayedLevel& level) {
+    std::ostringstream line;
+    line << "level " << level.index << " (" << level.name << ") "
+         << (level.passed ? "passed" : "failed") << ": " << level.matchPercent << "% match, "
+         << level.starsEarned << " stars earned, " << std::fixed << std::setprecision(2)
+         << level.seconds << " s of game time";
+    return line.str();
 }
 
-}  // namespace
-
 int HeadlessRunner::Run() {
-    GameSession session({options_.dataDir, "", true}, std::make_unique<engine::ManualTimeSource>());
-    engine::Scene& scene = session.scene();
-    ScriptedPlayer player(session.game());
-    int frames = 0;
-    while (frames < options_.frames &&
-           !(options_.stopAtLevelEnd && !player.playedLevels().empty())) {
-        player.BeforeFrame();
-        scene.Frame(options_.frameSeconds);
+    RunOptions runOptions;
+    runOptions.dataDir = options_.dataDir;
+    runOptions.fps = int(std::lround(1.0 / options_.frameSeconds));
+    RunSession run(runOptions);  // its first frame is the app's launch
+    run.SetPlaying(true);
+    int frames = 1;
+    while (frames < options_.frames && !(options_.stopAtLevelEnd && !run.playedLevels().empty())) {
+        run.Step();
         ++frames;
     }
 
-    std::cout << "headless: " << frames << " frames (" << scene.clock().time()
+    GameSession& session = *run.session();
+    std::cout << "headless: " << frames << " frames (" << session.scene().clock().time()
               << " s of game time)\n";
     game::LevelManager* levels = session.game().levelManager();
     if (!levels || !levels->currentLevel()) std::cout << "no playable level in the catalogue\n";
-    for (const PlayedLevel& level : player.playedLevels()) PrintLevel(level);
-    if (player.playedLevels().empty() && levels && levels->currentLevel())
+    const std::vector<PlayedLevel> played = run.playedLevels();
+    for (const PlayedLevel& level : played) std::cout << PlayedLevelLine(level) << "\n";
+    if (played.empty() && levels && levels->currentLevel())
         std::cout << "level " << levels->currentLevelIndex.Value() << " ("
-                  << player.levelName() << ") not finished\n";
-    std::cout << "scripted player pressed a colour button " << player.presses()
+                  << run.player()->levelName() << ") not finished\n";
+    std::cout << "scripted player pressed a colour button " << run.player()->presses()
               << " times\nlevel state: "
               << game::ToString(session.game().gameManager()->levelState.Value()) << "\n";
-    session.Quit();
+    run.Quit();
     return 0;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// Runs the game without a window: a fixed time step, a scripted player at the pointer, and a
-// report of what happened: one line per level played (passed or failed, its match, the stars it
-// earned and the game time it took).
+// The short form of `beads run` (`beads --headless`): the game without a window at a fixed
+// time step, the scripted player at the pointer, the ad stand-in finishing its ads, and a report
+// of what happened: one line per level played (passed or failed, its match, the stars it earned
+// and the game time it took).
 
 #include <string>
+
+#include "app/common/scripted_player.h"
 
 namespace app {
 
@@ -14,6 +17,9 @@ struct HeadlessOptions {
     // Ends the run once the scripted player has ended its first level; off, it runs every frame.
     bool stopAtLevelEnd = true;
 };
+
+// "level 0 (Level_Heart) passed: 100% match, 3 stars earned, 7.17 s of game time"
+std::string PlayedLevelLine(const PlayedLevel& level);
 
 class HeadlessRunner {
 public:

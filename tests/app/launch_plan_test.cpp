@@ -100,5 +100,50 @@ TEST(LaunchPlan, FramesRunExactlyThatManyHeadlessFramesAndEndTheScreenshotRun) {
         12);
 }
 
+TEST(LaunchPlan, TheRunSubcommandRunsHeadlessWhereverItIsAskedFor) {
+    for (Where where : {kDesktop, kNoDisplay, kNoWindowBuilt}) {
+        LaunchPlan plan =
+            Plan({"run", "--data-dir", "/tmp/d", "--autoplay", "3", "--level", "2", "--seed", "5",
+                  "--fps", "30", "--screen", "300x600", "--mistakes", "0.25", "--dump", "-"},
+                 where);
+        ASSERT_EQ(plan.mode(), Mode::Run) << plan.message();
+        EXPECT_EQ(plan.message(), "") << "no notice: standard error may be read as the output";
+        const RunOptions& run = plan.runOptions();
+        EXPECT_EQ(run.dataDir, "/tmp/d");
+        EXPECT_EQ(run.autoplay, 3);
+        EXPECT_EQ(run.level, 2);
+        EXPECT_EQ(run.seed, 5u);
+        EXPECT_EQ(run.fps, 30);
+        EXPECT_EQ(run.screenWidth, 300);
+        EXPECT_EQ(run.screenHeight, 600);
+        EXPECT_DOUBLE_EQ(run.mistakes, 0.25);
+        EXPECT_EQ(run.dumpPath, "-");
+    }
+    const RunOptions defaults = Plan({"run"}, kDesktop).runOptions();
+    EXPECT_EQ(defaults.fps, 60);
+    EXPECT_EQ(defaults.screenWidth, 540);
+    EXPECT_EQ(defaults.screenHeight, 960);
+    EXPECT_FALSE(defaults.level.has_value());
+}
+
+TEST(LaunchPlan, ABadRunCommandLineExitsWithTwoAndSaysWhy) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"run", "--screen", "12x"}, "--screen"},
+        {{"run", "--screen", "0x100"}, "--screen"},
+        {{"run", "--fps", "0"}, "--fps"},
+        {{"run", "--mistakes", "1.5"}, "--mistakes"},
+        {{"run", "--autoplay", "-1"}, "--autoplay"},
+        {{"run", "--script", "/no/such/script.txt"}, "--script"},
+        {{"run", "--no-such-option"}, "--no-such-option"},
+    };
+    for (const auto& [args, named] : cases) {
+        SCOPED_TRACE(args.back());
+        LaunchPlan plan = Plan(args, kDesktop);
+        EXPECT_EQ(plan.mode(), Mode::Exit);
+        EXPECT_EQ(plan.exitCode(), LaunchPlan::kUsageError);
+        EXPECT_NE(plan.message().find(named), std::string::npos) << plan.message();
+    }
+}
+
 }  // namespace
 }  // namespace app

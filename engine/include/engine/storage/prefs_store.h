@@ -52,6 +52,8 @@ public:
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    // Every key with its value as the game sees it (saved or pending), for diagnostics.
+    const PrefsValues& values() const { return values_; }
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

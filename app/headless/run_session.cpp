@@ -1,0 +1,142 @@
+#include "app/headless/run_session.h"
+
+#include "engine/scene/scene.h"
+#include "game/core/game_manager.h"
+#include "game/core/level_manager.h"
+#include "game/ui/ui_manager.h"
+#include "sdk/ads_mediation/local_ads_mediation.h"
+#include "sdk/ads_mediation/local_ads_mediation_driver.h"
+
+namespace app {
+
+void KeptLogLines::Write(const engine::LogLine& line) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(line);
+}
+
+std::vector<engine::LogLine> KeptLogLines::Lines() const {
+    std::lock_guard lock(mutex_);
+    return lines_;
+}
+
+RunSession::RunSession(const RunOptions& options)
+    : options_(options), frameSeconds_(1.0 / std::max(1, options.fps)) {
+    Launch(engine::ManualTimeSource::DefaultStart(), utcOffset_);
+}
+
+RunSession::~RunSession() {
+    Quit();
+}
+
+void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset) {
+    auto source = std::make_unique<engine::ManualTimeSource>(wallNow, utcOffset);
+    timeSource_ = source.get();
+    SessionOptions sessionOptions{options_.dataDir,      "",       true, options_.screenWidth,
+                                  options_.screenHeight, logLines_};
+    session_ = std::make_unique<GameSession>(sessionOptions, std::move(source));
+    if (game::UiManager* ui = session_->game().uiManager()) ui->SeedColourChoice(options_.seed);
+    player_ = std::make_unique<ScriptedPlayer>(session_->game());
+    player_->SetMistakes(options_.mistakes, options_.seed);
+    paused_ = false;
+    // The app's first frame: its screen is up before anything is done to it.
+    Step();
+}
+
+std::shared_ptr<sdk::LocalAdsMediation> RunSession::adStandIn() {
+    if (!session_) return nullptr;
+    auto driven = session_->scene().GetSystem<sdk::LocalAdsMediationDriver>().driven();
+    return driven.empty() ? nullptr : driven.front();
+}
+
+void RunSession::SteerAd() {
+    auto standIn = adStandIn();
+    if (!standIn) return;
+    if (adFill_) standIn->SetFillRate(*adFill_);
+    auto overlay = standIn->overlay();
+    if (!overlay) {
+        finishAd_ = false;
+        return;
+    }
+    if (!adAuto_ && !finishAd_) return;
+    if (overlay->format == sdk::AdFormat::Rewarded) {
+        // Unattended, a rewarded ad is watched to its end; told to finish, it ends now.
+        if (finishAd_ && !overlay->rewardEarned) standIn->EarnReward();
+        if (finishAd_ || overlay->rewardEarned) standIn->CloseAd();
+    } else if (overlay->canClose) {
+        standIn->CloseAd();
+    }
+}
+
+void RunSession::Step() {
+    if (!session_) {
+        wallAtQuit_ += std::chrono::duration_cast<engine::WallTime::duration>(
+            std::chrono::duration<double>(frameSeconds_));
+    } else if (paused_) {
+        timeSource_->Advance(frameSeconds_);
+    } else {
+        SteerAd();
+        if (playing_) player_->BeforeFrame();
+        session_->scene().Frame(frameSeconds_);
+    }
+    elapsed_ += frameSeconds_;
+}
+
+void RunSession::Pause(bool paused) {
+    if (!session_ || paused_ == paused) return;
+    paused_ = paused;
+    session_->Pause(paused);
+}
+
+void RunSession::Quit() {
+    if (!session_) return;
+    played_.insert(played_.end(), player_->playedLevels().begin(), player_->playedLevels().end());
+    player_.reset();
+    session_->Quit();
+    wallAtQuit_ = timeSource_->WallNow();
+    session_.reset();
+    timeSource_ = nullptr;
+}
+
+void RunSession::Relaunch() {
+    Quit();
+    Launch(wallAtQuit_, utcOffset_);
+}
+
+void RunSession::SetUtcOffset(std::chrono::seconds offset) {
+    utcOffset_ = offset;
+    if (timeSource_) timeSource_->SetUtcOffset(offset);
+}
+
+std::vector<PlayedLevel> RunSession::playedLevels() const {
+    std::vector<PlayedLevel> all = played_;
+    if (player_)
+        all.insert(all.end(), player_->playedLevels().begin(), player_->playedLevels().end());
+    return all;
+}
+
+engine::WallTime RunSession::wallNow() const {
+    return timeSource_ ? timeSource_->WallNow() : wallAtQuit_;
+}
+
+void RunSession::SetWallNow(engine::WallTime now) {
+    if (timeSource_)
+        timeSource_->SetWallNow(now);
+    else
+        wallAtQuit_ = now;
+}
+
+void RunSession::StartLevel(int index) {
+    if (!session_) return;
+    if (game::GameManager* manager = session_->game().gameManager()) manager->StartLevel(index);
+}
+
+void RunSession::SetPlaying(bool on) {
+    // The player lifts its finger when it stops.
+    if (playing_ && !on && session_) {
+        engine::Input& input = session_->scene().input();
+        input.ReleasePointer(input.mousePosition());
+    }
+    playing_ = on;
+}
+
+}  // namespace app

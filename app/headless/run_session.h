@@ -1,0 +1,108 @@
+#pragma once
+// The game as a headless run drives it: one launch after another in the same data folder, a
+// fixed frame step, the ad stand-in finishing its ads by itself unless told otherwise, and the
+// scripted player at the pointer when asked. Game time counts across launches.
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/common/game_session.h"
+#include "app/common/scripted_player.h"
+#include "engine/log/log.h"
+#include "engine/time/time_source.h"
+
+namespace sdk {
+class LocalAdsMediation;
+}
+
+namespace app {
+
+struct RunOptions {
+    std::string dataDir;
+    std::string scriptPath;
+    int autoplay = 0;
+    std::optional<int> level;
+    std::uint32_t seed = 1;
+    int fps = 60;
+    int screenWidth = 540;
+    int screenHeight = 960;
+    double mistakes = 0;
+    std::string dumpPath;  // "-": standard output
+};
+
+// Keeps every log line written while it is installed in a session.
+class KeptLogLines : public engine::LogSink {
+public:
+    void Write(const engine::LogLine& line) override;
+    std::vector<engine::LogLine> Lines() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<engine::LogLine> lines_;
+};
+
+class RunSession {
+public:
+    explicit RunSession(const RunOptions& options);
+    ~RunSession();
+
+    GameSession* session() { return session_.get(); }
+    bool running() const { return session_ != nullptr; }
+    double frameSeconds() const { return frameSeconds_; }
+    // Game time since the run began, over every launch.
+    double elapsed() const { return elapsed_; }
+    engine::ManualTimeSource* timeSource() { return timeSource_; }
+    ScriptedPlayer* player() { return player_.get(); }
+    // Every level the scripted player ended, over every launch.
+    std::vector<PlayedLevel> playedLevels() const;
+    const KeptLogLines& logLines() const { return *logLines_; }
+
+    // One frame: the ad stand-in and the scripted player set their part, then the scene runs.
+    // While paused only the clocks move.
+    void Step();
+    void Pause(bool paused);
+    void Quit();
+    // A new launch in the same data folder, the wall clock going on from where it stood.
+    void Relaunch();
+    void StartLevel(int index);
+    engine::WallTime wallNow() const;
+    void SetWallNow(engine::WallTime now);
+    // The local time zone's offset from UTC, kept over relaunches.
+    void SetUtcOffset(std::chrono::seconds offset);
+    std::chrono::seconds utcOffset() const { return utcOffset_; }
+
+    void SetPlaying(bool on);
+    void SetAdAuto(bool on) { adAuto_ = on; }
+    // The share of ad loads filled from now on, over relaunches too.
+    void SetAdFill(double rate) { adFill_ = rate; }
+    // The ad on screen ends as soon as it may: a rewarded ad with its reward, an interstitial
+    // once closable.
+    void FinishAd() { finishAd_ = true; }
+    std::shared_ptr<sdk::LocalAdsMediation> adStandIn();
+
+private:
+    void Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset);
+    void SteerAd();
+
+    RunOptions options_;
+    double frameSeconds_;
+    double elapsed_ = 0;
+    std::shared_ptr<KeptLogLines> logLines_ = std::make_shared<KeptLogLines>();
+    std::unique_ptr<GameSession> session_;
+    engine::ManualTimeSource* timeSource_ = nullptr;
+    std::chrono::seconds utcOffset_{0};
+    engine::WallTime wallAtQuit_;
+    std::unique_ptr<ScriptedPlayer> player_;
+    std::vector<PlayedLevel> played_;
+    bool playing_ = false;
+    bool paused_ = false;
+    bool adAuto_ = true;
+    bool finishAd_ = false;
+    std::optional<double> adFill_;
+};
+
+}  // namespace app

@@ -1,0 +1,250 @@
+#include "app/headless/script_runner.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "app/headless/run_session.h"
+#include "app/headless/ui_fields.h"
+#include "engine/present/rect_transform.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "game/core/game_manager.h"
+#include "game/core/level.h"
+#include "game/core/level_manager.h"
+#include "game/scene/game_scene.h"
+#include "game/ui/ui_manager.h"
+#include "sdk/ads_mediation/local_ads_mediation.h"
+
+namespace app {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+std::string Seconds(double seconds) {
+    std::string text = std::to_string(seconds);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+void ScriptRunner::Run() {
+    for (const ScriptCommand& command : script_.commands) Execute(command);
+    // Input set by the last command reaches the game.
+    if (run_.running()) run_.Step();
+}
+
+void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message) const {
+    throw ScriptError(script_.file, command.line, message);
+}
+
+void ScriptRunner::NeedRunning(const ScriptCommand& command) const {
+    if (!run_.running()) Fail(command, "the app has quit ('app relaunch' starts it again)");
+}
+
+void ScriptRunner::RunFor(double seconds) {
+    // Frames are whole: a wait covers the frames whose start falls before its end.
+    const double end = run_.elapsed() + seconds - run_.frameSeconds() * 0.5;
+    while (run_.elapsed() < end) run_.Step();
+}
+
+void ScriptRunner::Execute(const ScriptCommand& command) {
+    switch (command.kind) {
+        case Kind::At:
+            if (command.seconds + run_.frameSeconds() * 0.5 < run_.elapsed())
+                Fail(command, "bad time: 'at " + Seconds(command.seconds) + "' is before now (" +
+                                  Seconds(run_.elapsed()) + " s have passed)");
+            RunFor(command.seconds - run_.elapsed());
+            return;
+        case Kind::Wait:
+            RunFor(command.seconds);
+            return;
+        case Kind::Until:
+            RunUntil(command);
+            return;
+        case Kind::App:
+            App(command);
+            return;
+        case Kind::Clock:
+            Clock(command);
+            return;
+        default:
+            break;
+    }
+    NeedRunning(command);
+    engine::Input& input = run_.session()->scene().input();
+    switch (command.kind) {
+        case Kind::Level:
+            run_.StartLevel(command.number);
+            break;
+        case Kind::Tap:
+            Tap(command);
+            break;
+        case Kind::Press:
+            input.PressPointer(PointOf(command, command.target));
+            break;
+        case Kind::Move:
+            input.MovePointer(PointOf(command, command.target));
+            break;
+        case Kind::Release:
+            input.ReleasePointer(input.mousePosition());
+            break;
+        case Kind::Hold:
+            Hold(command);
+            break;
+        case Kind::Drag:
+            Drag(command);
+            break;
+        case Kind::Key:
+            input.PressKey(std::tolower(static_cast<unsigned char>(command.word[0])));
+            break;
+        case Kind::Ad:
+            Ad(command);
+            break;
+        case Kind::Play:
+            run_.SetPlaying(command.word == "on");
+            break;
+        default:
+            break;
+    }
+}
+
+glm::vec2 ScriptRunner::PointOf(const ScriptCommand& command, const PointerTarget& target) const {
+    game::GameScene& game = run_.session()->game();
+    switch (target.kind) {
+        case PointerTarget::Kind::Pixel:
+            return {target.x, target.y};
+        case PointerTarget::Kind::ColourButton: {
+            auto buttons = game.colourButtons();
+            if (target.index >= int(buttons.size()) || !buttons[target.index] ||
+                !buttons[target.index]->activeInHierarchy())
+                Fail(command, "no colour button " + std::to_string(target.index) + " on screen");
+            return game.ScreenPointOfButton(target.index);
+        }
+        case PointerTarget::Kind::Pin: {
+            game::LevelManager* levels = game.levelManager();
+            game::Level* level = levels ? levels->currentLevel() : nullptr;
+            engine::GameObject* parent = level ? level->pinParent.Get() : nullptr;
+            if (!parent || target.index >= int(parent->children().size()))
+                Fail(command, "no pin " + std::to_string(target.index) + " on the board");
+            return game.ScreenPointOf(parent->children()[target.index]->transform().position());
+        }
+        case PointerTarget::Kind::Object:
+            break;
+    }
+    engine::GameObject* object = nullptr;
+    if (game::UiManager* ui = game.uiManager()) object = UiFields::Object(*ui, target.name);
+    if (!object) object = game.scene().Find(target.name);
+    if (!object) Fail(command, "no object named '" + target.name + "' in the scene");
+    if (auto* rect = object->GetComponent<engine::RectTransform>())
+        return rect->screenRect().center();
+    return game.ScreenPointOf(object->transform().position());
+}
+
+void ScriptRunner::Tap(const ScriptCommand& command) {
+    glm::vec2 point = PointOf(command, command.target);
+    engine::Input& input = run_.session()->scene().input();
+    input.PressPointer(point);
+    run_.Step();
+    if (!run_.running()) return;
+    run_.session()->scene().input().ReleasePointer(point);
+    run_.Step();  // the release gets its own frame, so the next press is a press of its own
+}
+
+void ScriptRunner::Hold(const ScriptCommand& command) {
+    glm::vec2 point = PointOf(command, command.target);
+    run_.session()->scene().input().PressPointer(point);
+    RunFor(command.seconds);
+    if (run_.running()) run_.session()->scene().input().ReleasePointer(point);
+}
+
+void ScriptRunner::Drag(const ScriptCommand& command) {
+    glm::vec2 from = PointOf(command, command.target), to = PointOf(command, command.to);
+    run_.session()->scene().input().PressPointer(from);
+    const double start = run_.elapsed();
+    const double end = start + command.seconds - run_.frameSeconds() * 0.5;
+    while (run_.elapsed() < end && run_.running()) {
+        run_.Step();
+        double share = command.seconds > 0 ? (run_.elapsed() - start) / command.seconds : 1;
+        run_.session()->scene().input().MovePointer(from +
+                                                    (to - from) * float(std::min(share, 1.0)));
+    }
+    if (run_.running()) run_.session()->scene().input().ReleasePointer(to);
+}
+
+void ScriptRunner::App(const ScriptCommand& command) {
+    if (command.word == "relaunch") {
+        run_.Relaunch();
+        return;
+    }
+    NeedRunning(command);
+    if (command.word == "pause") run_.Pause(true);
+    if (command.word == "resume") run_.Pause(false);
+    if (command.word == "quit") run_.Quit();
+}
+
+void ScriptRunner::Clock(const ScriptCommand& command) {
+    engine::WallTime given{std::chrono::seconds(command.epochSeconds)};
+    if (command.word == "wall") {
+        run_.SetWallNow(given);
+        return;
+    }
+    // The local time is the wall time moved by the zone's offset: keep the wall clock and
+    // choose the offset that makes the local clock read what was given.
+    auto wall = std::chrono::floor<std::chrono::seconds>(run_.wallNow()).time_since_epoch();
+    run_.SetUtcOffset(std::chrono::seconds(command.epochSeconds) - wall);
+}
+
+void ScriptRunner::Ad(const ScriptCommand& command) {
+    if (command.word == "auto") {
+        run_.SetAdAuto(command.argument == "on");
+        return;
+    }
+    if (command.word == "fill") {
+        run_.SetAdFill(command.argument == "on" ? 1.0 : 0.0);
+        return;
+    }
+    if (command.word == "finish") {
+        run_.FinishAd();
+        return;
+    }
+    auto standIn = run_.adStandIn();
+    if (!standIn) Fail(command, "no ad stand-in is running (ads are off)");
+    if (command.word == "close") standIn->CloseAd();
+    if (command.word == "refuse") standIn->RefuseReward();
+}
+
+bool ScriptRunner::Holds(const ScriptCommand& command) const {
+    if (!run_.running()) return false;
+    game::GameScene& game = run_.session()->game();
+    if (command.word == "state") {
+        game::GameManager* manager = game.gameManager();
+        return manager && game::ToString(manager->levelState.Value()) == command.argument;
+    }
+    if (command.word == "level") {
+        game::LevelManager* levels = game.levelManager();
+        return levels && levels->currentLevelIndex.Value() == std::stoi(command.argument);
+    }
+    game::UiManager* ui = game.uiManager();
+    engine::GameObject* panel = ui ? UiFields::Object(*ui, command.argument) : nullptr;
+    return panel && panel->activeInHierarchy();
+}
+
+void ScriptRunner::RunUntil(const ScriptCommand& command) {
+    if (command.word == "panel" && !UiFields::IsField(command.argument))
+        Fail(command, "no panel named '" + command.argument +
+                          "' (a field of the screen, such as "
+                          "LevelCompletePanel)");
+    const double end = run_.elapsed() + command.seconds;
+    while (!Holds(command)) {
+        if (run_.elapsed() >= end)
+            throw ScriptTimeout(script_.file + ":" + std::to_string(command.line) + ": '" +
+                                command.word + " " + command.argument + "' did not come within " +
+                                Seconds(command.seconds) + " s");
+        run_.Step();
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,46 @@
+#pragma once
+// Plays a run script against a headless run, command after command, frame by frame. A command
+// that names something the game does not have is a ScriptError (the script is wrong); a wait
+// that times out is a ScriptTimeout (the game did not do what the script expected).
+
+#include <glm/vec2.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "app/headless/run_script.h"
+
+namespace app {
+
+class RunSession;
+
+class ScriptTimeout : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ScriptRunner {
+public:
+    ScriptRunner(RunSession& run, const RunScript& script) : run_(run), script_(script) {}
+    void Run();
+
+private:
+    void Execute(const ScriptCommand& command);
+    void RunFor(double seconds);
+    void RunUntil(const ScriptCommand& command);
+    bool Holds(const ScriptCommand& command) const;
+    void Tap(const ScriptCommand& command);
+    void Hold(const ScriptCommand& command);
+    void Drag(const ScriptCommand& command);
+    void App(const ScriptCommand& command);
+    void Clock(const ScriptCommand& command);
+    void Ad(const ScriptCommand& command);
+    glm::vec2 PointOf(const ScriptCommand& command, const PointerTarget& target) const;
+    // Throws ScriptError when the app is not running.
+    void NeedRunning(const ScriptCommand& command) const;
+    [[noreturn]] void Fail(const ScriptCommand& command, const std::string& message) const;
+
+    RunSession& run_;
+    const RunScript& script_;
+};
+
+}  // namespace app

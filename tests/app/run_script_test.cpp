@@ -1,0 +1,94 @@
+#include "app/headless/run_script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "support/test_support.h"
+
+namespace app {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+TEST(RunScript, ReadsEachFormWithItsLineNumber) {
+    RunScript script = RunScript::Parse(
+        "# a comment\n\nat 1.5\ntap btnNextLevel  # trailing comment\nhold button 2 0.25\n"
+        "drag pin 3 10 20 1\nuntil panel LevelCompletePanel within 9\nclock wall "
+        "2026-03-01T08:00:00Z\nkey S\n",
+        "s.txt");
+    ASSERT_EQ(script.commands.size(), 7u);
+    EXPECT_EQ(script.commands[0].kind, Kind::At);
+    EXPECT_EQ(script.commands[0].line, 3);
+    EXPECT_DOUBLE_EQ(script.commands[0].seconds, 1.5);
+    EXPECT_EQ(script.commands[1].target.name, "btnNextLevel");
+    EXPECT_EQ(script.commands[2].target.kind, PointerTarget::Kind::ColourButton);
+    EXPECT_EQ(script.commands[2].target.index, 2);
+    EXPECT_DOUBLE_EQ(script.commands[2].seconds, 0.25);
+    EXPECT_EQ(script.commands[3].target.kind, PointerTarget::Kind::Pin);
+    EXPECT_EQ(script.commands[3].to.kind, PointerTarget::Kind::Pixel);
+    EXPECT_FLOAT_EQ(script.commands[3].to.y, 20);
+    EXPECT_EQ(script.commands[4].argument, "LevelCompletePanel");
+    EXPECT_DOUBLE_EQ(script.commands[4].seconds, 9);
+    EXPECT_EQ(script.commands[5].epochSeconds, 1772352000);
+    EXPECT_EQ(script.commands[6].word, "S");
+}
+
+TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"wait 1\nwait 1 2\n", "s.txt:2: unexpected '2' after 'wait'"},
+        {"wait inf\n", "s.txt:1: bad time 'inf'"},
+        {"wait 90000\n", "s.txt:1: bad time '90000'"},
+        {"level 1.5\n", "s.txt:1: bad level index '1.5'"},
+        {"press\n", "s.txt:1: 'press' needs a target"},
+        {"press 10\n", "s.txt:1: 'press' needs a second pixel coordinate"},
+        {"press thing 3\n", "s.txt:1: bad target 'thing'"},
+        {"app sleep\n", "s.txt:1: unknown app event 'sleep'"},
+        {"ad fill maybe\n", "s.txt:1: unknown switch 'maybe'"},
+        {"until state won\n", "s.txt:1: unknown level state 'won'"},
+        {"until level 2 after 3\n", "s.txt:1: unknown word 'after'"},
+        {"clock local 2026-01-01 10:00\n", "s.txt:1: bad date-time '2026-01-01'"},
+        {"TAP btnStart\n", "s.txt:1: unknown command 'TAP'"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        try {
+            RunScript::Parse(text, "s.txt");
+            ADD_FAILURE() << "no error";
+        } catch (const ScriptError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+        }
+    }
+}
+
+TEST(RunScript, AFileThatCannotBeReadIsABadScript) {
+    testing_support::TempDir folder;
+    EXPECT_THROW(RunScript::Load((folder / "missing.txt").string()), ScriptError);
+}
+
+// Every example line in the documentation of the language is a valid line.
+TEST(RunScript, EveryDocumentedExampleParses) {
+    std::filesystem::path docs = std::filesystem::path(BEADS_ASSET_DIR) / ".." / "docs";
+    std::string text = testing_support::ReadAll(docs / "headless.md");
+    ASSERT_FALSE(text.empty());
+    std::string language = text.substr(text.find("## The script language"));
+    language = language.substr(0, language.find("## The dump"));
+    std::istringstream in(language);
+    bool inBlock = false;
+    int examples = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("```", 0) == 0) {
+            inBlock = !inBlock;
+            continue;
+        }
+        if (!inBlock) continue;
+        SCOPED_TRACE(line);
+        EXPECT_NO_THROW(RunScript::Parse(line, "docs"));
+        ++examples;
+    }
+    EXPECT_GT(examples, 30);
+}
+
+}  // namespace
+}  // namespace app
