@@ -15,6 +15,7 @@
 #include "engine/scene/scene.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/ga_ab_manager.h"
+#include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
@@ -188,6 +189,8 @@ void LevelEndFlows::ContinueReturnCall(bool result) {
     if (PlayerScript* player = ui_.playerScript.Get()) {
         player->StepBack(true);
         player->ResetHealth();
+        // The freeze at health 0 ignored the finger's lift, so the lock it holds ends here.
+        if (DispenserFollower* dispenser = player->dispenser()) dispenser->locked = false;
     }
     Show(ui_.secondChancePanel, false);
 }

@@ -210,6 +210,7 @@ TEST_F(BeadStageTest, TheThirdWrongBeadOpensTheSecondChanceAndContinueTakesBackT
     EXPECT_EQ(activeBeads(), static_cast<std::size_t>(right));
     EXPECT_NEAR(follower().percent(), afterRight, 1e-9) << "three pins back";
     EXPECT_EQ(ui().ProgressSlider->value(), right);
+    EXPECT_FALSE(follower().locked) << "the second chance ends the freeze";
 
     // Playing on lays again, on the first pin taken back.
     hand->Lift(kRed);
