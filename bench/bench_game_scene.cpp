@@ -19,10 +19,12 @@ std::filesystem::path MakeTempFolder() {
 }
 }  // namespace
 
-BenchGameScene::BenchGameScene(const game::CatalogueLevel& level) : folder_(MakeTempFolder()) {
+BenchGameScene::BenchGameScene(const game::CatalogueLevel& level, Prefs prefs)
+    : folder_(MakeTempFolder()) {
     previousSink_ = engine::Log::SetSink(
         std::make_shared<engine::StreamLogSink>((folder_ / "beads.log").string()));
     scene_ = std::make_unique<engine::Scene>();
+    if (prefs == Prefs::OnDisk) scene_->SetPrefs(engine::PrefsStore::Open(folder_ / "prefs.db"));
     scene_->SetSettings(
         engine::Settings::FromFile(std::string(BEADS_ASSET_DIR) + "/config/game.json"));
     game::GameSceneConfig config;

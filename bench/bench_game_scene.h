@@ -20,7 +20,10 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class BenchGameScene {
 public:
-    explicit BenchGameScene(const game::CatalogueLevel& level);
+    // Where the preferences live: in memory, or in a database file in the temporary folder.
+    enum class Prefs { InMemory, OnDisk };
+
+    explicit BenchGameScene(const game::CatalogueLevel& level, Prefs prefs = Prefs::InMemory);
     ~BenchGameScene();
     BenchGameScene(const BenchGameScene&) = delete;
     BenchGameScene& operator=(const BenchGameScene&) = delete;

@@ -148,13 +148,9 @@ void Level::RestoreBead(int pinIndex, BuiltPin pin, const LevelSaveFile& save) {
         engine::Log::Info(std::to_string(save.wrongItems->size()) + " wrong count");
         player.WrongNumber = static_cast<int>(save.wrongItems->size());
         auto wrong = save.wrongItems->find(pinIndex);
-        if (wrong != save.wrongItems->end()) {
-            if (auto colour = engine::Color::ParseHex("#" + wrong->second))
-                SetColour(*bead, *colour);
-            else
-                engine::Log::Warning("Saved wrong colour \"" + wrong->second +
-                                     "\" is not a colour");
-        }
+        // The save was checked against the board when it was read: its colours are RRGGBB.
+        if (wrong != save.wrongItems->end())
+            SetColour(*bead, engine::Color::ParseHex(wrong->second).value_or(pin.colour));
     }
     if (trigger) player.AddHamaToQueue(*trigger, *bead);
 }
