@@ -23,6 +23,10 @@ void LocalAdsMediationDriver::Frame(engine::Scene& scene) {
     for (const auto& standIn : driven()) standIn->Tick(now);
 }
 
+void LocalAdsMediationDriver::LateFrame(engine::Scene& scene) {
+    for (const auto& standIn : driven()) standIn->Flush();
+}
+
 bool LocalAdsMediationDriver::IsDriven(const LocalAdsMediation& standIn) const {
     for (const auto& entry : driven_)
         if (entry.standIn.lock().get() == &standIn) return true;

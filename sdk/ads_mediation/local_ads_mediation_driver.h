@@ -25,6 +25,10 @@ public:
     std::vector<std::shared_ptr<LocalAdsMediation>> driven() const;
 
     void Frame(engine::Scene& scene) override;
+    // Waits until the stand-ins' threads have handed on this frame's events, so they reach the
+    // main thread at the next frame whatever the machine's speed: a run on the hand-driven clock
+    // plays out the same every time.
+    void LateFrame(engine::Scene& scene) override;
 
 private:
     struct Driven {
