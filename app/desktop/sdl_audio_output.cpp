@@ -2,13 +2,44 @@
 
 #include <string>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include "engine/log/log.h"
 #include "engine/present/audio_listener.h"
 #include "engine/scene/scene.h"
 
 namespace app {
 
+namespace {
+
+#if defined(__linux__)
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// Without a sound card ALSA writes its own errors to stderr while SDL probes it; the one
+// "No sound" line says enough. SDL loads the same library, so the quiet handler set here holds
+// for it (the handle stays open for the process's life).
+void QuietAlsa() {
+#if defined(__linux__)
+    static const bool quieted = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto setHandler =
+            reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (setHandler) setHandler(&IgnoreAlsaError);
+        return setHandler != nullptr;
+    }();
+    (void)quieted;
+#endif
+}
+
+}  // namespace
+
 SdlAudioOutput::SdlAudioOutput(std::uint32_t seed) {
+    QuietAlsa();
     if (!Open(seed)) {
         engine::Log::Warning(std::string("No sound: ") + SDL_GetError());
         if (device_) SDL_CloseAudioDevice(device_);

@@ -9,6 +9,7 @@
 
 #include "engine/present/audio_listener.h"
 #include "engine/present/audio_recorder.h"
+#include "engine/present/audio_source.h"
 #include "game/board/level_path_builder.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
