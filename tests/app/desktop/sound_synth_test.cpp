@@ -4,9 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "game/shared/sound_clips.h"
+
+namespace game {
+// Test names and failures show the clip by its name.
+void PrintTo(const SoundClip& clip, std::ostream* out) {
+    *out << clip.name;
+}
+}  // namespace game
 
 namespace app {
 namespace {
