@@ -107,6 +107,7 @@ bool DesktopApp::Open() {
     session_ = std::make_unique<GameSession>(options_.session,
                                              std::make_unique<engine::SystemTimeSource>());
     session_->scene().input().SetScreenSize(options_.width, options_.height);
+    sound_ = SdlAudioOutput::AttachTo(session_->scene());
     canvas_ = std::make_unique<SdlCanvas>(renderer_, kFontPath);
     autoplayer_ = std::make_unique<ScriptedPlayer>(session_->game());
     lastCounter_ = SDL_GetPerformanceCounter();
@@ -125,6 +126,7 @@ bool DesktopApp::Frame() {
     lastCounter_ = now;
     if (options_.autoplay) autoplayer_->BeforeFrame();
     scene.Frame(dt);
+    sound_->Update();
     ++frame_;
 
     int width = scene.input().screenWidth(), height = scene.input().screenHeight();
@@ -162,6 +164,7 @@ void DesktopApp::Close() {
     autoplayer_.reset();
     canvas_.reset();
     session_.reset();
+    sound_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     renderer_ = nullptr;

@@ -10,6 +10,7 @@
 #include "app/common/game_session.h"
 #include "app/common/scripted_player.h"
 #include "app/desktop/ad_painter.h"
+#include "app/desktop/sdl_audio_output.h"
 #include "app/desktop/sdl_canvas.h"
 #include "app/desktop/ui_painter.h"
 #include "app/desktop/world_painter.h"
@@ -59,6 +60,7 @@ private:
     std::unique_ptr<GameSession> session_;
     std::unique_ptr<SdlCanvas> canvas_;
     std::unique_ptr<ScriptedPlayer> autoplayer_;
+    std::shared_ptr<SdlAudioOutput> sound_;
     WorldPainter world_;
     UiPainter ui_;
     AdPainter ads_;

@@ -12,6 +12,7 @@
 #include "game/core/dispenser_follower.h"
 #include "game/core/pipe_manager.h"
 #include "game/core/player_script.h"
+#include "game/shared/sound_clips.h"
 #include "game/shared/tags.h"
 
 namespace game {
@@ -98,7 +99,7 @@ void BoardBuilder::BuildDispenser() {
     auto& trigger = dispenser.AddComponent<engine::SphereCollider>();
     trigger.SetRadius(kDispenserTriggerRadius);
     trigger.SetIsTrigger(true);
-    dispenser.AddComponent<engine::AudioSource>();
+    dispenser.AddComponent<engine::AudioSource>(SoundClips::kBeadLaid.Make());
     auto& player = dispenser.AddComponent<PlayerScript>();
     player.defaultHealth = tuning_.defaultHealth;
     player.minHealth = tuning_.minHealth;

@@ -14,6 +14,7 @@
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
+#include "game/shared/sound_clips.h"
 #include "game/ui/combo_ui.h"
 #include "game/ui/ui_manager.h"
 
@@ -53,8 +54,6 @@ const engine::Color kCover{0.97f, 0.95f, 1.0f, 0.97f};
 constexpr const char* kAlphaChannel = "alpha";
 // The combo display's star icons: at most this many fly for one combo.
 constexpr int kComboStarIcons = 10;
-constexpr const char* kCompletionClip = "LevelComplete";
-constexpr double kCompletionClipSeconds = 1.2;
 
 engine::GameObject& Element(engine::Scene& scene, const char* name, engine::GameObject& parent,
                             glm::vec2 position, glm::vec2 size) {
@@ -96,6 +95,7 @@ void ScreenBuilder::Build() {
     AddCompletionSound();
     // Drawn in this order: the HUD under the panels, the small panels on top.
     BuildHud(canvas);
+    AddWrongBeadSound();
     BuildComboDisplay(canvas);
     BuildMainButtons(canvas);
     BuildStartPanel(canvas);
@@ -111,10 +111,14 @@ void ScreenBuilder::Build() {
 }
 
 void ScreenBuilder::AddCompletionSound() {
-    auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = kCompletionClip;
-    clip->length = kCompletionClipSeconds;
-    ui_.gameObject().AddComponent<engine::AudioSource>(std::move(clip));
+    ui_.stagePassedClip = SoundClips::kStagePassed.Make();
+    ui_.levelPassedClip = SoundClips::kLevelPassed.Make();
+    ui_.gameObject().AddComponent<engine::AudioSource>(ui_.levelPassedClip);
+}
+
+void ScreenBuilder::AddWrongBeadSound() {
+    if (engine::GameObject* flash = ui_.errorObject.Get())
+        flash->AddComponent<engine::AudioSource>(SoundClips::kWrongBead.Make());
 }
 
 void ScreenBuilder::BuildHud(engine::GameObject& canvas) {

@@ -51,6 +51,7 @@ private:
     void BuildNoNetworkPanel(engine::GameObject& canvas);
     void BuildNotice(engine::GameObject& panel, const char* text);
     void AddCompletionSound();
+    void AddWrongBeadSound();
     engine::UiText& Label(const char* name, engine::GameObject& parent, glm::vec2 position,
                           const char* text, int fontSize, float width);
     // A button the UiManager wires itself.

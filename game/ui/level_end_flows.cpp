@@ -71,7 +71,7 @@ void LevelEndFlows::EndStage(bool result) {
     }
     ui_.StartRoutine(DelayedEnableCoroutine(ui_.stageComplatePanel, kStageCompleteDelay));
     FadeInStageComplete();
-    PlayCompletionSound(true);
+    PlayCompletionSound(ui_.stagePassedClip, true);
 }
 
 void LevelEndFlows::FadeInStageComplete() {
@@ -92,10 +92,12 @@ void LevelEndFlows::FadeInStageComplete() {
         .SetLink(*panel);
 }
 
-void LevelEndFlows::PlayCompletionSound(bool unlessPlaying) {
+void LevelEndFlows::PlayCompletionSound(const std::shared_ptr<const engine::AudioClip>& clip,
+                                        bool unlessPlaying) {
     engine::AudioSource* sound = ui_._audioSource.Get();
     if (!sound || !ui_.game().soundEnabled.Value()) return;
     if (unlessPlaying && sound->isPlaying()) return;
+    if (clip) sound->SetClip(clip);
     sound->Play();
 }
 
@@ -111,7 +113,7 @@ void LevelEndFlows::StartNextStage() {
 }
 
 void LevelEndFlows::OnLevelPassed() {
-    PlayCompletionSound(false);
+    PlayCompletionSound(ui_.levelPassedClip, false);
     if (engine::Animator* paper = ui_.levels().paperAnimator.Get())
         paper->Play(UiManager::kPaperMoveBackState);
     if (PlayerScript* player = ui_.playerScript.Get()) Show(player->ironObject, false);
@@ -171,7 +173,10 @@ void LevelEndFlows::ShowClaimButtons(bool shown) {
 // --- wrong beads, undo, second chance, extra health ---------------------------------------------
 
 void LevelEndFlows::ShowErrorUI() {
-    PlayState(ui_.errorObject.Get(), UiManager::kErrorState);
+    engine::GameObject* flash = ui_.errorObject.Get();
+    PlayState(flash, UiManager::kErrorState);
+    // The flash's own sound, where the scene gave it one.
+    if (auto* sound = flash ? flash->GetComponent<engine::AudioSource>() : nullptr) sound->Play();
     if (engine::UiButton* back = ui_.btnBack.Get())
         PlayState(&back->gameObject(), UiManager::kBackButtonState);
 }
@@ -264,7 +269,7 @@ void LevelEndFlows::Gamoever(int value) {
 engine::Routine LevelEndFlows::GameComplete(int Value) {
     co_await engine::WaitForSeconds{kResultPanelDelay};
     Show(ui_.LevelCompletePanel, true);
-    PlayCompletionSound(false);
+    PlayCompletionSound(ui_.levelPassedClip, false);
     if (engine::UiText* text = ui_.LevelMatchCompleteText.Get())
         text->SetText(std::to_string(Value) + "% Matched");
 }

@@ -9,8 +9,14 @@
 // Rewarded aids act only on a true answer: false (no ad ready, closed early) leaves everything
 // as it was, so the player can press again.
 
+#include <memory>
+
 #include "engine/routine/routine.h"
 #include "engine/scene/object_ref.h"
+
+namespace engine {
+struct AudioClip;
+}
 
 namespace game {
 
@@ -70,7 +76,8 @@ private:
     // EndGame(false) records the attempt as failed (through `fail`), then the level starts over.
     void RunRestartStep();
     void FadeInStageComplete();
-    void PlayCompletionSound(bool unlessPlaying);
+    void PlayCompletionSound(const std::shared_ptr<const engine::AudioClip>& clip,
+                             bool unlessPlaying);
     void ShowClaimButtons(bool shown);
     // A rewarded ad; the answer reaches this flow while its UiManager lives.
     void ShowRewarded(void (LevelEndFlows::*answer)(bool));

@@ -21,6 +21,7 @@
 
 namespace engine {
 class AudioSource;
+struct AudioClip;
 class UiButton;
 class UiImage;
 class UiSlider;
@@ -112,6 +113,10 @@ public:
     // --- Found before the first frame ---
     // The completion sound, on this component's own object.
     engine::ComponentRef<engine::AudioSource> _audioSource;
+    // The clips it plays when the bead stage is passed and when the level is; while one is
+    // absent it plays the clip it has.
+    std::shared_ptr<const engine::AudioClip> stagePassedClip;
+    std::shared_ptr<const engine::AudioClip> levelPassedClip;
     // The placement controller of the object tagged "Player".
     engine::ComponentRef<PlayerScript> playerScript;
     // The flow this screen shows, wired by the scene builder.

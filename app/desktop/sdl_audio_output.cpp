@@ -1,0 +1,110 @@
+#include "app/desktop/sdl_audio_output.h"
+
+#include <string>
+
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
+#include "engine/log/log.h"
+#include "engine/present/audio_listener.h"
+#include "engine/scene/scene.h"
+
+namespace app {
+
+namespace {
+
+#if defined(__linux__)
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
+
+// Without a sound card ALSA writes its own errors to stderr while SDL probes it; the one
+// "No sound" line says enough. SDL loads the same library, so the quiet handler set here holds
+// for it (the handle stays open for the process's life).
+void QuietAlsa() {
+#if defined(__linux__)
+    static const bool quieted = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!alsa) return false;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        auto setHandler =
+            reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+        if (setHandler) setHandler(&IgnoreAlsaError);
+        return setHandler != nullptr;
+    }();
+    (void)quieted;
+#endif
+}
+
+}  // namespace
+
+SdlAudioOutput::SdlAudioOutput(std::uint32_t seed) {
+    QuietAlsa();
+    if (!Open(seed)) {
+        engine::Log::Warning(std::string("No sound: ") + SDL_GetError());
+        if (device_) SDL_CloseAudioDevice(device_);
+        device_ = 0;
+        player_.reset();
+    }
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    // Closing waits for the device's thread, so the mixer outlives its last render.
+    if (device_) SDL_CloseAudioDevice(device_);
+    if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudioOutput::Open(std::uint32_t seed) {
+    subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!subsystemUp_) return false;
+    SDL_AudioSpec wanted{};
+    wanted.freq = kWantedRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 1;
+    wanted.samples = kBufferFrames;
+    wanted.callback = &SdlAudioOutput::Fill;
+    wanted.userdata = this;
+    SDL_AudioSpec got{};
+    // SDL converts the format and channels; only the rate is the device's, so the sounds are
+    // made at it.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!device_) return false;
+    sampleRate_ = got.freq;
+    player_ = std::make_unique<ClipPlayer>(sampleRate_, seed);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    engine::Log::Info("Sound: " + std::to_string(sampleRate_) + " Hz through " +
+                      (driver ? driver : "?"));
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+std::shared_ptr<SdlAudioOutput> SdlAudioOutput::AttachTo(engine::Scene& scene) {
+    auto output = std::make_shared<SdlAudioOutput>();
+    engine::AudioListener& listener = scene.GetSystem<engine::AudioListener>();
+    output->MasterVolumeChanged(listener.volume());
+    listener.SetOutput(output);
+    return output;
+}
+
+void SdlAudioOutput::Fill(void* self, Uint8* stream, int bytes) {
+    auto& output = *static_cast<SdlAudioOutput*>(self);
+    output.player_->mixer().Render(reinterpret_cast<float*>(stream), bytes / int(sizeof(float)));
+}
+
+void SdlAudioOutput::Play(const engine::SoundPlay& play) {
+    if (player_) player_->Play(play);
+}
+
+void SdlAudioOutput::Stop(std::uint64_t source) {
+    if (player_) player_->Stop(source);
+}
+
+void SdlAudioOutput::MasterVolumeChanged(float volume) {
+    if (player_) player_->SetMasterVolume(volume);
+}
+
+void SdlAudioOutput::Update() {
+    if (player_) player_->Update();
+}
+
+}  // namespace app

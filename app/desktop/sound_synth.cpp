@@ -1,0 +1,168 @@
+#include "app/desktop/sound_synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "game/shared/sound_clips.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kTwoPi = 2 * std::numbers::pi;
+// The ramps at a clip's ends, against a click when it starts and ends.
+constexpr double kRampInSeconds = 0.001;
+constexpr double kRampOutSeconds = 0.008;
+
+// Musical notes (equal temperament, A4 = 440 Hz).
+constexpr double kG5 = 783.99, kC6 = 1046.50, kE6 = 1318.51, kG6 = 1567.98;
+constexpr double kBeadNote = kE6;
+constexpr double kBuzzNote = 98.0;  // G2
+constexpr double kClickNote = 2200;
+
+// A fixed noise for the attacks: the same sound every run.
+class Noise {
+public:
+    float Next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return float(state_ >> 8) / float(1u << 23) - 1.0f;
+    }
+
+private:
+    std::uint32_t state_ = 0x2545F491u;
+};
+
+}  // namespace
+
+int SoundSynth::Frames(double seconds) const {
+    return std::max(1, int(std::lround(seconds * sampleRate_)));
+}
+
+std::vector<SoundSynth::Samples> SoundSynth::Variants(std::string_view clip) const {
+    using game::SoundClips;
+    std::vector<Samples> variants;
+    if (clip == SoundClips::kBeadLaid.name) {
+        for (float pitch : kBeadPitches) variants.push_back(BeadLaid(pitch));
+    } else if (clip == SoundClips::kWrongBead.name) {
+        variants.push_back(WrongBead());
+    } else if (clip == SoundClips::kStagePassed.name) {
+        variants.push_back(StagePassed());
+    } else if (clip == SoundClips::kLevelPassed.name) {
+        variants.push_back(LevelPassed());
+    }
+    return variants;
+}
+
+SoundSynth::Samples SoundSynth::BeadLaid(float pitch) const {
+    Samples samples(Frames(game::SoundClips::kBeadLaid.seconds));
+    Noise noise;
+    double phase = 0;
+    for (int i = 0; i < int(samples.size()); ++i) {
+        double t = TimeOf(i);
+        // The pitch drops a little as the pluck settles, like plastic on a peg.
+        double frequency = kBeadNote * pitch * (1 + 0.25 * std::exp(-t / 0.008));
+        phase += kTwoPi * frequency / sampleRate_;
+        double tone = std::sin(phase) + 0.3 * std::sin(2 * phase) * std::exp(-t / 0.015);
+        double tap = noise.Next() * std::exp(-t / 0.0015);
+        samples[i] = float(tone * std::exp(-t / 0.03) + 0.4 * tap);
+    }
+    Finish(samples, kPeak);
+    return samples;
+}
+
+SoundSynth::Samples SoundSynth::WrongBead() const {
+    const double seconds = game::SoundClips::kWrongBead.seconds;
+    Samples samples(Frames(seconds));
+    double phase = 0;
+    for (int i = 0; i < int(samples.size()); ++i) {
+        double t = TimeOf(i);
+        // Slightly falling, as a "no".
+        phase += kTwoPi * kBuzzNote * (1 - 0.08 * t / seconds) / sampleRate_;
+        double buzz = 0;
+        for (int harmonic = 1; harmonic <= 9; harmonic += 2)
+            buzz += std::sin(harmonic * phase) / harmonic;
+        double flutter = 0.75 + 0.25 * std::sin(kTwoPi * 16 * t);
+        double envelope = std::min(1.0, t / 0.01) * std::min(1.0, (seconds - t) / 0.1);
+        samples[i] = float(buzz * flutter * envelope);
+    }
+    Finish(samples, kPeak * 0.8f);
+    return samples;
+}
+
+void SoundSynth::AddBell(Samples& samples, double onset, double frequency, double decay) const {
+    for (int i = Frames(onset); i < int(samples.size()); ++i) {
+        double t = TimeOf(i) - onset;
+        double ring = std::sin(kTwoPi * frequency * t) +
+                      0.25 * std::sin(kTwoPi * 2.76 * frequency * t) * std::exp(-t / 0.06);
+        samples[i] += float(ring * std::min(1.0, t / 0.002) * std::exp(-t / decay));
+    }
+}
+
+SoundSynth::Samples SoundSynth::StagePassed() const {
+    Samples samples(Frames(game::SoundClips::kStagePassed.seconds));
+    AddBell(samples, 0.0, kC6, 0.22);
+    AddBell(samples, 0.11, kE6, 0.22);
+    AddBell(samples, 0.22, kG6, 0.3);
+    Finish(samples, kPeak);
+    return samples;
+}
+
+void SoundSynth::AddHorn(Samples& samples, double onset, double seconds, double frequency) const {
+    const int end = std::min(int(samples.size()), Frames(onset + seconds));
+    double phase = 0;
+    for (int i = Frames(onset); i < end; ++i) {
+        double t = TimeOf(i) - onset;
+        double vibrato = 1 + 0.004 * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t / 0.2);
+        phase += kTwoPi * frequency * vibrato / sampleRate_;
+        double tone = 0;
+        for (int harmonic = 1; harmonic <= 5; ++harmonic)
+            tone += std::sin(harmonic * phase) / (harmonic * harmonic);
+        double attack = std::min(1.0, t / 0.015);
+        double body = 0.7 + 0.3 * std::exp(-t / 0.05);
+        double release = std::min(1.0, (seconds - t) / 0.04);
+        samples[i] += float(tone * attack * body * release);
+    }
+}
+
+SoundSynth::Samples SoundSynth::LevelPassed() const {
+    const double seconds = game::SoundClips::kLevelPassed.seconds;
+    Samples samples(Frames(seconds));
+    constexpr double kStep = 0.11;
+    AddHorn(samples, 0 * kStep, kStep, kG5);
+    AddHorn(samples, 1 * kStep, kStep, kC6);
+    AddHorn(samples, 2 * kStep, kStep, kE6);
+    AddHorn(samples, 3 * kStep, seconds - 3 * kStep, kG6);
+    AddHorn(samples, 3 * kStep, seconds - 3 * kStep, kC6);
+    Finish(samples, kPeak);
+    return samples;
+}
+
+SoundSynth::Samples SoundSynth::Click() const {
+    Samples samples(Frames(kClickSeconds));
+    Noise noise;
+    for (int i = 0; i < int(samples.size()); ++i) {
+        double t = TimeOf(i);
+        samples[i] = float((std::sin(kTwoPi * kClickNote * t) + 0.3 * noise.Next()) *
+                           std::exp(-t / 0.006));
+    }
+    Finish(samples, kClickPeak);
+    return samples;
+}
+
+void SoundSynth::Finish(Samples& samples, float peak) const {
+    float loudest = 0;
+    for (float sample : samples) loudest = std::max(loudest, std::abs(sample));
+    if (loudest <= 0) return;
+    const float scale = peak / loudest;
+    const int n = int(samples.size());
+    const int rampIn = std::min(n, Frames(kRampInSeconds));
+    const int rampOut = std::min(n, Frames(kRampOutSeconds));
+    for (int i = 0; i < n; ++i) {
+        float ramp = std::min({1.0f, float(i) / rampIn, float(n - 1 - i) / rampOut});
+        samples[i] *= scale * ramp;
+    }
+}
+
+}  // namespace app
