@@ -92,6 +92,9 @@ bool DesktopApp::Open() {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    // A renderer may make the window again (hidden, then shown): that is no going away.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
     FollowWindowSize(nullptr);
     canvas_ = std::make_unique<SdlCanvas>(renderer_, kFontPath);
     if (!options_.frameLogPath.empty()) {
@@ -161,11 +164,14 @@ void DesktopApp::OnLifeChange(AppLife::Change change) {
 bool DesktopApp::Frame() {
     Clock::time_point start = Clock::now();
     engine::Scene& scene = session_->scene();
+    if (options_.beforeEachPass) options_.beforeEachPass(pass_, scene);
+    ++pass_;
     PollEvents(&scene);
     if (!running_) return false;
     if (life_.paused()) {
-        // The game gets no frames while away; the window only redraws what it shows.
-        SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+        // The game gets no frames while away; the window only redraws what it shows (a run of
+        // a set length never idles).
+        if (!fixedStep()) SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
         Paint(&scene);
         Present();
         lastCounter_ = SDL_GetPerformanceCounter();

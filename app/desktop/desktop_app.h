@@ -47,6 +47,9 @@ struct DesktopOptions {
     // Called after each screenshot a script saves, with the run that made it (tests look at the
     // scene there).
     std::function<void(const std::string& path, RunSession& run)> afterScriptScreenshot;
+    // Called at the start of each pass of the loop of play, paused or not (tests push window
+    // events there).
+    std::function<void(int pass, engine::Scene& scene)> beforeEachPass;
 };
 
 class DesktopApp {
@@ -109,6 +112,7 @@ private:
     Uint64 lastCounter_ = 0;
     bool running_ = true;
     int frame_ = 0;
+    int pass_ = 0;
     int exitCode_ = 0;
 };
 

@@ -272,5 +272,65 @@ TEST_F(DesktopWindowTest, ABadScriptExitsWithTwo) {
     EXPECT_EQ(Play("wait 0.1\ntapp btnStart\n", {}), DesktopApp::kBadScript);
 }
 
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+}
+
+int CountLines(const KeptLogLines& log, const std::string& text) {
+    auto lines = log.Lines();
+    return int(std::count_if(lines.begin(), lines.end(),
+                             [&](const engine::LogLine& line) { return line.text == text; }));
+}
+
+TEST_F(DesktopWindowTest, LeavingTheWindowPausesTheGameOnceAndItsTimeStandsTillItComesBack) {
+    auto log = std::make_shared<KeptLogLines>();
+    DesktopOptions options;
+    options.session.dataDir = Path("data");
+    options.session.logTap = log;
+    options.frames = 20;
+    options.uncapped = true;
+    std::vector<double> times;
+    options.beforeEachPass = [&](int pass, engine::Scene& scene) {
+        times.push_back(scene.clock().unscaledTime());
+        std::vector<SDL_Event> events;
+        if (pass == 5)
+            events = {WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST),
+                      WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_HIDDEN)};
+        if (pass == 8)
+            events = {WindowEvent(SDL_WINDOWEVENT_SHOWN), WindowEvent(SDL_WINDOWEVENT_RESTORED),
+                      WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)};
+        for (SDL_Event& event : events) SDL_PushEvent(&event);
+    };
+    EXPECT_EQ(DesktopApp(options).Run(), 0);
+    // 20 frames of play and three passes away, in which the game's clock stood still.
+    ASSERT_EQ(times.size(), 23u);
+    EXPECT_GT(times[5], times[4]);
+    EXPECT_EQ(times[6], times[5]);
+    EXPECT_EQ(times[8], times[5]);
+    EXPECT_GT(times[9], times[8]);
+    EXPECT_NEAR(times[22], 19.0 / 60.0, 1e-9);
+    // One pause and one resume reach the game, however many events said so.
+    EXPECT_EQ(CountLines(*log, "App paused"), 2);
+}
+
+TEST_F(DesktopWindowTest, ClosingTheWindowEndsTheRun) {
+    DesktopOptions options;
+    options.session.dataDir = Path("data");
+    options.frames = 1000;
+    options.uncapped = true;
+    int passes = 0;
+    options.beforeEachPass = [&](int pass, engine::Scene&) {
+        passes = pass + 1;
+        SDL_Event event = WindowEvent(SDL_WINDOWEVENT_CLOSE);
+        if (pass == 3) SDL_PushEvent(&event);
+    };
+    EXPECT_EQ(DesktopApp(options).Run(), 0);
+    EXPECT_EQ(passes, 4);
+    EXPECT_TRUE(std::filesystem::exists(Path("data/prefs.db")));
+}
+
 }  // namespace
 }  // namespace app
