@@ -104,6 +104,11 @@ bool DesktopApp::Open() {
             frameLog_.reset();
             return false;
         }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        std::cerr << "frame log: " << options_.frameLogPath << ", renderer " << info.name
+                  << ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", uncapped")
+                  << ", " << pixelWidth_ << "x" << pixelHeight_ << " pixels\n";
     }
     return true;
 }

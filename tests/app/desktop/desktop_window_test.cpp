@@ -3,6 +3,7 @@
 // pins and panels are.
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +29,32 @@
 
 namespace app {
 namespace {
+
+// The window's system libraries that are loaded and unloaded at run time (D-Bus, Mesa's GL and
+// its software driver) are kept loaded to the process's end: the leak checker can then name them
+// in its reports, and its suppressions (lsan_window.supp) match only them.
+class KeepWindowLibrariesLoaded : public testing::Environment {
+public:
+    void SetUp() override {
+        for (const char* name : {"libdbus-1.so.3", "libGL.so.1", "libGLX_mesa.so.0"}) Keep(name);
+        // Mesa's drivers lie in the dri folder beside its GL library.
+        Dl_info info{};
+        void* gl = dlopen("libGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+        void* symbol = gl ? dlsym(gl, "glXGetProcAddress") : nullptr;
+        if (symbol && dladdr(symbol, &info) && info.dli_fname) {
+            std::filesystem::path driver =
+                std::filesystem::path(info.dli_fname).parent_path() / "dri" / "swrast_dri.so";
+            Keep(driver.c_str());
+        }
+        if (gl) dlclose(gl);  // the RTLD_NOLOAD handle only
+    }
+
+private:
+    static void Keep(const char* name) { dlopen(name, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE); }
+};
+
+const auto* const kKeepLibraries =
+    testing::AddGlobalTestEnvironment(new KeepWindowLibrariesLoaded);
 
 struct Rgb {
     float r, g, b;
