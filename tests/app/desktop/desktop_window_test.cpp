@@ -343,6 +343,27 @@ TEST_F(DesktopWindowTest, LeavingTheWindowPausesTheGameOnceAndItsTimeStandsTillI
     EXPECT_EQ(CountLines(*log, "App paused"), 2);
 }
 
+TEST_F(DesktopWindowTest, TheGameScreenFollowsTheWindowsSize) {
+    DesktopOptions options;
+    options.session.dataDir = Path("data");
+    options.width = 400;
+    options.height = 700;
+    options.frames = 60;
+    options.uncapped = true;
+    std::vector<glm::ivec2> sizes;
+    options.beforeEachPass = [&](int pass, engine::Scene& scene) {
+        sizes.push_back({scene.input().screenWidth(), scene.input().screenHeight()});
+        if (pass == 2) SDL_SetWindowSize(SDL_GetWindowFromID(1), 600, 800);
+        if (pass == 3) SDL_SetWindowSize(SDL_GetWindowFromID(1), 300, 500);
+    };
+    EXPECT_EQ(DesktopApp(options).Run(), 0);
+    ASSERT_FALSE(sizes.empty());
+    // Built for the window it opened in (no high-DPI scaling under Xvfb).
+    EXPECT_EQ(sizes.front(), glm::ivec2(400, 700));
+    EXPECT_EQ(sizes.back(), glm::ivec2(300, 500));
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), glm::ivec2(600, 800)), sizes.end());
+}
+
 TEST_F(DesktopWindowTest, ClosingTheWindowEndsTheRun) {
     DesktopOptions options;
     options.session.dataDir = Path("data");
