@@ -12,8 +12,7 @@ constexpr int kMaxFps = 1000;
 constexpr int kMaxScreenSide = 16384;
 
 // "WxH", each side from 1 to kMaxScreenSide pixels; an error text, or empty when read.
-std::string ReadSize(const std::string& option, const std::string& text, int& width,
-                     int& height) {
+std::string ReadSize(const std::string& option, const std::string& text, int& width, int& height) {
     int w = 0, h = 0, used = 0;
     if (std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &used) != 2 || used != int(text.size()) ||
         w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide)
@@ -77,8 +76,7 @@ LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
     cli.add_option_function<std::string>(
         "--size",
         [&options](const std::string& text) {
-            std::string error =
-                ReadSize("--size", text, options.windowWidth, options.windowHeight);
+            std::string error = ReadSize("--size", text, options.windowWidth, options.windowHeight);
             if (!error.empty()) throw CLI::ValidationError(error);
             options.sizeGiven = true;
         },
@@ -116,8 +114,9 @@ LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
                   " comes after the last of --frames " + std::to_string(*options.frames));
     else if (!options.scriptPath.empty() &&
              (options.frames || !options.screenshotPath.empty() || options.autoplay))
-        plan.Fail("--script plays to its own end: use its 'screenshot' and 'play on' commands, "
-                  "not --frames, --screenshot or --autoplay");
+        plan.Fail(
+            "--script plays to its own end: use its 'screenshot' and 'play on' commands, "
+            "not --frames, --screenshot or --autoplay");
     return plan;
 }
 
@@ -141,8 +140,9 @@ void LaunchPlan::Choose(bool windowBuilt, bool displayFound) {
     std::optional<std::string> windowOnly = WindowOnlyOption();
     if (options_.headless) {
         mode_ = Mode::Headless;
-        if (windowOnly) Fail(*windowOnly + " needs the window; it cannot be used with --headless" +
-                             ScriptHint());
+        if (windowOnly)
+            Fail(*windowOnly + " needs the window; it cannot be used with --headless" +
+                 ScriptHint());
         return;
     }
     if (windowBuilt && displayFound) {

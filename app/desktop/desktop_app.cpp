@@ -36,8 +36,8 @@ bool IsStandInDriver(const char* driver) {
 }
 
 bool IsEscape(const SDL_Event& event) {
-    return event.type == SDL_KEYDOWN && (event.key.keysym.sym == SDLK_ESCAPE ||
-                                         event.key.keysym.sym == SDLK_AC_BACK);
+    return event.type == SDL_KEYDOWN &&
+           (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK);
 }
 
 }  // namespace
@@ -107,8 +107,8 @@ bool DesktopApp::Open() {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(renderer_, &info);
         std::cerr << "frame log: " << options_.frameLogPath << ", renderer " << info.name
-                  << ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", uncapped")
-                  << ", " << pixelWidth_ << "x" << pixelHeight_ << " pixels\n";
+                  << ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", uncapped") << ", "
+                  << pixelWidth_ << "x" << pixelHeight_ << " pixels\n";
     }
     return true;
 }
@@ -204,8 +204,8 @@ bool DesktopApp::Frame() {
     }
     Clock::time_point presentStart = Clock::now();
     Present();
-    RecordFrame(start, Milliseconds(paintStart - updateStart), Milliseconds(presentStart - paintStart),
-                Milliseconds(Clock::now() - presentStart));
+    RecordFrame(start, Milliseconds(paintStart - updateStart),
+                Milliseconds(presentStart - paintStart), Milliseconds(Clock::now() - presentStart));
     if (options_.frames > 0 && frame_ >= options_.frames) running_ = false;
     return running_;
 }

@@ -68,11 +68,11 @@ TEST(LaunchPlan, ChoosesTheModeOrSaysWhyAnOptionCannotWork) {
         {{"--size", "0x600"}, kDesktop, Mode::Exit, "--size wants WIDTHxHEIGHT"},
         {{"--size", "800x600"}, kNoDisplay, Mode::Exit, "--size needs a window"},
         {{"--uncapped"}, kNoDisplay, Mode::Exit, "--uncapped needs a window"},
-        {{"--frame-log", "f.txt"},
+        {{"--frame-log", "f.txt"}, kDesktop, Mode::Window, ""},
+        {{"--headless", "--frame-log", "f.txt"},
          kDesktop,
-         Mode::Window,
-         ""},
-        {{"--headless", "--frame-log", "f.txt"}, kDesktop, Mode::Exit, "--frame-log needs the window"},
+         Mode::Exit,
+         "--frame-log needs the window"},
         {{"--no-such-option"}, kDesktop, Mode::Exit, "--no-such-option"},
     };
     for (const Case& row : cases) {

@@ -3,8 +3,8 @@
 // pins and panels are.
 
 #include <SDL.h>
-#include <dlfcn.h>
 #include <SDL_image.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,8 +53,7 @@ private:
     static void Keep(const char* name) { dlopen(name, RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE); }
 };
 
-const auto* const kKeepLibraries =
-    testing::AddGlobalTestEnvironment(new KeepWindowLibrariesLoaded);
+const auto* const kKeepLibraries = testing::AddGlobalTestEnvironment(new KeepWindowLibrariesLoaded);
 
 struct Rgb {
     float r, g, b;
@@ -102,8 +101,8 @@ float ShadedDistance(Rgb pixel, Rgb colour) {
 }
 
 float PlainDistance(Rgb pixel, Rgb colour) {
-    return std::max({std::abs(pixel.r - colour.r), std::abs(pixel.g - colour.g),
-                     std::abs(pixel.b - colour.b)});
+    return std::max(
+        {std::abs(pixel.r - colour.r), std::abs(pixel.g - colour.g), std::abs(pixel.b - colour.b)});
 }
 
 constexpr float kColourTolerance = 0.12f;
@@ -252,14 +251,18 @@ protected:
 };
 
 TEST_F(DesktopWindowTest, TheFirstLevelPlayedInTheWindowShowsItsBeadsAndItsCompletePanel) {
-    std::string script = "tap btnStart\n"
-                         "play on\n"
-                         "until state stageend within 120\n"
-                         "wait 1\n"
-                         "screenshot " + Path("board.png") + "\n"
-                         "until panel LevelCompletePanel within 300\n"
-                         "wait 2\n"
-                         "screenshot " + Path("complete.png") + "\n";
+    std::string script =
+        "tap btnStart\n"
+        "play on\n"
+        "until state stageend within 120\n"
+        "wait 1\n"
+        "screenshot " +
+        Path("board.png") +
+        "\n"
+        "until panel LevelCompletePanel within 300\n"
+        "wait 2\n"
+        "screenshot " +
+        Path("complete.png") + "\n";
     auto board = [](const Picture& picture, RunSession& run) {
         std::vector<Pin> pins = PinsOnScreen(run, picture.height());
         ASSERT_GE(pins.size(), 10u);
@@ -267,8 +270,8 @@ TEST_F(DesktopWindowTest, TheFirstLevelPlayedInTheWindowShowsItsBeadsAndItsCompl
         std::string misses;
         for (const std::string& miss : check.misses) misses += miss + " ";
         // Every bead is laid right by the scripted player: its pin shows its colour.
-        EXPECT_GE(check.matching, check.pins * 95 / 100) << "pins whose colour is not drawn: "
-                                                         << misses;
+        EXPECT_GE(check.matching, check.pins * 95 / 100)
+            << "pins whose colour is not drawn: " << misses;
     };
     auto complete = [](const Picture& picture, RunSession& run) {
         game::UiManager* ui = run.session()->game().uiManager();

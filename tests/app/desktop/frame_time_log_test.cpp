@@ -12,10 +12,10 @@ namespace {
 TEST(FrameTimeLog, PercentilesAreNearestRank) {
     std::vector<double> sorted;
     for (int i = 1; i <= 10; ++i) sorted.push_back(i);
-    const std::pair<double, double> cases[] = {
-        {0.0, 1}, {0.1, 1}, {0.11, 2}, {0.5, 5}, {0.9, 9}, {0.91, 10}, {0.99, 10}, {1.0, 10}};
-    for (auto [share, value] : cases) EXPECT_EQ(FrameTimeLog::Percentile(sorted, share), value)
-        << share;
+    const std::pair<double, double> cases[] = {{0.0, 1}, {0.1, 1},   {0.11, 2},  {0.5, 5},
+                                               {0.9, 9}, {0.91, 10}, {0.99, 10}, {1.0, 10}};
+    for (auto [share, value] : cases)
+        EXPECT_EQ(FrameTimeLog::Percentile(sorted, share), value) << share;
     EXPECT_EQ(FrameTimeLog::Percentile({}, 0.5), 0);
     EXPECT_EQ(FrameTimeLog::Percentile({7}, 0.99), 7);
 }
@@ -40,7 +40,8 @@ TEST(FrameTimeLog, NoFramesMakeAnEmptySummary) {
     EXPECT_EQ(summary.frames, 0);
     EXPECT_EQ(summary.meanFps, 0);
     EXPECT_EQ(summary.maxMs, 0);
-    EXPECT_EQ(summary.Line(), "frames 0, mean 0.0 fps, frame ms p50 0.00 p90 0.00 p99 0.00 max 0.00");
+    EXPECT_EQ(summary.Line(),
+              "frames 0, mean 0.0 fps, frame ms p50 0.00 p90 0.00 p99 0.00 max 0.00");
 }
 
 TEST(FrameTimeLog, WritesALinePerFrameAndTheSummaryLast) {
