@@ -53,6 +53,11 @@ int main(int argc, char** argv) {
     options.screenshotPath = plan.options().screenshotPath;
     options.screenshotFrames = plan.screenshotFrame();
     options.autoplay = plan.options().autoplay;
+    options.width = plan.options().windowWidth;
+    options.height = plan.options().windowHeight;
+    options.frameLogPath = plan.options().frameLogPath;
+    options.uncapped = plan.options().uncapped;
+    options.scriptPath = plan.options().scriptPath;
     return app::DesktopApp(options).Run();
 #else
     return 1;

@@ -11,16 +11,19 @@ constexpr int kDefaultScreenshotFrame = 90;
 constexpr int kMaxFps = 1000;
 constexpr int kMaxScreenSide = 16384;
 
-// "WxH", each side from 1 to kMaxScreenSide pixels.
-std::string ReadScreenSize(const std::string& text, RunOptions& options) {
-    int width = 0, height = 0, used = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%n", &width, &height, &used) != 2 ||
-        used != int(text.size()) || width < 1 || height < 1 || width > kMaxScreenSide ||
-        height > kMaxScreenSide)
-        return "--screen wants WIDTHxHEIGHT in pixels (such as 540x960), not '" + text + "'";
-    options.screenWidth = width;
-    options.screenHeight = height;
+// "WxH", each side from 1 to kMaxScreenSide pixels; an error text, or empty when read.
+std::string ReadSize(const std::string& option, const std::string& text, int& width, int& height) {
+    int w = 0, h = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &used) != 2 || used != int(text.size()) ||
+        w < 1 || h < 1 || w > kMaxScreenSide || h > kMaxScreenSide)
+        return option + " wants WIDTHxHEIGHT in pixels (such as 540x960), not '" + text + "'";
+    width = w;
+    height = h;
     return "";
+}
+
+std::string ReadScreenSize(const std::string& text, RunOptions& options) {
+    return ReadSize("--screen", text, options.screenWidth, options.screenHeight);
 }
 
 void AddRunCommand(CLI::App& cli, RunOptions& options, bool& asked) {
@@ -70,6 +73,24 @@ LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
     cli.add_flag("--autoplay", options.autoplay,
                  "Let the scripted player play in the window (window only; the headless run "
                  "always plays by itself)");
+    cli.add_option_function<std::string>(
+        "--size",
+        [&options](const std::string& text) {
+            std::string error = ReadSize("--size", text, options.windowWidth, options.windowHeight);
+            if (!error.empty()) throw CLI::ValidationError(error);
+            options.sizeGiven = true;
+        },
+        "The window's size WIDTHxHEIGHT in points (default 540x960; window only)");
+    cli.add_option("--frame-log", options.frameLogPath,
+                   "Write each frame's times to this file, and a summary at the end to it and "
+                   "standard error (window only)");
+    cli.add_flag("--uncapped", options.uncapped,
+                 "Draw frames as fast as the machine can, not at the display's rate (window "
+                 "only)");
+    cli.add_option("--script", options.scriptPath,
+                   "Play this script in the window, then quit (window only; `beads run "
+                   "--script` plays it headless; see docs/headless.md)")
+        ->check(CLI::ExistingFile);
     AddRunCommand(cli, plan.runOptions_, plan.runAsked_);
     // CLI11 reads the arguments from the back.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -91,6 +112,11 @@ LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
              *options.screenshotFrames > *options.frames)
         plan.Fail("--screenshot-frames " + std::to_string(*options.screenshotFrames) +
                   " comes after the last of --frames " + std::to_string(*options.frames));
+    else if (!options.scriptPath.empty() &&
+             (options.frames || !options.screenshotPath.empty() || options.autoplay))
+        plan.Fail(
+            "--script plays to its own end: use its 'screenshot' and 'play on' commands, "
+            "not --frames, --screenshot or --autoplay");
     return plan;
 }
 
@@ -98,6 +124,10 @@ std::optional<std::string> LaunchPlan::WindowOnlyOption() const {
     if (!options_.screenshotPath.empty()) return "--screenshot";
     if (options_.screenshotFrames) return "--screenshot-frames";
     if (options_.autoplay) return "--autoplay";
+    if (options_.sizeGiven) return "--size";
+    if (!options_.frameLogPath.empty()) return "--frame-log";
+    if (options_.uncapped) return "--uncapped";
+    if (!options_.scriptPath.empty()) return "--script";
     return std::nullopt;
 }
 
@@ -110,7 +140,9 @@ void LaunchPlan::Choose(bool windowBuilt, bool displayFound) {
     std::optional<std::string> windowOnly = WindowOnlyOption();
     if (options_.headless) {
         mode_ = Mode::Headless;
-        if (windowOnly) Fail(*windowOnly + " needs the window; it cannot be used with --headless");
+        if (windowOnly)
+            Fail(*windowOnly + " needs the window; it cannot be used with --headless" +
+                 ScriptHint());
         return;
     }
     if (windowBuilt && displayFound) {
@@ -119,11 +151,16 @@ void LaunchPlan::Choose(bool windowBuilt, bool displayFound) {
     }
     std::string why = windowBuilt ? "no display was found" : "this build has no window";
     if (windowOnly) {
-        Fail(*windowOnly + " needs a window, and " + why + " (set DISPLAY, or run under xvfb-run)");
+        Fail(*windowOnly + " needs a window, and " + why + " (set DISPLAY, or run under xvfb-run)" +
+             ScriptHint());
         return;
     }
     mode_ = Mode::Headless;
     message_ = "beads: " + why + "; running headless (--headless asks for this directly)";
+}
+
+std::string LaunchPlan::ScriptHint() const {
+    return options_.scriptPath.empty() ? "" : "; beads run --script FILE plays it headless";
 }
 
 void LaunchPlan::Fail(const std::string& message) {

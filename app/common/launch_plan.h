@@ -20,6 +20,13 @@ struct LaunchOptions {
     std::string screenshotPath;
     std::optional<int> screenshotFrames;
     bool autoplay = false;
+    // The window's size in points.
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool sizeGiven = false;
+    std::string frameLogPath;
+    bool uncapped = false;
+    std::string scriptPath;  // played in the window
 };
 
 class LaunchPlan {
@@ -52,6 +59,7 @@ public:
 private:
     void Fail(const std::string& message);
     std::optional<std::string> WindowOnlyOption() const;
+    std::string ScriptHint() const;
 
     Mode mode_ = Mode::Window;
     int exitCode_ = 0;

@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <cctype>
+#include <algorithm>
 #include <iostream>
+
+#include "app/headless/run_session.h"
+#include "app/headless/script_runner.h"
 
 namespace app {
 
@@ -13,51 +16,28 @@ namespace {
 
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 const engine::Color kBackground{0.965f, 0.933f, 0.886f, 1};
+constexpr double kFixedStep = 1.0 / 60.0;
+// A longer stall (the window dragged, the machine busy) counts as this much game time.
+constexpr double kLongestStep = 0.25;
+// While paused the window wakes this often (or at an event) to redraw itself.
+constexpr int kPausedWaitMs = 100;
+constexpr int kMinimumWidth = 180, kMinimumHeight = 320;
 
-// SDL counts pixels from the top; the game counts them from the bottom.
-glm::vec2 ToGame(int x, int y, int height) {
-    return {float(x), float(height - y)};
-}
+// Thrown from a scripted frame when the window is closed: the script ends there.
+struct WindowClosed {};
 
-void Feed(const SDL_Event& event, engine::Scene& scene, GameSession& session, AdPainter& ads,
-          bool& running) {
-    engine::Input& input = scene.input();
-    int width = input.screenWidth(), height = input.screenHeight();
-    switch (event.type) {
-        case SDL_QUIT:
-            running = false;
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button != SDL_BUTTON_LEFT) break;
-            if (ads.TakePress(scene, {float(event.button.x), float(event.button.y)}, width, height))
-                break;
-            input.PressPointer(ToGame(event.button.x, event.button.y, height));
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                input.ReleasePointer(ToGame(event.button.x, event.button.y, height));
-            break;
-        case SDL_MOUSEMOTION:
-            input.MovePointer(ToGame(event.motion.x, event.motion.y, height));
-            break;
-        case SDL_KEYDOWN: {
-            SDL_Keycode key = event.key.keysym.sym;
-            if (key == SDLK_ESCAPE) running = false;
-            if (key < 128 && std::isalnum(int(key))) input.PressKey(std::tolower(int(key)));
-            break;
-        }
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) session.Pause(true);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) session.Pause(false);
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                input.SetScreenSize(event.window.data1, event.window.data2);
-            break;
-    }
+double Milliseconds(std::chrono::steady_clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
 }
 
 // SDL falls back to these when nothing else works; they show nothing.
 bool IsStandInDriver(const char* driver) {
     return driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+}
+
+bool IsEscape(const SDL_Event& event) {
+    return event.type == SDL_KEYDOWN &&
+           (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK);
 }
 
 }  // namespace
@@ -82,84 +62,244 @@ int DesktopApp::Run() {
         Close();
         return 1;
     }
-    while (Frame()) {
+    if (!options_.scriptPath.empty()) {
+        PlayScript();
+    } else {
+        OpenSession();
+        RunInteractive();
     }
     Close();
     return exitCode_;
 }
 
 bool DesktopApp::Open() {
+    // Uncapped: the driver's own vsync default is turned off too.
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, options_.uncapped ? "0" : "1");
     sdlUp_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!sdlUp_ || TTF_Init() != 0) {
         std::cerr << "Cannot open a window: " << SDL_GetError() << "\n";
         return false;
     }
     window_ = SDL_CreateWindow("Beads", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height, SDL_WINDOW_SHOWN);
-    if (window_)
-        renderer_ =
-            SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_ && window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+                               options_.width, options_.height,
+                               SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 vsync = options_.uncapped ? 0 : SDL_RENDERER_PRESENTVSYNC;
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!renderer_ && window_)
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | vsync);
     if (!renderer_) {
         std::cerr << "Cannot open a window: " << SDL_GetError() << "\n";
         return false;
     }
-    session_ = std::make_unique<GameSession>(options_.session,
-                                             std::make_unique<engine::SystemTimeSource>());
-    session_->scene().input().SetScreenSize(options_.width, options_.height);
-    sound_ = SdlAudioOutput::AttachTo(session_->scene());
+    SDL_SetWindowMinimumSize(window_, kMinimumWidth, kMinimumHeight);
+    // A renderer may make the window again (hidden, then shown): that is no going away.
+    SDL_PumpEvents();
+    SDL_FlushEvent(SDL_WINDOWEVENT);
+    FollowWindowSize(nullptr);
     canvas_ = std::make_unique<SdlCanvas>(renderer_, kFontPath);
-    autoplayer_ = std::make_unique<ScriptedPlayer>(session_->game());
-    lastCounter_ = SDL_GetPerformanceCounter();
+    if (!options_.frameLogPath.empty()) {
+        frameLog_ = std::make_unique<FrameTimeLog>(options_.frameLogPath);
+        if (!frameLog_->good()) {
+            std::cerr << "Cannot write the frame log to " << options_.frameLogPath << "\n";
+            frameLog_.reset();
+            return false;
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer_, &info);
+        std::cerr << "frame log: " << options_.frameLogPath << ", renderer " << info.name
+                  << ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", uncapped") << ", "
+                  << pixelWidth_ << "x" << pixelHeight_ << " pixels\n";
+    }
     return true;
 }
 
-bool DesktopApp::Frame() {
-    engine::Scene& scene = session_->scene();
-    bool running = true;
+void DesktopApp::OpenSession() {
+    SessionOptions session = options_.session;
+    session.screenWidth = pixelWidth_;
+    session.screenHeight = pixelHeight_;
+    session_ = std::make_unique<GameSession>(session, std::make_unique<engine::SystemTimeSource>());
+    sound_ = SdlAudioOutput::AttachTo(session_->scene());
+    autoplayer_ = std::make_unique<ScriptedPlayer>(session_->game());
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void DesktopApp::RunInteractive() {
+    while (Frame()) {
+    }
+}
+
+void DesktopApp::FollowWindowSize(engine::Scene* scene) {
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    if (SDL_GetRendererOutputSize(renderer_, &pixelWidth_, &pixelHeight_) != 0) {
+        pixelWidth_ = windowWidth;
+        pixelHeight_ = windowHeight;
+    }
+    input_.SetSizes(windowWidth, windowHeight, pixelWidth_, pixelHeight_);
+    if (scene) scene->input().SetScreenSize(pixelWidth_, pixelHeight_);
+    if (scriptRun_) scriptRun_->SetScreenSize(pixelWidth_, pixelHeight_);
+}
+
+void DesktopApp::PollEvents(engine::Scene* scene) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) Feed(event, scene, *session_, ads_, running);
+    while (SDL_PollEvent(&event)) {
+        AppLife::Change change = life_.OnEvent(event);
+        if (change == AppLife::Change::Quit) running_ = false;
+        // A script plays the app's life itself (app pause, app resume): focus is not its.
+        if (!scriptRun_) OnLifeChange(change);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            FollowWindowSize(scene);
+        if (scriptRun_) {
+            // The script holds the pointer; Escape still leaves.
+            if (IsEscape(event)) running_ = false;
+        } else if (scene && input_.Feed(event, *scene, ads_)) {
+            running_ = false;
+        }
+    }
+}
+
+void DesktopApp::OnLifeChange(AppLife::Change change) {
+    if (!session_) return;
+    if (change == AppLife::Change::Pause) session_->Pause(true);
+    if (change == AppLife::Change::Resume) {
+        session_->Pause(false);
+        lastCounter_ = SDL_GetPerformanceCounter();  // the time away is no frame's time
+    }
+}
+
+bool DesktopApp::Frame() {
+    Clock::time_point start = Clock::now();
+    engine::Scene& scene = session_->scene();
+    if (options_.beforeEachPass) options_.beforeEachPass(pass_, scene);
+    ++pass_;
+    PollEvents(&scene);
+    if (!running_) return false;
+    if (life_.paused()) {
+        // The game gets no frames while away; the window only redraws what it shows (a run of
+        // a set length never idles).
+        if (!fixedStep()) SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+        Paint(&scene);
+        Present();
+        lastCounter_ = SDL_GetPerformanceCounter();
+        return true;
+    }
     Uint64 now = SDL_GetPerformanceCounter();
     // Runs of a set length step a fixed 60 Hz, so a screenshot is the same every time.
-    double dt = fixedStep() ? 1.0 / 60.0
-                            : double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+    double dt = fixedStep() ? kFixedStep
+                            : std::min(kLongestStep, double(now - lastCounter_) /
+                                                         double(SDL_GetPerformanceFrequency()));
     lastCounter_ = now;
+
+    Clock::time_point updateStart = Clock::now();
     if (options_.autoplay) autoplayer_->BeforeFrame();
     scene.Frame(dt);
-    sound_->Update();
+    if (sound_) sound_->Update();
     ++frame_;
-
-    int width = scene.input().screenWidth(), height = scene.input().screenHeight();
-    canvas_->Clear(kBackground);
-    world_.Paint(scene, *canvas_, height);
-    ui_.Paint(scene, *canvas_, height);
-    ads_.Paint(scene, *canvas_, width, height);
+    Clock::time_point paintStart = Clock::now();
+    Paint(&scene);
     if (!options_.screenshotPath.empty() && frame_ >= options_.screenshotFrames) {
-        if (!SaveScreenshot()) {
+        if (!SaveScreenshot(options_.screenshotPath)) {
             std::cerr << "Cannot save the screenshot: " << SDL_GetError() << "\n";
             exitCode_ = 1;
         }
-        running = false;
+        running_ = false;
     }
-    SDL_RenderPresent(renderer_);
-    if (options_.frames > 0 && frame_ >= options_.frames) running = false;
-    return running;
+    Clock::time_point presentStart = Clock::now();
+    Present();
+    RecordFrame(start, Milliseconds(paintStart - updateStart),
+                Milliseconds(presentStart - paintStart), Milliseconds(Clock::now() - presentStart));
+    if (options_.frames > 0 && frame_ >= options_.frames) running_ = false;
+    return running_;
 }
 
-bool DesktopApp::SaveScreenshot() {
-    int width = session_->scene().input().screenWidth();
-    int height = session_->scene().input().screenHeight();
+void DesktopApp::PlayScript() {
+    try {
+        app::RunScript script = app::RunScript::Load(options_.scriptPath);
+        RunOptions runOptions;
+        runOptions.dataDir = options_.session.dataDir;
+        runOptions.scriptPath = options_.scriptPath;
+        runOptions.fps = int(1 / kFixedStep + 0.5);
+        runOptions.screenWidth = pixelWidth_;
+        runOptions.screenHeight = pixelHeight_;
+        RunSession run(runOptions);
+        scriptRun_ = &run;
+        lastFrameEnd_ = Clock::now();
+        run.SetAfterStep([this, &run] { ScriptFrame(run); });
+        ScriptRunner(run, script, [this, &run](const std::string& path) {
+            return SaveScriptScreenshot(path, run);
+        }).Run();
+        run.SetAfterStep({});
+        run.Quit();
+    } catch (const WindowClosed&) {
+        // Closed before the script's end: the run saved as it quit.
+    } catch (const ScriptError& error) {
+        std::cerr << error.what() << "\n";
+        exitCode_ = kBadScript;
+    } catch (const std::exception& error) {
+        std::cerr << "beads: " << error.what() << "\n";
+        exitCode_ = 1;
+    }
+    scriptRun_ = nullptr;
+}
+
+void DesktopApp::ScriptFrame(RunSession& run) {
+    Clock::time_point start = lastFrameEnd_;
+    double updateMs = Milliseconds(Clock::now() - start);
+    engine::Scene* scene = run.session() ? &run.session()->scene() : nullptr;
+    PollEvents(scene);
+    if (!running_) throw WindowClosed{};
+    Clock::time_point paintStart = Clock::now();
+    Paint(scene);
+    Clock::time_point presentStart = Clock::now();
+    Present();
+    ++frame_;
+    RecordFrame(start, updateMs, Milliseconds(presentStart - paintStart),
+                Milliseconds(Clock::now() - presentStart));
+    lastFrameEnd_ = Clock::now();
+}
+
+void DesktopApp::Paint(engine::Scene* scene) {
+    canvas_->Clear(kBackground);
+    if (!scene) return;  // between a script's quit and relaunch
+    world_.Paint(*scene, *canvas_, pixelHeight_);
+    ui_.Paint(*scene, *canvas_, pixelHeight_);
+    ads_.Paint(*scene, *canvas_, pixelWidth_, pixelHeight_);
+}
+
+void DesktopApp::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+void DesktopApp::RecordFrame(Clock::time_point start, double updateMs, double paintMs,
+                             double presentMs) {
+    if (frameLog_)
+        frameLog_->Record({Milliseconds(Clock::now() - start), updateMs, paintMs, presentMs});
+}
+
+bool DesktopApp::SaveScreenshot(const std::string& path) {
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, pixelWidth_, pixelHeight_, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return false;
     bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels,
                                    surface->pitch) == 0 &&
-              IMG_SavePNG(surface, options_.screenshotPath.c_str()) == 0;
+              IMG_SavePNG(surface, path.c_str()) == 0;
     SDL_FreeSurface(surface);
     return ok;
 }
 
+std::string DesktopApp::SaveScriptScreenshot(const std::string& path, RunSession& run) {
+    // What was presented is gone from the back buffer: draw the moment again, then read it.
+    Paint(run.session() ? &run.session()->scene() : nullptr);
+    if (!SaveScreenshot(path)) return SDL_GetError();
+    if (options_.afterScriptScreenshot) options_.afterScriptScreenshot(path, run);
+    return "";
+}
+
 void DesktopApp::Close() {
+    if (frameLog_) {
+        std::cerr << "frame times: " << frameLog_->Finish() << "\n";
+        frameLog_.reset();
+    }
     if (session_) session_->Quit();
     autoplayer_.reset();
     canvas_.reset();

@@ -210,6 +210,10 @@ ScriptCommand LineParser::Parse() {
         command.kind = Kind::Play;
         command.word = OneOf(1, {"off", "on"}, "switch");
         ExpectCount(2);
+    } else if (name == "screenshot") {
+        command.kind = Kind::Screenshot;
+        command.word = Word(1, "a PNG file's path");
+        ExpectCount(2);
     } else if (name == "until") {
         command.kind = Kind::Until;
         ParseUntil(command);

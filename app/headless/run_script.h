@@ -43,13 +43,15 @@ struct ScriptCommand {
         Clock,
         Ad,
         Play,
-        Until
+        Until,
+        Screenshot
     };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;          // At, Wait, Hold, Drag (duration), Until (time-out)
     int number = 0;              // Level
-    std::string word;            // App, Clock, Ad, Play, Until: the sub-command; Key: the key
+    std::string word;            // App, Clock, Ad, Play, Until: the sub-command; Key: the key;
+                                 // Screenshot: the file's path
     std::string argument;        // Ad fill: on/off; Until: the value looked for
     long long epochSeconds = 0;  // Clock: the moment given, read as UTC
     PointerTarget target;        // Tap (Object), Press, Move, Hold, Drag (from)

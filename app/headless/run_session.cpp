@@ -79,6 +79,13 @@ void RunSession::Step() {
         session_->scene().Frame(frameSeconds_);
     }
     elapsed_ += frameSeconds_;
+    if (afterStep_) afterStep_();
+}
+
+void RunSession::SetScreenSize(int width, int height) {
+    options_.screenWidth = width;
+    options_.screenHeight = height;
+    if (session_) session_->scene().input().SetScreenSize(width, height);
 }
 
 void RunSession::Pause(bool paused) {

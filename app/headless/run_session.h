@@ -4,6 +4,7 @@
 // scripted player at the pointer when asked. Game time counts across launches.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -75,6 +76,12 @@ public:
     void SetUtcOffset(std::chrono::seconds offset);
     std::chrono::seconds utcOffset() const { return utcOffset_; }
 
+    // Called at the end of every step (the window paints and presents there; it may throw to
+    // end the run when it is closed).
+    void SetAfterStep(std::function<void()> hook) { afterStep_ = std::move(hook); }
+    // The screen the scene lays out for, now and in later launches.
+    void SetScreenSize(int width, int height);
+
     void SetPlaying(bool on);
     void SetAdAuto(bool on) { adAuto_ = on; }
     // The share of ad loads filled from now on, over relaunches too.
@@ -103,6 +110,7 @@ private:
     bool adAuto_ = true;
     bool finishAd_ = false;
     std::optional<double> adFill_;
+    std::function<void()> afterStep_;
 };
 
 }  // namespace app

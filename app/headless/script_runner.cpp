@@ -70,6 +70,9 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         case Kind::Clock:
             Clock(command);
             return;
+        case Kind::Screenshot:
+            Screenshot(command);
+            return;
         default:
             break;
     }
@@ -214,6 +217,14 @@ void ScriptRunner::Ad(const ScriptCommand& command) {
     if (!standIn) Fail(command, "no ad stand-in is running (ads are off)");
     if (command.word == "close") standIn->CloseAd();
     if (command.word == "refuse") standIn->RefuseReward();
+}
+
+void ScriptRunner::Screenshot(const ScriptCommand& command) {
+    if (!screenshot_)
+        Fail(command, "screenshot needs the window (beads --script FILE); beads run has none");
+    if (std::string error = screenshot_(command.word); !error.empty())
+        throw std::runtime_error(script_.file + ":" + std::to_string(command.line) +
+                                 ": cannot save the screenshot " + command.word + ": " + error);
 }
 
 bool ScriptRunner::Holds(const ScriptCommand& command) const {

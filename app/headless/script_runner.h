@@ -3,6 +3,7 @@
 // that names something the game does not have is a ScriptError (the script is wrong); a wait
 // that times out is a ScriptTimeout (the game did not do what the script expected).
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <stdexcept>
 #include <string>
@@ -18,9 +19,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Saves what the window shows as a PNG at the given path; returns an error text, empty when saved.
+using ScreenshotSaver = std::function<std::string(const std::string& path)>;
+
 class ScriptRunner {
 public:
-    ScriptRunner(RunSession& run, const RunScript& script) : run_(run), script_(script) {}
+    // Without a saver (headless) the screenshot command fails: there is nothing to capture.
+    ScriptRunner(RunSession& run, const RunScript& script, ScreenshotSaver screenshot = {})
+        : run_(run), script_(script), screenshot_(std::move(screenshot)) {}
     void Run();
 
 private:
@@ -34,6 +40,7 @@ private:
     void App(const ScriptCommand& command);
     void Clock(const ScriptCommand& command);
     void Ad(const ScriptCommand& command);
+    void Screenshot(const ScriptCommand& command);
     glm::vec2 PointOf(const ScriptCommand& command, const PointerTarget& target) const;
     // Throws ScriptError when the app is not running.
     void NeedRunning(const ScriptCommand& command) const;
@@ -41,6 +48,7 @@ private:
 
     RunSession& run_;
     const RunScript& script_;
+    ScreenshotSaver screenshot_;
 };
 
 }  // namespace app

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
+
+#include "support/test_support.h"
 
 namespace app {
 namespace {
@@ -60,6 +63,16 @@ TEST(LaunchPlan, ChoosesTheModeOrSaysWhyAnOptionCannotWork) {
          Mode::Exit,
          "comes after the last of --frames 5"},
         {{"--frames", "0"}, kDesktop, Mode::Exit, "--frames"},
+        {{"--size", "800x600", "--frame-log", "f.txt", "--uncapped"}, kDesktop, Mode::Window, ""},
+        {{"--size", "800"}, kDesktop, Mode::Exit, "--size wants WIDTHxHEIGHT"},
+        {{"--size", "0x600"}, kDesktop, Mode::Exit, "--size wants WIDTHxHEIGHT"},
+        {{"--size", "800x600"}, kNoDisplay, Mode::Exit, "--size needs a window"},
+        {{"--uncapped"}, kNoDisplay, Mode::Exit, "--uncapped needs a window"},
+        {{"--frame-log", "f.txt"}, kDesktop, Mode::Window, ""},
+        {{"--headless", "--frame-log", "f.txt"},
+         kDesktop,
+         Mode::Exit,
+         "--frame-log needs the window"},
         {{"--no-such-option"}, kDesktop, Mode::Exit, "--no-such-option"},
     };
     for (const Case& row : cases) {
@@ -74,6 +87,37 @@ TEST(LaunchPlan, ChoosesTheModeOrSaysWhyAnOptionCannotWork) {
             EXPECT_NE(plan.message().find(row.message), std::string::npos) << plan.message();
         EXPECT_EQ(plan.exitCode() != 0, row.mode == Mode::Exit);
     }
+}
+
+// A script given to the window must exist; the window plays it to its end.
+TEST(LaunchPlan, AScriptIsPlayedInTheWindowOrNamesTheHeadlessRunner) {
+    testing_support::TempDir folder;
+    std::string script = (folder / "s.txt").string();
+    std::ofstream(script) << "wait 1\n";
+    LaunchPlan window = Plan({"--script", script}, kDesktop);
+    EXPECT_EQ(window.mode(), Mode::Window);
+    EXPECT_EQ(window.options().scriptPath, script);
+    LaunchPlan headless = Plan({"--script", script}, kNoDisplay);
+    EXPECT_EQ(headless.mode(), Mode::Exit);
+    EXPECT_NE(headless.message().find("beads run --script FILE plays it headless"),
+              std::string::npos)
+        << headless.message();
+    EXPECT_EQ(Plan({"--script", script, "--frames", "5"}, kDesktop).mode(), Mode::Exit);
+    EXPECT_EQ(Plan({"--script", (folder / "none.txt").string()}, kDesktop).mode(), Mode::Exit);
+    // The subcommand's own --script is still the headless runner's.
+    LaunchPlan run = Plan({"run", "--script", script}, kDesktop);
+    EXPECT_EQ(run.mode(), Mode::Run);
+    EXPECT_EQ(run.runOptions().scriptPath, script);
+    EXPECT_EQ(run.options().scriptPath, "");
+}
+
+TEST(LaunchPlan, TheWindowSizeIsRead) {
+    LaunchPlan plan = Plan({"--size", "720x1280"}, kDesktop);
+    EXPECT_EQ(plan.options().windowWidth, 720);
+    EXPECT_EQ(plan.options().windowHeight, 1280);
+    LaunchPlan fallback = Plan({}, kDesktop);
+    EXPECT_EQ(fallback.options().windowWidth, 540);
+    EXPECT_EQ(fallback.options().windowHeight, 960);
 }
 
 TEST(LaunchPlan, HelpGoesToStandardOutputAndExitsCleanly) {

@@ -267,6 +267,7 @@ TEST_F(RunCommandTest, BadScriptsExitWithTwoNamingTheLineAndTheProblem) {
         {"app quit\ntap btnStart\n", "script.txt:2: the app has quit"},
         {"clock wall 2026-02-30T10:00:00Z\n", "script.txt:1: bad date-time"},
         {"key Escape\n", "script.txt:1: bad key 'Escape'"},
+        {"wait 1\nscreenshot shot.png\n", "script.txt:2: screenshot needs the window"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.script);

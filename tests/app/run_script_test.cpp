@@ -16,9 +16,9 @@ TEST(RunScript, ReadsEachFormWithItsLineNumber) {
     RunScript script = RunScript::Parse(
         "# a comment\n\nat 1.5\ntap btnNextLevel  # trailing comment\nhold button 2 0.25\n"
         "drag pin 3 10 20 1\nuntil panel LevelCompletePanel within 9\nclock wall "
-        "2026-03-01T08:00:00Z\nkey S\n",
+        "2026-03-01T08:00:00Z\nkey S\nscreenshot shots/board.png\n",
         "s.txt");
-    ASSERT_EQ(script.commands.size(), 7u);
+    ASSERT_EQ(script.commands.size(), 8u);
     EXPECT_EQ(script.commands[0].kind, Kind::At);
     EXPECT_EQ(script.commands[0].line, 3);
     EXPECT_DOUBLE_EQ(script.commands[0].seconds, 1.5);
@@ -33,6 +33,8 @@ TEST(RunScript, ReadsEachFormWithItsLineNumber) {
     EXPECT_DOUBLE_EQ(script.commands[4].seconds, 9);
     EXPECT_EQ(script.commands[5].epochSeconds, 1772352000);
     EXPECT_EQ(script.commands[6].word, "S");
+    EXPECT_EQ(script.commands[7].kind, Kind::Screenshot);
+    EXPECT_EQ(script.commands[7].word, "shots/board.png");
 }
 
 TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
@@ -50,6 +52,8 @@ TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
         {"until level 2 after 3\n", "s.txt:1: unknown word 'after'"},
         {"clock local 2026-01-01 10:00\n", "s.txt:1: bad date-time '2026-01-01'"},
         {"TAP btnStart\n", "s.txt:1: unknown command 'TAP'"},
+        {"screenshot\n", "s.txt:1: 'screenshot' needs a PNG file's path"},
+        {"screenshot a b\n", "s.txt:1: unexpected 'b' after 'screenshot'"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
