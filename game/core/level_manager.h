@@ -9,6 +9,7 @@
 
 #include "engine/present/animator.h"
 #include "engine/reactive/observable_value.h"
+#include "engine/reactive/subscription_bag.h"
 #include "engine/scene/object_ref.h"
 #include "game/shared/singleton.h"
 #include "game/shared/stored_keys.h"
@@ -16,6 +17,7 @@
 namespace game {
 
 class AdSettings;
+class BoardFraming;
 class GameManager;
 class Level;
 class UiManager;
@@ -33,10 +35,14 @@ public:
     engine::ComponentRef<UiManager> _uiManager;
     engine::ComponentRef<GameManager> _gameManager;
     engine::ComponentRef<AdSettings> _adSettings;
+    // Frames each board shown; wired by the scene builder.
+    engine::ComponentRef<BoardFraming> _boardFraming;
 
     // The own creation step only: the base registration is left to the lookup.
     void OnCreate() override { SetDefaultVariables(); }
     void SetDefaultVariables();
+    // The start screen shows the level to be played (see ShowStartBoard).
+    void OnStart() override;
 
     bool hasLevels() const { return !levels.empty(); }
     // The catalogue position of the progression index; 0 for an empty catalogue.
@@ -55,6 +61,9 @@ public:
     void StartNextStage();
     // Returns the beads and effects hanging under the pools' roots.
     void ClearLevel();
+    // At the menu with no board shown, the current level's board is shown as a preview (no
+    // buttons, no dispenser) under the start panel; starting a level takes it down.
+    void ShowStartBoard();
     // Nothing to do: the board build arranges the colour buttons for the level's colours.
     void ArrangeColorButtons(int /*colorsCount*/) {}
 
@@ -63,6 +72,10 @@ private:
     void AdvanceIndex();
     void BeginIronStage();
     static void SetShown(const engine::ObjectRef& object, bool shown);
+    void FrameShownBoard();
+    bool AnyLevelShown() const;
+
+    engine::SubscriptionBag subscriptions_;
 };
 
 }  // namespace game

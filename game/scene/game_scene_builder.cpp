@@ -9,6 +9,7 @@
 #include "game/ads/ad_settings.h"
 #include "game/analytics/ga_ab_manager.h"
 #include "game/analytics/log_manager.h"
+#include "game/core/board_framing.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
@@ -150,6 +151,8 @@ void GameSceneBuilder::WireCollaborators() {
     game._adSettings = built.adSettings();
     levels._gameManager = &game;
     levels._adSettings = built.adSettings();
+    levels._boardFraming = built.boardFraming();
+    if (BoardFraming* framing = built.boardFraming()) framing->_levelManager = &levels;
     saves._gameManager = &game;
     saves._levelManager = &levels;
     for (Level* level : built.levels()) {
