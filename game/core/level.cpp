@@ -81,7 +81,6 @@ glm::quat Level::BeadRotation() {
 }
 
 void Level::StartLevel() {
-    EndPreview();
     currentStage = 1;
     ClearLevel();
     const GameManager* game = _gameManager.Get();
@@ -90,32 +89,6 @@ void Level::StartLevel() {
     if (engine::PathFollower* dispenser = player ? player->follower() : nullptr)
         dispenser->SetPath(levelSpline);
     ShowDispenser(true);
-}
-
-void Level::ShowPreview() {
-    EndPreview();
-    ShowDispenser(false);
-    const int pins = levelImage.width * levelImage.height;
-    scene().GetSystem<engine::ObjectPool>().Reserve(kBackPinPool, static_cast<std::size_t>(pins));
-    for (int k = 0; k < pins; ++k) {
-        PixelCell cell = LevelPathBuilder::CellOfPin(k, levelImage.width, levelImage.height);
-        // Off, so that no dispenser left standing here meets a pin before the level starts.
-        if (engine::GameObject* pin = PlacePin(cell, ToColor(levelImage.Pixel(cell.column, cell.row))))
-            SetTriggerEnabled(*pin, false);
-    }
-    previewing_ = true;
-}
-
-void Level::EndPreview() {
-    if (!previewing_) return;
-    previewing_ = false;
-    engine::GameObject* parent = pinParent.Get();
-    if (!parent) return;
-    engine::ObjectPool& pool = scene().GetSystem<engine::ObjectPool>();
-    // Back under the pool's root: the board built next starts from an empty pin parent.
-    std::vector<engine::GameObject*> pins = parent->children();
-    for (engine::GameObject* pin : pins)
-        if (pin->activeSelf()) pool.Return(*pin);
 }
 
 void Level::ShowDispenser(bool shown) {
@@ -230,7 +203,6 @@ void Level::ClearLevel() {
 }
 
 void Level::EndLevel() {
-    EndPreview();
     ShowDispenser(false);
     ClearLevel();
     gameObject().SetActive(false);

@@ -53,12 +53,9 @@ public:
     void SetDefaultVariables();
 
     void StartLevel();
-    // The start screen's look of this board: its pins, coloured, with no bead, no dispenser and
-    // no guide, their triggers off. Nothing is read from the save and nothing is logged. The
-    // level's start or end takes it down again.
-    void ShowPreview();
-    void EndPreview();
-    bool previewing() const { return previewing_; }
+    // The dispenser's drawn parts and the guide cone: shown from the level's start until its end,
+    // so that no dispenser stands without a board.
+    void ShowDispenser(bool shown);
     void GenerateLevel(bool useSaveFile);
     void ClearLevel();
     void EndLevel();
@@ -83,10 +80,6 @@ private:
     void RestoreBead(int pinIndex, BuiltPin pin, const LevelSaveFile& save);
     void PlaceDispenser(double percent);
     void ShowColourButtons(const std::vector<engine::Color>& colours);
-    // The dispenser's drawn parts and the guide cone, shown only while the board is played.
-    void ShowDispenser(bool shown);
-
-    bool previewing_ = false;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/game_manager.h"
 #include "game/ads/interstitial_step.h"
 #include "game/core/level.h"
+#include "game/core/start_board.h"
 #include "game/shared/saturating_count.h"
 
 namespace game {
@@ -46,12 +47,14 @@ bool LevelManager::AnyLevelShown() const {
 void LevelManager::ShowStartBoard() {
     Level* level = currentLevel();
     // A board built for the next level already stands ready.
-    if (!level || AnyLevelShown()) return;
+    StartBoard* board = _startBoard.Get();
+    if (!level || !board || AnyLevelShown()) return;
     SetShown(colorButtonsRoot, false);
     if (paperAnimator) paperAnimator->gameObject().SetActive(false);
-    level->gameObject().SetActive(true);
-    level->ShowPreview();
-    FrameShownBoard();
+    level->ShowDispenser(false);
+    board->Show(*level);
+    if (BoardFraming* framing = _boardFraming.Get())
+        framing->Frame(level->levelImage.width, level->levelImage.height);
 }
 
 void LevelManager::FrameShownBoard() {
@@ -64,10 +67,7 @@ void LevelManager::StartLevel() {
         engine::Log::Error("The level catalogue is empty: no level can be started");
         return;
     }
-    // A preview of another level (the level list picked a different one) goes first.
-    for (const engine::ComponentRef<Level>& entry : levels)
-        if (Level* shown = entry.Get(); shown && shown != level && shown->previewing())
-            shown->EndLevel();
+    if (StartBoard* board = _startBoard.Get()) board->Hide();
     SetShown(colorButtonsRoot, true);
     engine::Log::Info("Start Level");
     if (paperAnimator) paperAnimator->gameObject().SetActive(false);

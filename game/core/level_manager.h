@@ -18,6 +18,7 @@ namespace game {
 
 class AdSettings;
 class BoardFraming;
+class StartBoard;
 class GameManager;
 class Level;
 class UiManager;
@@ -37,6 +38,8 @@ public:
     engine::ComponentRef<AdSettings> _adSettings;
     // Frames each board shown; wired by the scene builder.
     engine::ComponentRef<BoardFraming> _boardFraming;
+    // The board shown under the start panel; wired by the scene builder.
+    engine::ComponentRef<StartBoard> _startBoard;
 
     // The own creation step only: the base registration is left to the lookup.
     void OnCreate() override { SetDefaultVariables(); }
@@ -61,8 +64,9 @@ public:
     void StartNextStage();
     // Returns the beads and effects hanging under the pools' roots.
     void ClearLevel();
-    // At the menu with no board shown, the current level's board is shown as a preview (no
-    // buttons, no dispenser) under the start panel; starting a level takes it down.
+    // At the menu with no level shown, the current level's board is shown under the start panel
+    // as a picture of its pins (no buttons, no dispenser); the next level start takes it down.
+    // The level itself stays hidden and unbuilt until then.
     void ShowStartBoard();
     // Nothing to do: the board build arranges the colour buttons for the level's colours.
     void ArrangeColorButtons(int /*colorsCount*/) {}

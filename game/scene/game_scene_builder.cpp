@@ -17,6 +17,7 @@
 #include "game/core/level_state_manager.h"
 #include "game/core/pipe_manager.h"
 #include "game/core/player_script.h"
+#include "game/core/start_board.h"
 #include "game/economy/economy.h"
 #include "game/economy/reward_manager.h"
 #include "game/scene/board_builder.h"
@@ -134,6 +135,7 @@ void GameSceneBuilder::BuildLevels(engine::GameObject* colourButtonsRoot,
     };
 
     engine::GameObject& root = scene_.CreateObject("Levels");
+    levels._startBoard = &BuildStartBoard(root);
     for (const CatalogueLevel& level : LoadCatalogue())
         if (Playable(level, static_cast<int>(built.colourButtons_.size()))) BuildLevel(level, root);
     for (const auto& level : built.levels_) levels.levels.push_back(level);
@@ -215,16 +217,26 @@ void GameSceneBuilder::BuildLevel(const CatalogueLevel& level, engine::GameObjec
 
 void GameSceneBuilder::BuildPegboard(const LevelImage& picture, engine::GameObject& level) {
     // The plate the pins stand in: the board's pin area with a rim of half a pin spacing.
-    const BoardGeometry board(picture.width, picture.height);
-    engine::GameObject& plate = scene_.CreateObject("Pegboard", &level);
-    plate.transform().SetLocalPosition(board.PinAreaCentre(-0.01f));
-    glm::vec3 extent = board.PlateExtent();
-    extent.y = 0.02f;
-    plate.AddComponent<engine::MeshFilter>(
-        std::make_shared<const engine::Mesh>(engine::Mesh::Box(extent)));
+    MakePlate(level, BoardGeometry(picture.width, picture.height));
+}
+
+engine::GameObject& GameSceneBuilder::MakePlate(engine::GameObject& parent,
+                                                const BoardGeometry& board) {
+    engine::GameObject& plate = scene_.CreateObject("Pegboard", &parent);
+    StartBoard::FitPlate(plate, board);
     auto& renderer = plate.AddComponent<engine::MeshRenderer>();
     renderer.material().SetColor({0.9f, 0.92f, 0.95f, 1});
     renderer.SetSortingOrder(-1);
+    return plate;
+}
+
+StartBoard& GameSceneBuilder::BuildStartBoard(engine::GameObject& levelsRoot) {
+    engine::GameObject& object = scene_.CreateObject("StartBoard", &levelsRoot);
+    auto& board = object.AddComponent<StartBoard>();
+    board.plate = &MakePlate(object, BoardGeometry(1, 1));
+    board.pinParent = &scene_.CreateObject("Pins", &object);
+    object.SetActive(false);
+    return board;
 }
 
 }  // namespace game
