@@ -42,6 +42,8 @@ void BoardFraming::Frame(int width, int height) {
     PlaceButtons(*view);
     SizeIron(*view, board);
     SizePaper(*view, board);
+    if (engine::GameObject* burst = levelCompleteBurst.Get())
+        burst->transform().SetPosition(board.PinAreaCentre(kBurstHeight));
     framed_ = Current(width, height);
 }
 

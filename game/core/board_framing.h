@@ -38,6 +38,7 @@ public:
     static constexpr float kPaperOverlap = BoardGeometry::kPinSpacing;
     static constexpr double kPaperSlideSeconds = 0.8;
     static constexpr double kIronSweepSeconds = 1.0;
+    static constexpr float kBurstHeight = 1.0f;
 
     engine::ComponentRef<engine::Camera> camera;
     engine::ObjectRef buttonsRoot;
@@ -50,6 +51,8 @@ public:
     engine::ObjectRef paper;
     float paperSide = 4.4f;
     engine::ComponentRef<engine::Animator> paperAnimator;
+    // The level-complete burst, played over the middle of the board.
+    engine::ObjectRef levelCompleteBurst;
     engine::ComponentRef<LevelManager> _levelManager;
 
     // Frames a board of width x height pins at the current screen size.

@@ -217,6 +217,8 @@ void Level::StartIronStage() {
             paper->Play("MovePaper");
         }
     }
+    // The dispenser is parked for the ironing; on a big board its parking place is on the board.
+    ShowDispenser(false);
     currentStage = 2;
 }
 

@@ -175,7 +175,7 @@ void BoardBuilder::BuildBackPinObject() {
 
 void BoardBuilder::BuildLevelCompleteParticle() {
     engine::GameObject& object = scene_.CreateObject("LevelCompleteParticle");
-    object.transform().SetPosition({0, 1.0f, 0.25f});
+    // Placed over the middle of each board by the framing.
     object.AddComponent<engine::ParticleEffect>(1.5);
     particle_ = &object;
 }
@@ -194,6 +194,7 @@ void BoardBuilder::BuildFraming() {
     framing.paper = built_.paper();
     framing.paperSide = kPaperSide;
     framing.paperAnimator = built_.paperAnimator();
+    framing.levelCompleteBurst = particle_;
     framing.Frame(kFirstFramedBoardSide, kFirstFramedBoardSide);
     built_.boardFraming_ = &framing;
 }

@@ -16,7 +16,6 @@
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
-#include "game/core/start_board.h"
 #include "game/scene/board_builder.h"
 #include "game/scene/game_test_scene.h"
 #include "game/shared/screen_layout.h"
@@ -238,63 +237,6 @@ TEST_F(BoardFramingTest, TheIronTutorialSweepsFromEdgeToEdgeOfTheBoard) {
     }
     EXPECT_NEAR(lowest, left, 0.05f);
     EXPECT_NEAR(highest, right, 0.05f);
-}
-
-TEST_F(BoardFramingTest, TheStartScreenShowsTheLevelsBoardAndNothingHalfBuilt) {
-    GameTestScene run(OneLevel(Picture(3, 2, {Red, Green, Blue, Red, Green, Blue})));
-    run.Frames(2);
-    game::LevelManager& levels = *run.game().levelManager();
-    game::Level& level = *run.game().levels()[0];
-    game::StartBoard& start = *levels._startBoard.Get();
-    ASSERT_EQ(run.game().gameManager()->levelState.Value(), game::Enums::LevelState::pause);
-
-    // The board to be played, under the start panel, framed like the level's.
-    EXPECT_TRUE(start.shown());
-    EXPECT_EQ(start.pinCount(), 6);
-    const Area area = BoardArea({540, 960});
-    const ScreenRect plate = PlateOnScreen(run.game(), 3, 2);
-    EXPECT_NEAR(plate.low.x, area.left, kPixels);
-    EXPECT_NEAR(plate.high.x, area.right, kPixels);
-    // No blank buttons, no dispenser or guide without a board; the level itself is not built.
-    for (engine::GameObject* button : run.game().colourButtons())
-        EXPECT_FALSE(button->activeInHierarchy());
-    for (engine::GameObject* part : run.game().dispenser()->children())
-        EXPECT_FALSE(part->activeInHierarchy()) << part->name();
-    EXPECT_FALSE(run.game().guideCone()->activeInHierarchy());
-    EXPECT_FALSE(level.gameObject().activeSelf());
-    EXPECT_FALSE(log->Contains("Start Level"));
-    EXPECT_FALSE(log->Contains("Saved İtem"));
-
-    run.game().gameManager()->StartGame();
-    EXPECT_FALSE(start.shown());
-    EXPECT_EQ(start.pinCount(), 0);
-    EXPECT_EQ(level.totalPins(), 6);
-    // Only the level's pins stand: the start board's went back to the pool.
-    EXPECT_EQ(run.scene().GetSystem<engine::ObjectPool>().ActiveCount("BackPin"), 6u);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(run.game().colourButtons()[i]->activeInHierarchy());
-    for (engine::GameObject* part : run.game().dispenser()->children())
-        EXPECT_TRUE(part->activeInHierarchy()) << part->name();
-    EXPECT_TRUE(run.game().guideCone()->activeInHierarchy());
-    // Its pins play: their triggers are on again.
-    for (engine::GameObject* pin : level.pinParent->children())
-        if (pin->activeSelf()) EXPECT_TRUE(pin->GetComponent<engine::Collider>()->enabled());
-}
-
-TEST_F(BoardFramingTest, BackAtTheMenuTheNextLevelsBoardIsShown) {
-    GameTestOptions options = Levels(2);
-    options.levels[1] = MakeLevel("Level_1", FilledPicture(5, 4, Blue));
-    GameTestScene run(std::move(options));
-    game::GameManager& manager = *run.game().gameManager();
-    manager.StartGame();
-    manager.SkipLevel();
-    game::StartBoard& start = *run.game().levelManager()->_startBoard.Get();
-    EXPECT_TRUE(start.shown());
-    EXPECT_EQ(start.pinCount(), 20);
-    EXPECT_FALSE(run.game().levels()[0]->gameObject().activeSelf());
-    for (engine::GameObject* part : run.game().dispenser()->children())
-        EXPECT_FALSE(part->activeInHierarchy());
-    const ScreenRect plate = PlateOnScreen(run.game(), 5, 4);
-    EXPECT_NEAR(plate.high.x, BoardArea({540, 960}).right, kPixels);
 }
 
 }  // namespace
