@@ -6,6 +6,7 @@
 #include "engine/pool/object_pool.h"
 #include "engine/present/animator.h"
 #include "game/board/board_geometry.h"
+#include "game/core/board_framing.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/scene/game_test_scene.h"
@@ -166,7 +167,8 @@ TEST_F(LevelManagerTest, PaperAnimationsSlideTheSheetOverTheBoardAndAway) {
     run.game().paperAnimator()->Play("MoveBack");
     run.Frames(60);
     // The sheet's near edge is beyond the top of the screen.
-    const float halfDepth = 2.2f * paper.transform().lossyScale().y;
+    const float halfDepth =
+        run.game().boardFraming()->paperSide / 2 * paper.transform().lossyScale().y;
     const glm::vec3 nearEdge = paper.transform().position() - glm::vec3(0, 0, halfDepth);
     EXPECT_GT(run.game().ScreenPointOf(nearEdge).y, run.scene().input().screenHeight())
         << "off the top edge";
