@@ -88,6 +88,15 @@ void Level::StartLevel() {
     PlayerScript* player = _playerScript.Get();
     if (engine::PathFollower* dispenser = player ? player->follower() : nullptr)
         dispenser->SetPath(levelSpline);
+    ShowDispenser(true);
+}
+
+void Level::ShowDispenser(bool shown) {
+    if (PlayerScript* player = _playerScript.Get())
+        for (engine::GameObject* part : player->gameObject().children()) part->SetActive(shown);
+    const GameManager* game = _gameManager.Get();
+    if (engine::GameObject* cone = game ? game->indicaterCone.Get() : nullptr)
+        cone->SetActive(shown);
 }
 
 void Level::GenerateLevel(bool useSaveFile) {
@@ -194,6 +203,7 @@ void Level::ClearLevel() {
 }
 
 void Level::EndLevel() {
+    ShowDispenser(false);
     ClearLevel();
     gameObject().SetActive(false);
 }
@@ -207,6 +217,8 @@ void Level::StartIronStage() {
             paper->Play("MovePaper");
         }
     }
+    // The dispenser is parked for the ironing; on a big board its parking place is on the board.
+    ShowDispenser(false);
     currentStage = 2;
 }
 

@@ -53,6 +53,9 @@ public:
     void SetDefaultVariables();
 
     void StartLevel();
+    // The dispenser's drawn parts and the guide cone: shown from the level's start until its end,
+    // so that no dispenser stands without a board.
+    void ShowDispenser(bool shown);
     void GenerateLevel(bool useSaveFile);
     void ClearLevel();
     void EndLevel();

@@ -4,9 +4,11 @@
 #include "engine/pool/object_pool.h"
 #include "game/ads/ad_settings.h"
 #include "game/analytics/log_manager.h"
+#include "game/core/board_framing.h"
 #include "game/core/game_manager.h"
 #include "game/ads/interstitial_step.h"
 #include "game/core/level.h"
+#include "game/core/start_board.h"
 #include "game/shared/saturating_count.h"
 
 namespace game {
@@ -28,18 +30,51 @@ Level* LevelManager::currentLevel() const {
     return levels[realLevel()].Get();
 }
 
+void LevelManager::OnStart() {
+    GameManager* game = _gameManager.Get();
+    if (!game) return;
+    subscriptions_.Add(game->levelState.Subscribe([this](const Enums::LevelState& state) {
+        if (state == Enums::LevelState::pause) ShowStartBoard();
+    }));
+}
+
+bool LevelManager::AnyLevelShown() const {
+    for (const engine::ComponentRef<Level>& entry : levels)
+        if (const Level* level = entry.Get(); level && level->gameObject().activeSelf()) return true;
+    return false;
+}
+
+void LevelManager::ShowStartBoard() {
+    Level* level = currentLevel();
+    // A board built for the next level already stands ready.
+    StartBoard* board = _startBoard.Get();
+    if (!level || !board || AnyLevelShown()) return;
+    SetShown(colorButtonsRoot, false);
+    if (paperAnimator) paperAnimator->gameObject().SetActive(false);
+    level->ShowDispenser(false);
+    board->Show(*level);
+    if (BoardFraming* framing = _boardFraming.Get())
+        framing->Frame(level->levelImage.width, level->levelImage.height);
+}
+
+void LevelManager::FrameShownBoard() {
+    if (BoardFraming* framing = _boardFraming.Get()) framing->FrameShownBoard();
+}
+
 void LevelManager::StartLevel() {
     Level* level = currentLevel();
     if (!level) {
         engine::Log::Error("The level catalogue is empty: no level can be started");
         return;
     }
+    if (StartBoard* board = _startBoard.Get()) board->Hide();
     SetShown(colorButtonsRoot, true);
     engine::Log::Info("Start Level");
     if (paperAnimator) paperAnimator->gameObject().SetActive(false);
     level->gameObject().SetActive(true);
     StoredKeys::kLevel.Write(scene().prefs(), currentLevelIndex.Value());
     level->StartLevel();
+    FrameShownBoard();
     if (LogManager* hub = LogManager::instance.Get())
         hub->LogLevelState(currentLevelIndex.Value(), Enums::LevelState::start);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/present/animator.h"
 #include "engine/reactive/observable_value.h"
+#include "engine/reactive/subscription_bag.h"
 #include "engine/scene/object_ref.h"
 #include "game/shared/singleton.h"
 #include "game/shared/stored_keys.h"
@@ -16,6 +17,8 @@
 namespace game {
 
 class AdSettings;
+class BoardFraming;
+class StartBoard;
 class GameManager;
 class Level;
 class UiManager;
@@ -33,10 +36,16 @@ public:
     engine::ComponentRef<UiManager> _uiManager;
     engine::ComponentRef<GameManager> _gameManager;
     engine::ComponentRef<AdSettings> _adSettings;
+    // Frames each board shown; wired by the scene builder.
+    engine::ComponentRef<BoardFraming> _boardFraming;
+    // The board shown under the start panel; wired by the scene builder.
+    engine::ComponentRef<StartBoard> _startBoard;
 
     // The own creation step only: the base registration is left to the lookup.
     void OnCreate() override { SetDefaultVariables(); }
     void SetDefaultVariables();
+    // The start screen shows the level to be played (see ShowStartBoard).
+    void OnStart() override;
 
     bool hasLevels() const { return !levels.empty(); }
     // The catalogue position of the progression index; 0 for an empty catalogue.
@@ -55,6 +64,10 @@ public:
     void StartNextStage();
     // Returns the beads and effects hanging under the pools' roots.
     void ClearLevel();
+    // At the menu with no level shown, the current level's board is shown under the start panel
+    // as a picture of its pins (no buttons, no dispenser); the next level start takes it down.
+    // The level itself stays hidden and unbuilt until then.
+    void ShowStartBoard();
     // Nothing to do: the board build arranges the colour buttons for the level's colours.
     void ArrangeColorButtons(int /*colorsCount*/) {}
 
@@ -63,6 +76,10 @@ private:
     void AdvanceIndex();
     void BeginIronStage();
     static void SetShown(const engine::ObjectRef& object, bool shown);
+    void FrameShownBoard();
+    bool AnyLevelShown() const;
+
+    engine::SubscriptionBag subscriptions_;
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "engine/present/particle_effect.h"
 #include "engine/scene/scene.h"
 #include "engine/space/camera.h"
+#include "game/board/board_geometry.h"
+#include "game/core/board_framing.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/pipe_manager.h"
 #include "game/core/player_script.h"
@@ -23,19 +25,18 @@ glm::quat AboutX(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0));
 }
 
-engine::AnimationClip Slide(const glm::vec3& from, const glm::vec3& to, double seconds,
-                            engine::Ease ease) {
-    engine::AnimationClip clip;
-    clip.tracks.push_back(engine::AnimationTrack::Tween(engine::TrackProperty::LocalPosition, from,
-                                                        to, seconds, ease));
-    return clip;
-}
-
-// The paper rests over the board; it slides in from beyond the top edge and back out.
-constexpr glm::vec3 kPaperOnBoard{0, 0.15f, 0.25f};
-constexpr glm::vec3 kPaperAway{0, 0.15f, 6.5f};
-constexpr glm::vec3 kIronRest{0, 0.4f, -3.2f};
+// The iron's block; the framing grows its sole with the board.
 constexpr glm::vec3 kIronSize{0.6f, 0.25f, 0.35f};
+constexpr float kPaperSide = 4.4f;
+// Until a board is shown the props are framed for the largest board they were first drawn for.
+constexpr int kFirstFramedBoardSide = 16;
+// The dispenser's nozzle and the guide cone are sized by the pin spacing.
+constexpr float kNozzleRadius = 0.32f * BoardGeometry::kPinSpacing;
+constexpr float kNozzleLength = 1.2f * BoardGeometry::kPinSpacing;
+constexpr float kConeRadius = 0.24f * BoardGeometry::kPinSpacing;
+constexpr float kConeLength = 0.48f * BoardGeometry::kPinSpacing;
+// The finger rests a little above and in front of the buttons, in the row's own space.
+constexpr glm::vec3 kFingerInRow{0, 0.4f, -0.3f};
 
 }  // namespace
 
@@ -56,6 +57,7 @@ void BoardBuilder::Build() {
     BuildPaper();
     BuildBackPinObject();
     BuildLevelCompleteParticle();
+    BuildFraming();
 }
 
 void BoardBuilder::BuildCamera() {
@@ -105,9 +107,10 @@ void BoardBuilder::BuildDispenser() {
     player.minHealth = tuning_.minHealth;
     BuildBeadFlight(dispenser);
     // The nozzle is drawn above the pin the dispenser stands on.
-    MakeDrawn("Nozzle", &dispenser, engine::Mesh::Cylinder(0.08f, 0.3f, 12), {0.3f, 0.3f, 0.35f, 1})
+    MakeDrawn("Nozzle", &dispenser, engine::Mesh::Cylinder(kNozzleRadius, kNozzleLength, 12),
+              {0.3f, 0.3f, 0.35f, 1})
         .transform()
-        .SetLocalPosition({0, 0.3f, 0});
+        .SetLocalPosition({0, kNozzleLength, 0});
     built_.dispenser_ = &dispenser;
     built_.follower_ = &follower;
     built_.player_ = &player;
@@ -121,13 +124,16 @@ void BoardBuilder::BuildBeadFlight(engine::GameObject& dispenser) {
 }
 
 void BoardBuilder::BuildGuides() {
-    engine::GameObject& cone = MakeDrawn(
-        "IndicaterCone", nullptr, engine::Mesh::Cylinder(0.06f, 0.12f, 10), {1, 0.85f, 0.2f, 1});
+    engine::GameObject& cone =
+        MakeDrawn("IndicaterCone", nullptr, engine::Mesh::Cylinder(kConeRadius, kConeLength, 10),
+                  {1, 0.85f, 0.2f, 1});
     cone.transform().SetRotation(AboutX(-90));
     built_.guideCone_ = &cone;
-    engine::GameObject& finger =
-        MakeDrawn("Finger", nullptr, engine::Mesh::Box({0.14f, 0.08f, 0.3f}), {1, 0.8f, 0.7f, 1});
-    finger.transform().SetPosition({0, 0.45f, kButtonRowZ - 0.3f});
+    // Under the buttons' root: the finger points at the buttons wherever the row is placed.
+    engine::GameObject& finger = MakeDrawn("Finger", buttonsRoot_.Get(),
+                                           engine::Mesh::Box({0.14f, 0.08f, 0.3f}),
+                                           {1, 0.8f, 0.7f, 1});
+    finger.transform().SetLocalPosition(kFingerInRow);
     built_.finger_ = &finger;
 }
 
@@ -135,21 +141,13 @@ void BoardBuilder::BuildIron() {
     engine::GameObject& iron =
         MakeDrawn("Iron", nullptr, engine::Mesh::Box(kIronSize), {0.75f, 0.75f, 0.8f, 1});
     iron.SetTag(Tags::Iron);
-    iron.transform().SetPosition(kIronRest);
     // Beads meet the iron by their triggers; the iron's covers its whole sole.
     auto& sole = iron.AddComponent<engine::BoxCollider>();
     sole.SetSize(kIronSize);
     sole.SetIsTrigger(true);
+    // Its rest place and the tutorial sweep across the board ("IronTutorial") are set by the
+    // framing for each board.
     auto& animator = iron.AddComponent<engine::Animator>();
-    // The tutorial sweeps the iron across the board and back until the player takes over.
-    engine::AnimationClip sweep;
-    engine::AnimationTrack track =
-        engine::AnimationTrack::Tween(engine::TrackProperty::LocalPosition, {-1.2f, 0.4f, 0.25f},
-                                      {1.2f, 0.4f, 0.25f}, 1.0, engine::Ease::InOutSine);
-    track.Then({-1.2f, 0.4f, 0.25f}, 1.0, engine::Ease::InOutSine);
-    sweep.tracks.push_back(track);
-    sweep.loop = true;
-    animator.AddState("IronTutorial", sweep);
     iron.SetActive(false);
     built_.iron_ = &iron;
     built_.ironAnimator_ = &animator;
@@ -157,13 +155,13 @@ void BoardBuilder::BuildIron() {
 
 void BoardBuilder::BuildPaper() {
     engine::GameObject& paper =
-        MakeDrawn("Paper", nullptr, engine::Mesh::Quad(4.4f, 4.4f), {0.97f, 0.96f, 0.92f, 1});
+        MakeDrawn("Paper", nullptr, engine::Mesh::Quad(kPaperSide, kPaperSide),
+                  {0.97f, 0.96f, 0.92f, 1});
     // The quad faces -z; turned about x it lies flat, facing up.
     paper.transform().SetRotation(AboutX(90));
-    paper.transform().SetPosition(kPaperAway);
+    // Its size and its slides in ("MovePaper") and back out ("MoveBack") are set by the
+    // framing for each board.
     auto& animator = paper.AddComponent<engine::Animator>();
-    animator.AddState("MovePaper", Slide(kPaperAway, kPaperOnBoard, 0.8, engine::Ease::OutQuad));
-    animator.AddState("MoveBack", Slide(kPaperOnBoard, kPaperAway, 0.8, engine::Ease::InQuad));
     paper.SetActive(false);
     built_.paper_ = &paper;
     built_.paperAnimator_ = &animator;
@@ -178,9 +176,28 @@ void BoardBuilder::BuildBackPinObject() {
 
 void BoardBuilder::BuildLevelCompleteParticle() {
     engine::GameObject& object = scene_.CreateObject("LevelCompleteParticle");
-    object.transform().SetPosition({0, 1.0f, 0.25f});
+    // Placed over the middle of each board by the framing.
     object.AddComponent<engine::ParticleEffect>(1.5);
     particle_ = &object;
+}
+
+void BoardBuilder::BuildFraming() {
+    engine::Camera* camera = built_.mainCamera();
+    if (!camera) return;
+    auto& framing = camera->gameObject().AddComponent<BoardFraming>();
+    framing.camera = camera;
+    framing.buttonsRoot = buttonsRoot_;
+    framing.buttons = built_.colourButtons_;
+    framing.buttonSize = kButtonSize;
+    framing.iron = built_.iron();
+    framing.ironSize = kIronSize;
+    framing.ironAnimator = built_.ironAnimator();
+    framing.paper = built_.paper();
+    framing.paperSide = kPaperSide;
+    framing.paperAnimator = built_.paperAnimator();
+    framing.levelCompleteBurst = particle_;
+    framing.Frame(kFirstFramedBoardSide, kFirstFramedBoardSide);
+    built_.boardFraming_ = &framing;
 }
 
 engine::ParticleEffect* BoardBuilder::levelCompleteParticle() const {

@@ -5,8 +5,9 @@
 // with their animations; the object that receives merged pin meshes; the level-complete effect; and
 // the main camera looking down on the board with the buttons in view.
 //
-// Layout (world units, board in the x-z plane, +z toward the top of the screen): boards of up
-// to 16 x 16 pins span x -2 .. 1.75 and z -1.6 .. 2.15; the buttons sit at z = -2.35.
+// The board lies in the x-z plane, +z toward the top of the screen. The camera's place, the
+// buttons row's place and size, the iron's and the paper's sizes and slides follow the board
+// shown and the screen: the framing component on the camera (BoardFraming) sets them.
 
 #include <vector>
 
@@ -52,6 +53,7 @@ private:
     void BuildPaper();
     void BuildBackPinObject();
     void BuildLevelCompleteParticle();
+    void BuildFraming();
     engine::GameObject& MakeDrawn(const std::string& name, engine::GameObject* parent,
                                   const engine::Mesh& mesh, const engine::Color& colour);
 

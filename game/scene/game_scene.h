@@ -19,6 +19,7 @@ namespace game {
 
 class AdManager;
 class AdSettings;
+class BoardFraming;
 class ConnectionChecker;
 class DispenserFollower;
 class Economy;
@@ -57,6 +58,8 @@ public:
     PlayerScript* player() const { return player_.Get(); }
     DispenserFollower* follower() const { return follower_.Get(); }
     engine::Camera* mainCamera() const { return mainCamera_.Get(); }
+    // On the main camera: frames the board shown and lays out the buttons row.
+    BoardFraming* boardFraming() const { return boardFraming_.Get(); }
     engine::GameObject* guideCone() const { return guideCone_.Get(); }
     engine::GameObject* finger() const { return finger_.Get(); }
     engine::GameObject* iron() const { return iron_.Get(); }
@@ -95,6 +98,7 @@ private:
     engine::ComponentRef<PlayerScript> player_;
     engine::ComponentRef<DispenserFollower> follower_;
     engine::ComponentRef<engine::Camera> mainCamera_;
+    engine::ComponentRef<BoardFraming> boardFraming_;
     engine::ObjectRef guideCone_;
     engine::ObjectRef finger_;
     engine::ObjectRef iron_;

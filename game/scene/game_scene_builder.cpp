@@ -9,6 +9,7 @@
 #include "game/ads/ad_settings.h"
 #include "game/analytics/ga_ab_manager.h"
 #include "game/analytics/log_manager.h"
+#include "game/core/board_framing.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
@@ -16,6 +17,7 @@
 #include "game/core/level_state_manager.h"
 #include "game/core/pipe_manager.h"
 #include "game/core/player_script.h"
+#include "game/core/start_board.h"
 #include "game/economy/economy.h"
 #include "game/economy/reward_manager.h"
 #include "game/scene/board_builder.h"
@@ -133,6 +135,7 @@ void GameSceneBuilder::BuildLevels(engine::GameObject* colourButtonsRoot,
     };
 
     engine::GameObject& root = scene_.CreateObject("Levels");
+    levels._startBoard = &BuildStartBoard(root);
     for (const CatalogueLevel& level : LoadCatalogue())
         if (Playable(level, static_cast<int>(built.colourButtons_.size()))) BuildLevel(level, root);
     for (const auto& level : built.levels_) levels.levels.push_back(level);
@@ -150,6 +153,8 @@ void GameSceneBuilder::WireCollaborators() {
     game._adSettings = built.adSettings();
     levels._gameManager = &game;
     levels._adSettings = built.adSettings();
+    levels._boardFraming = built.boardFraming();
+    if (BoardFraming* framing = built.boardFraming()) framing->_levelManager = &levels;
     saves._gameManager = &game;
     saves._levelManager = &levels;
     for (Level* level : built.levels()) {
@@ -212,16 +217,26 @@ void GameSceneBuilder::BuildLevel(const CatalogueLevel& level, engine::GameObjec
 
 void GameSceneBuilder::BuildPegboard(const LevelImage& picture, engine::GameObject& level) {
     // The plate the pins stand in: the board's pin area with a rim of half a pin spacing.
-    const BoardGeometry board(picture.width, picture.height);
-    engine::GameObject& plate = scene_.CreateObject("Pegboard", &level);
-    plate.transform().SetLocalPosition(board.PinAreaCentre(-0.01f));
-    glm::vec3 extent = board.PlateExtent();
-    extent.y = 0.02f;
-    plate.AddComponent<engine::MeshFilter>(
-        std::make_shared<const engine::Mesh>(engine::Mesh::Box(extent)));
+    MakePlate(level, BoardGeometry(picture.width, picture.height));
+}
+
+engine::GameObject& GameSceneBuilder::MakePlate(engine::GameObject& parent,
+                                                const BoardGeometry& board) {
+    engine::GameObject& plate = scene_.CreateObject("Pegboard", &parent);
+    StartBoard::FitPlate(plate, board);
     auto& renderer = plate.AddComponent<engine::MeshRenderer>();
     renderer.material().SetColor({0.9f, 0.92f, 0.95f, 1});
     renderer.SetSortingOrder(-1);
+    return plate;
+}
+
+StartBoard& GameSceneBuilder::BuildStartBoard(engine::GameObject& levelsRoot) {
+    engine::GameObject& object = scene_.CreateObject("StartBoard", &levelsRoot);
+    auto& board = object.AddComponent<StartBoard>();
+    board.plate = &MakePlate(object, BoardGeometry(1, 1));
+    board.pinParent = &scene_.CreateObject("Pins", &object);
+    object.SetActive(false);
+    return board;
 }
 
 }  // namespace game

@@ -33,6 +33,9 @@ struct GameSceneConfig {
     std::optional<std::vector<CatalogueLevel>> levels;
 };
 
+class BoardGeometry;
+class StartBoard;
+
 class GameSceneBuilder {
 public:
     static std::unique_ptr<GameScene> Build(engine::Scene& scene, const GameSceneConfig& config);
@@ -49,6 +52,10 @@ private:
     static bool Playable(const CatalogueLevel& level, int colourButtons);
     void BuildLevel(const CatalogueLevel& level, engine::GameObject& root);
     void BuildPegboard(const LevelImage& picture, engine::GameObject& level);
+    // A plate ("Pegboard") under parent, fitted to the board.
+    engine::GameObject& MakePlate(engine::GameObject& parent, const BoardGeometry& board);
+    // The board shown under the start panel before a level is started (hidden until then).
+    StartBoard& BuildStartBoard(engine::GameObject& levelsRoot);
     // Hands every manager and board component the collaborators it calls.
     void WireCollaborators();
 

@@ -111,7 +111,9 @@ TEST_F(RunCommandTest, PlaysAWholeFirstLevelAndDumpsWhereItEnded) {
 
 TEST_F(RunCommandTest, WrongColoursFailALevelThatEndsAtNoMoreThanSixtyPercent) {
     StoreInt("Health", 100);  // enough health to finish the board on wrong beads
-    RunResult run = Run("tap btnStart\n" + WrongHolds(40) + "until state fail within 30\n");
+    // Twelve rounds fill the first board; a hold after the level has failed would land on the
+    // game-over panel, whose retry button covers the colour buttons row.
+    RunResult run = Run("tap btnStart\n" + WrongHolds(12) + "until state fail within 30\n");
     ASSERT_EQ(run.code, 0) << run.errors;
     const json& dump = run.dump;
     EXPECT_EQ(dump["levelState"], "fail");

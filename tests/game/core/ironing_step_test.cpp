@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/present/animator.h"
 #include "engine/present/ui_slider.h"
+#include "game/board/board_geometry.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
@@ -104,21 +105,24 @@ TEST_F(IroningTest, DragsStopAtTheBoundsAndKeepTheIronsOffset) {
         const char* name;
         std::vector<glm::vec2> drags;  // pointer travel of each drag, from the centre
         float x;
+        bool xAtBound;
         float z;         // where the iron settles: at a bound, or this far from its rest
         bool zAtBound;
     };
     const float W = kScreenWidth, H = kScreenHeight;
-    for (const Case& c : {Case{"whole width right", {{W, 0}}, 2, 0, false},
-                          Case{"whole width left", {{-W, 0}}, -2, 0, false},
-                          Case{"two heights up", {{0, H}, {0, H}}, 0, 6, true},
-                          Case{"a height down", {{0, -H}}, 0, -6, true},
-                          Case{"up, then half a height back", {{0, H}, {0, -H / 2}}, 0, 3, false}}) {
+    for (const Case& c :
+         {Case{"whole width right", {{W, 0}}, 2, true, 0, false},
+          Case{"whole width left", {{-W, 0}}, -2, true, 0, false},
+          Case{"two heights up", {{0, H}, {0, H}}, 0, false, 6, true},
+          Case{"a height down", {{0, -H}}, 0, false, -6, true},
+          Case{"up, then half a height back", {{0, H}, {0, -H / 2}}, 0, false, 3, false}}) {
         SCOPED_TRACE(c.name);
         Start(FilledPicture(4, 4, colours::Red));
         const glm::vec3 rest = ironAt();
-        ASSERT_NEAR(rest.x, 0, 1e-6f);
+        // At rest the iron waits under the middle of the board.
+        ASSERT_NEAR(rest.x, game::BoardGeometry(4, 4).PinAreaCentre(0).x, 1e-5f);
         for (glm::vec2 travel : c.drags) Drag(kCentre, kCentre + travel);
-        EXPECT_NEAR(ironAt().x, c.x, 1e-3f);
+        EXPECT_NEAR(ironAt().x, c.xAtBound ? c.x : rest.x + c.x, 1e-3f);
         EXPECT_NEAR(ironAt().z, c.zAtBound ? c.z : rest.z + c.z, 1e-3f);
     }
 }

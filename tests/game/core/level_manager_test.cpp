@@ -5,6 +5,8 @@
 #include "engine/log/log.h"
 #include "engine/pool/object_pool.h"
 #include "engine/present/animator.h"
+#include "game/board/board_geometry.h"
+#include "game/core/board_framing.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/scene/game_test_scene.h"
@@ -159,8 +161,15 @@ TEST_F(LevelManagerTest, PaperAnimationsSlideTheSheetOverTheBoardAndAway) {
     run.game().levelManager()->StartNextStage();
     engine::GameObject& paper = *run.game().paper();
     run.Frames(60);
-    EXPECT_NEAR(paper.transform().position().z, 0.25f, 1e-4) << "over the board";
+    const glm::vec3 boardCentre = game::BoardGeometry(2, 1).PinAreaCentre(0);
+    EXPECT_NEAR(paper.transform().position().x, boardCentre.x, 1e-4) << "over the board";
+    EXPECT_NEAR(paper.transform().position().z, boardCentre.z, 1e-4) << "over the board";
     run.game().paperAnimator()->Play("MoveBack");
     run.Frames(60);
-    EXPECT_GT(paper.transform().position().z, 6.0f) << "off the top edge";
+    // The sheet's near edge is beyond the top of the screen.
+    const float halfDepth =
+        run.game().boardFraming()->paperSide / 2 * paper.transform().lossyScale().y;
+    const glm::vec3 nearEdge = paper.transform().position() - glm::vec3(0, 0, halfDepth);
+    EXPECT_GT(run.game().ScreenPointOf(nearEdge).y, run.scene().input().screenHeight())
+        << "off the top edge";
 }

@@ -111,7 +111,8 @@ TEST_F(BeadFlightTest, TwoBeadsLaidInQuickSuccessionFlyTogetherEachToItsPin) {
 }
 
 TEST_F(BeadFlightTest, BeadInFlightWhenTheIroningStageStartsStaysInTheAir) {
-    engine::GameObject& bead = LayBead(3, Button(0).transform().position());
+    // Laid at a button 3 units in front of the pin, so that it is still on its way.
+    engine::GameObject& bead = LayBead(3, PinTarget(Pin(3)) - glm::vec3(0, 0, 3));
     run.Frames(10);
     glm::vec3 stopped = bead.transform().position();
     ASSERT_GT(glm::distance(stopped, PinTarget(Pin(3))), 0.5f);

@@ -60,7 +60,11 @@ TEST_F(GameSceneBuilderTest, DispenserIsTaggedPlayerAndStepsBackwardOnePinAtATim
 }
 
 TEST_F(GameSceneBuilderTest, EightColourButtonsLieInScreenOrderBelowTheBoard) {
-    GameTestScene run(OneLevel(FilledPicture(16, 16, Red)));
+    // Eight colours, so that all eight buttons are shown.
+    const std::vector<game::Rgba8> palette{Red, Green, Blue, Yellow, Cyan, Magenta, Orange, White};
+    std::vector<game::Rgba8> pixels;
+    for (int k = 0; k < 16 * 16; ++k) pixels.push_back(palette[k % palette.size()]);
+    GameTestScene run(OneLevel(Picture(16, 16, pixels)));
     run.game().gameManager()->StartGame();
     engine::Camera& camera = *engine::Camera::main(run.scene());
     ASSERT_EQ(&camera, run.game().mainCamera());
