@@ -160,6 +160,7 @@ bool DesktopApp::SaveScreenshot() {
 void DesktopApp::Close() {
     if (session_) session_->Quit();
     autoplayer_.reset();
+    world_.Release();
     canvas_.reset();
     session_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
