@@ -79,7 +79,7 @@ void BeadSprites::PaintBead(int shapeIndex, bool pressed) {
     body.ForEachPixel([&](int x, int y, float u, float v) {
         glm::vec2 p = glm::vec2(u, v) / radius;
         float d = shape.Distance(p);
-        float inHole = detail ? body.Coverage(-(glm::length(p - holeAt) - hole) * toUnits) : 0;
+        float inHole = detail ? body.Coverage((glm::length(p - holeAt) - hole) * toUnits) : 0;
         float fromHole = glm::length(p - holeAt) - hole;
         // The soft shadow the bead casts on the board, below and to the right.
         float shadowDistance = shape.Distance(p - kShadowOffset * (pressed ? 0.4f : 1.0f));
