@@ -55,9 +55,13 @@ std::uint64_t BoardLayer::BaseKey(const WorldObjects& world, const ScreenProject
         hash.Add(std::lround(r.width)), hash.Add(std::lround(r.height));
         hash.Add(Packed(plate.colour));
     }
+    // The view is known by where two points land; the pins by where they stand in the world.
+    for (glm::vec3 probe : {glm::vec3(0), glm::vec3(1, 0, 1)}) {
+        ScreenPoint p = view.ToScreen(probe);
+        hash.Add(p.x), hash.Add(p.y);
+    }
     for (const auto& pin : world.pins) {
-        ScreenPoint p = view.ToScreen(pin.position);
-        hash.Add(std::lround(p.x)), hash.Add(std::lround(p.y));
+        hash.Add(pin.position);
         hash.Add(Packed(pin.colour));
     }
     return hash.value();
