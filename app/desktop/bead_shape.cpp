@@ -37,9 +37,9 @@ float Star(glm::vec2 p, float r, float rf) {
     return glm::length(p - ba * h) * ((p.y * ba.x - p.x * ba.y) < 0 ? -1.0f : 1.0f);
 }
 
-constexpr game::Pools kOrder[BeadShape::kCount] = {
-    game::Pools::BoxPin,    game::Pools::ConePin, game::Pools::DiamondPin,
-    game::Pools::HearthPin, game::Pools::Pin,     game::Pools::StarPin};
+constexpr game::Pools kOrder[BeadShape::kCount] = {game::Pools::BoxPin,     game::Pools::ConePin,
+                                                   game::Pools::DiamondPin, game::Pools::HearthPin,
+                                                   game::Pools::Pin,        game::Pools::StarPin};
 
 }  // namespace
 

@@ -106,8 +106,8 @@ void BeadSprites::PaintBead(int shapeIndex, bool pressed) {
         if (!detail) return;
         // Untinted: the highlight, the depth of the hole, a fine outline for pale colours.
         glm::vec2 shine = (p - glm::vec2(-0.38f, -0.44f)) / glm::vec2(0.34f, 0.2f);
-        float shineAmount = (pressed ? 0.28f : 0.62f) *
-                            (1 - SpriteImage::Smooth(0.4f, 1.0f, glm::length(shine)));
+        float shineAmount =
+            (pressed ? 0.28f : 0.62f) * (1 - SpriteImage::Smooth(0.4f, 1.0f, glm::length(shine)));
         float onBody = body.Coverage(d * toUnits) * (1 - inHole);
         overlay.Blend(x, y, Grey(1, shineAmount), onBody);
         float outline = 1 - SpriteImage::Smooth(0, 0.1f, inside);
@@ -131,12 +131,12 @@ void BeadSprites::PaintPin() {
         tinted.Blend(x, y, Grey(level), tinted.Coverage(r - disc));
         if (!detail) return;
         float shadow = std::sqrt((u - 0.03f) * (u - 0.03f) + (v - 0.05f) * (v - 0.05f));
-        pegImage.Blend(x, y, Grey(0, 0.3f * (1 - SpriteImage::Smooth(peg * 0.6f, peg * 1.4f,
-                                                                       shadow))));
+        pegImage.Blend(x, y,
+                       Grey(0, 0.3f * (1 - SpriteImage::Smooth(peg * 0.6f, peg * 1.4f, shadow))));
         float level2 = 0.6f - 0.14f * SpriteImage::Smooth(peg * 0.5f, peg, r);
         pegImage.Blend(x, y, Grey(level2), pegImage.Coverage(r - peg));
-        float shine = std::sqrt((u + peg * 0.35f) * (u + peg * 0.35f) +
-                                (v + peg * 0.4f) * (v + peg * 0.4f));
+        float shine =
+            std::sqrt((u + peg * 0.35f) * (u + peg * 0.35f) + (v + peg * 0.4f) * (v + peg * 0.4f));
         pegImage.Blend(x, y, Grey(1, 0.5f * (1 - SpriteImage::Smooth(0, peg * 0.5f, shine))));
     });
     pin_.body = tinted.ToTexture(renderer_);

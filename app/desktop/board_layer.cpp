@@ -126,14 +126,16 @@ void BoardLayer::RepaintAll(const WorldObjects& world, const ScreenProjection& v
                             const BeadSprites& sprites, SdlCanvas& canvas, int width, int height) {
     ++repaints_;
     std::vector<PlatePicture::Plate> plates;
-    for (const auto& plate : world.plates) plates.push_back({view.FlatRect(plate.bounds), plate.colour});
+    for (const auto& plate : world.plates)
+        plates.push_back({view.FlatRect(plate.bounds), plate.colour});
     SDL_Texture* backdrop = PlatePicture::Make(canvas.renderer(), width, height, plates);
     OnLayer(canvas, [&] {
         if (backdrop) SDL_RenderCopy(canvas.renderer(), backdrop, nullptr, nullptr);
         const float side = float(sprites.pinSide());
         for (const auto& pin : world.pins) {
             ScreenPoint p = view.ToScreen(pin.position);
-            batch_.Add(sprites.pin().body, p.x, p.y, side, side, pin.colour.WithAlpha(kPinDiscAlpha));
+            batch_.Add(sprites.pin().body, p.x, p.y, side, side,
+                       pin.colour.WithAlpha(kPinDiscAlpha));
         }
         for (const auto& pin : world.pins) {
             ScreenPoint p = view.ToScreen(pin.position);

@@ -26,7 +26,8 @@ float Noise(int piece, int purpose) {
 }
 
 float Progress(const engine::ParticleEffect& effect) {
-    return effect.duration() > 0 ? float(std::min(1.0, effect.elapsed() / effect.duration())) : 0.5f;
+    return effect.duration() > 0 ? float(std::min(1.0, effect.elapsed() / effect.duration()))
+                                 : 0.5f;
 }
 
 }  // namespace
@@ -105,11 +106,13 @@ void FlightPainter::PaintConfetti(const engine::ParticleEffect& effect, int widt
         engine::Color colour = kConfettiColours[i % std::size(kConfettiColours)].WithAlpha(
             std::min(1.0f, 3.0f * (1 - t)));
         float c = std::cos(angle), s = std::sin(angle);
-        float hw = piece * 0.5f, hh = piece * 0.3f * (0.4f + 0.6f * std::abs(std::cos(angle * 1.7f)));
+        float hw = piece * 0.5f,
+              hh = piece * 0.3f * (0.4f + 0.6f * std::abs(std::cos(angle * 1.7f)));
         auto corner = [&](float u, float v) {
             return CanvasVertex{x + u * c - v * s, y + u * s + v * c, colour};
         };
-        CanvasVertex a = corner(-hw, -hh), b = corner(hw, -hh), d = corner(hw, hh), e = corner(-hw, hh);
+        CanvasVertex a = corner(-hw, -hh), b = corner(hw, -hh), d = corner(hw, hh),
+                     e = corner(-hw, hh);
         confetti_.insert(confetti_.end(), {a, b, d, a, d, e});
     }
 }

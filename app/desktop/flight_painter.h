@@ -7,8 +7,8 @@
 #include <deque>
 #include <unordered_map>
 
-#include "app/desktop/sdl_canvas.h"
 #include "app/desktop/screen_projection.h"
+#include "app/desktop/sdl_canvas.h"
 #include "app/desktop/sprite_batch.h"
 #include "app/desktop/world_scan.h"
 

@@ -51,18 +51,18 @@ void MeshPainter::AddMesh(const engine::MeshRenderer& renderer, const engine::Ca
 
     screen_.resize(mesh->vertices.size());
     for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
-        glm::vec3 s = camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(mesh->vertices[i], 1)));
+        glm::vec3 s =
+            camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(mesh->vertices[i], 1)));
         screen_[i] = {s.x, float(windowHeight) - s.y, s.z};
     }
     for (std::size_t t = 0; t + 2 < mesh->triangles.size(); t += 3) {
         auto i0 = mesh->triangles[t], i1 = mesh->triangles[t + 1], i2 = mesh->triangles[t + 2];
         const glm::vec3 &p0 = screen_[i0], &p1 = screen_[i1], &p2 = screen_[i2];
-        if (p0.z <= camera.nearClip || p1.z <= camera.nearClip || p2.z <= camera.nearClip)
-            continue;
+        if (p0.z <= camera.nearClip || p1.z <= camera.nearClip || p2.z <= camera.nearClip) continue;
         glm::vec3 normal(0, 1, 0);
         if (!mesh->normals.empty())
-            normal = glm::normalize(
-                normalToWorld * (mesh->normals[i0] + mesh->normals[i1] + mesh->normals[i2]));
+            normal = glm::normalize(normalToWorld *
+                                    (mesh->normals[i0] + mesh->normals[i1] + mesh->normals[i2]));
         engine::Color color = base;
         if (!mesh->colors.empty()) {
             const auto& v = mesh->colors[i0];

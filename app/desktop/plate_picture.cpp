@@ -61,14 +61,16 @@ SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
         edge.y += depth;
         ScreenRect shadow = edge;
         shadow.y += depth * 0.8f;
-        int x0 = std::max(0, int(r.x - 3 * blur)), x1 = std::min(width, int(r.x + r.width + 3 * blur));
+        int x0 = std::max(0, int(r.x - 3 * blur)),
+            x1 = std::min(width, int(r.x + r.width + 3 * blur));
         int y0 = std::max(0, int(r.y - 3 * blur)),
             y1 = std::min(height, int(r.y + r.height + depth * 2 + 3 * blur));
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 float px = x + 0.5f, py = y + 0.5f;
                 float shade = RoundedRect(px, py, shadow, radius);
-                image.Blend(x, y, kShadow.WithAlpha(0.28f * (1 - SpriteImage::Smooth(-blur, blur, shade))));
+                image.Blend(
+                    x, y, kShadow.WithAlpha(0.28f * (1 - SpriteImage::Smooth(-blur, blur, shade))));
                 image.Blend(x, y, Scaled(face, 0.82f), Cover(RoundedRect(px, py, edge, radius)));
                 float d = RoundedRect(px, py, r, radius);
                 if (d > 1) continue;
@@ -79,7 +81,8 @@ SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
                 c = Mix(c, engine::Color::White(),
                         0.6f * (1 - SpriteImage::Smooth(1.5f, 3.5f, -d)) * (py < r.centreY()));
                 float inset = -d - 0.025f * side;
-                c = Mix(c, Scaled(face, 0.93f), 0.8f * (1 - SpriteImage::Smooth(0, 1.2f, std::abs(inset))));
+                c = Mix(c, Scaled(face, 0.93f),
+                        0.8f * (1 - SpriteImage::Smooth(0, 1.2f, std::abs(inset))));
                 image.Blend(x, y, c.WithAlpha(1), Cover(d));
             }
     }

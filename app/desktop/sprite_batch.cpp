@@ -40,8 +40,8 @@ void SpriteBatch::Add(SDL_Texture* texture, float cx, float cy, float width, flo
     SDL_Color c = ToSdl(tint);
     // Two triangles sharing the top-left to bottom-right diagonal: the software renderer takes
     // such a pair, in one colour, as one rectangle copy.
-    SDL_Vertex a{{left, top}, c, {0, 0}}, b{{right, top}, c, {1, 0}},
-        d{{right, bottom}, c, {1, 1}}, e{{left, bottom}, c, {0, 1}};
+    SDL_Vertex a{{left, top}, c, {0, 0}}, b{{right, top}, c, {1, 0}}, d{{right, bottom}, c, {1, 1}},
+        e{{left, bottom}, c, {0, 1}};
     auto& out = VerticesOf(texture);
     out.insert(out.end(), {a, b, d, a, d, e});
 }
@@ -61,8 +61,8 @@ void SpriteBatch::AddTurned(SDL_Texture* texture, float cx, float cy, float widt
 }
 
 void SpriteBatch::Flush(SdlCanvas& canvas) {
-    for (std::size_t i = 0; i < used_; ++i) canvas.TexturedTriangles(groups_[i].texture,
-                                                                    groups_[i].vertices);
+    for (std::size_t i = 0; i < used_; ++i)
+        canvas.TexturedTriangles(groups_[i].texture, groups_[i].vertices);
     used_ = 0;
 }
 

@@ -68,9 +68,9 @@ void PaintButtonOverlay(SpriteImage& image, float half, float lip, float sink) {
 }  // namespace
 
 void ToolSprites::Release() {
-    for (Sprite* s : {&button_.body, &button_.overlay, &button_.pressedBody,
-                      &button_.pressedOverlay, &button_.ring, &dispenser_, &finger_, &iron_,
-                      &paper_})
+    for (Sprite* s :
+         {&button_.body, &button_.overlay, &button_.pressedBody, &button_.pressedOverlay,
+          &button_.ring, &dispenser_, &finger_, &iron_, &paper_})
         Destroy(*s);
     buttonKey_ = dispenserKey_ = fingerKey_ = ironKey_ = paperKey_ = 0;
 }
@@ -132,14 +132,18 @@ const ToolSprites::Sprite& ToolSprites::Dispenser(SDL_Renderer* renderer, int ce
              // Picture units: the long side (height) is 1; the tip sits 0.25 above the bottom.
              const float hw = 0.2f, top = -0.46f, tipY = 0.25f;
              image.ForEachPixel([&](int x, int y, float u, float v) {
-                 float body = Box(u, v, 0, (top + tipY - 0.05f) / 2, hw, (tipY - 0.05f - top) / 2, 0.08f);
+                 float body =
+                     Box(u, v, 0, (top + tipY - 0.05f) / 2, hw, (tipY - 0.05f - top) / 2, 0.08f);
                  float tip = std::hypot(u, v - tipY) - 0.075f;
-                 float shadow = std::min(Box(u, v, 0.04f, (top + tipY) / 2 + 0.05f, hw, (tipY - top) / 2, 0.09f),
-                                         std::hypot(u - 0.04f, v - tipY - 0.04f) - 0.08f);
-                 image.Blend(x, y, Grey(0, 0.3f * (1 - SpriteImage::Smooth(-0.04f, 0.06f, shadow))));
+                 float shadow = std::min(
+                     Box(u, v, 0.04f, (top + tipY) / 2 + 0.05f, hw, (tipY - top) / 2, 0.09f),
+                     std::hypot(u - 0.04f, v - tipY - 0.04f) - 0.08f);
+                 image.Blend(x, y,
+                             Grey(0, 0.3f * (1 - SpriteImage::Smooth(-0.04f, 0.06f, shadow))));
                  image.Blend(x, y, Scaled(colour, 0.7f), image.Coverage(tip));
                  image.Blend(x, y, Grey(0.08f), image.Coverage(std::hypot(u, v - tipY) - 0.035f));
-                 float level = 1.0f + 0.35f * (1 - SpriteImage::Smooth(0.0f, 0.09f, std::abs(u + 0.08f)));
+                 float level =
+                     1.0f + 0.35f * (1 - SpriteImage::Smooth(0.0f, 0.09f, std::abs(u + 0.08f)));
                  level *= 0.85f + 0.15f * SpriteImage::Smooth(0, 0.03f, -body);
                  image.Blend(x, y, Scaled(colour, level), image.Coverage(body));
              });
@@ -158,7 +162,8 @@ const ToolSprites::Sprite& ToolSprites::Finger(SDL_Renderer* renderer, int heigh
                  float palm = Box(u, v, 0.05f, 0.2f, 0.22f, 0.2f, 0.1f);
                  float thumb = Box(u, v, -0.2f, 0.1f, 0.06f, 0.13f, 0.06f);
                  float hand = std::min({finger, palm, thumb});
-                 image.Blend(x, y, Grey(0, 0.25f * (1 - SpriteImage::Smooth(-0.03f, 0.06f, hand - 0.02f))));
+                 image.Blend(
+                     x, y, Grey(0, 0.25f * (1 - SpriteImage::Smooth(-0.03f, 0.06f, hand - 0.02f))));
                  image.Blend(x, y, Scaled(skin, 0.55f), image.Coverage(hand));
                  image.Blend(x, y, skin, image.Coverage(hand + 0.022f));
                  float shine = std::hypot(u + 0.01f, v + 0.33f) - 0.035f;
@@ -181,13 +186,16 @@ const ToolSprites::Sprite& ToolSprites::Iron(SDL_Renderer* renderer, int width, 
             return std::max(across, Box(u, v, 0, 0, hx + grow, hy + grow, hy * 0.5f));
         };
         image.ForEachPixel([&](int x, int y, float u, float v) {
-            image.Blend(x, y, Grey(0, 0.3f * (1 - SpriteImage::Smooth(-0.03f, 0.04f,
-                                                                      sole(u - 0.02f, v - 0.03f, 0)))));
+            image.Blend(x, y,
+                        Grey(0, 0.3f * (1 - SpriteImage::Smooth(-0.03f, 0.04f,
+                                                                sole(u - 0.02f, v - 0.03f, 0)))));
             image.Blend(x, y, Scaled(colour, 0.8f), image.Coverage(sole(u, v, 0)));
             image.Blend(x, y, Scaled(colour, 1.12f), image.Coverage(sole(u, v, -0.018f)));
             float handle = Box(u, v, 0.06f, 0, hx * 0.5f, hy * 0.3f, hy * 0.3f);
             image.Blend(x, y, engine::Color{0.3f, 0.33f, 0.42f, 1}, image.Coverage(handle));
-            image.Blend(x, y, Grey(1, 0.35f), image.Coverage(Box(u, v, 0.06f, -hy * 0.12f, hx * 0.42f, hy * 0.07f, hy * 0.07f)));
+            image.Blend(
+                x, y, Grey(1, 0.35f),
+                image.Coverage(Box(u, v, 0.06f, -hy * 0.12f, hx * 0.42f, hy * 0.07f, hy * 0.07f)));
             image.Blend(x, y, engine::Color{0.95f, 0.55f, 0.3f, 1},
                         image.Coverage(std::hypot(u - hx * 0.72f, v) - hy * 0.18f));
         });
@@ -200,14 +208,18 @@ const ToolSprites::Sprite& ToolSprites::Paper(SDL_Renderer* renderer, int width,
     const int margin = std::max(4, std::min(width, height) / 30);
     const int w = width + 2 * margin, h = height + 2 * margin;
     Keep(paper_, paperKey_, KeyOf(w, h, colour), renderer, w, h, [&](SpriteImage& image) {
-        const float hx = 0.5f * width / float(std::max(w, h)), hy = 0.5f * height / float(std::max(w, h));
+        const float hx = 0.5f * width / float(std::max(w, h)),
+                    hy = 0.5f * height / float(std::max(w, h));
         const float soft = float(margin) / float(std::max(w, h));
         image.ForEachPixel([&](int x, int y, float u, float v) {
             float d = Box(u, v, 0, 0, hx, hy, soft * 0.5f);
-            image.Blend(x, y, Grey(0, 0.16f * (1 - SpriteImage::Smooth(-soft * 0.3f, soft, d - soft * 0.2f))));
+            image.Blend(
+                x, y,
+                Grey(0, 0.16f * (1 - SpriteImage::Smooth(-soft * 0.3f, soft, d - soft * 0.2f))));
             // Slightly see-through, so the beads under it show faintly.
             image.Blend(x, y, colour.WithAlpha(0.82f), image.Coverage(d));
-            image.Blend(x, y, Grey(1, 0.5f), image.Coverage(d + soft * 0.25f) * (1 - image.Coverage(d + soft * 0.4f)));
+            image.Blend(x, y, Grey(1, 0.5f),
+                        image.Coverage(d + soft * 0.25f) * (1 - image.Coverage(d + soft * 0.4f)));
         });
     });
     return paper_;

@@ -17,7 +17,8 @@ float WorldPainter::CellPixels(const ScreenProjection& view) const {
     if (!world_.pins.empty()) return view.PixelsAcross(world_.pins.front().position, spacing);
     for (const auto& bead : world_.beads)
         if (!bead.flying) return view.PixelsAcross(bead.position, spacing);
-    if (!world_.plates.empty()) return view.PixelsAcross(world_.plates.front().bounds.center, spacing);
+    if (!world_.plates.empty())
+        return view.PixelsAcross(world_.plates.front().bounds.center, spacing);
     return kDefaultCellPixels;
 }
 

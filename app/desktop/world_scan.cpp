@@ -83,7 +83,8 @@ void WorldScan::Scan(engine::Scene& scene, WorldObjects& out) {
         if (object->CompareTag(game::Tags::Pin)) {
             if (!drawn) continue;
             auto material = mesh->sharedMaterial();
-            out.pins.push_back({at, ColourOf(*mesh), material && material->GetInt(highlightId) == 1});
+            out.pins.push_back(
+                {at, ColourOf(*mesh), material && material->GetInt(highlightId) == 1});
             continue;
         }
         if (auto* bead = object->GetComponent<game::PipeScript>()) {
@@ -96,9 +97,10 @@ void WorldScan::Scan(engine::Scene& scene, WorldObjects& out) {
         }
         if (auto* effect = object->GetComponent<engine::ParticleEffect>()) {
             if (Shown(effect) && effect->isPlaying()) {
-                auto kind = object->name() == kBeadFitBurst         ? WorldObjects::Burst::BeadFit
-                            : object->name() == kLevelCompleteBurst ? WorldObjects::Burst::LevelComplete
-                                                                    : WorldObjects::Burst::Other;
+                auto kind = object->name() == kBeadFitBurst ? WorldObjects::Burst::BeadFit
+                            : object->name() == kLevelCompleteBurst
+                                ? WorldObjects::Burst::LevelComplete
+                                : WorldObjects::Burst::Other;
                 out.particles.push_back({effect, kind});
             }
         }

@@ -100,13 +100,11 @@ protected:
         return {s.x, float(kHeight) - s.y};
     }
 
-    float CellPixels() {
-        return ScreenOf(1, 0).x - ScreenOf(0, 0).x;
-    }
+    float CellPixels() { return ScreenOf(1, 0).x - ScreenOf(0, 0).x; }
 
     Rgb At(float x, float y) const {
-        Uint32 pixel = static_cast<const Uint32*>(
-            surface_->pixels)[int(y) * (surface_->pitch / 4) + int(x)];
+        Uint32 pixel =
+            static_cast<const Uint32*>(surface_->pixels)[int(y) * (surface_->pitch / 4) + int(x)];
         Uint8 r, g, b;
         SDL_GetRGB(pixel, surface_->format, &r, &g, &b);
         return {r, g, b};
