@@ -119,7 +119,8 @@ void BoardLayer::Paint(const WorldObjects& world, const ScreenProjection& view,
         OnLayer(canvas, [&] { DrawBeads(additions_, sprites, canvas); });
         for (const Resting* bead : additions_) drawn_[bead->serial] = *bead;
     }
-    SDL_RenderCopy(renderer, layer_, nullptr, nullptr);
+    SDL_Rect whole{0, 0, width, height};
+    SDL_RenderCopy(renderer, layer_, nullptr, &whole);
 }
 
 void BoardLayer::RepaintAll(const WorldObjects& world, const ScreenProjection& view,

@@ -7,9 +7,20 @@
 
 namespace app {
 
+ScreenProjection::ScreenProjection(const engine::Camera& camera, int windowHeight)
+    : worldToCamera_(camera.worldToCameraMatrix()),
+      halfExtents_(camera.viewHalfExtents()),
+      pixels_(float(camera.pixelWidth()), float(camera.pixelHeight())),
+      orthographic_(camera.orthographic),
+      nearClip_(camera.nearClip),
+      windowHeight_(windowHeight) {}
+
 ScreenPoint ScreenProjection::ToScreen(const glm::vec3& world) const {
-    glm::vec3 s = camera_.WorldToScreenPoint(world);
-    return {s.x, float(windowHeight_) - s.y, s.z, s.z > camera_.nearClip};
+    glm::vec3 local = glm::vec3(worldToCamera_ * glm::vec4(world, 1));
+    bool flat = orthographic_ || local.z == 0.0f;
+    glm::vec2 scaled = flat ? glm::vec2(local) : glm::vec2(local) / local.z;
+    glm::vec2 screen = (scaled / halfExtents_ + 1.0f) * 0.5f * pixels_;
+    return {screen.x, float(windowHeight_) - screen.y, local.z, local.z > nearClip_};
 }
 
 float ScreenProjection::PixelsAcross(const glm::vec3& world, float length) const {

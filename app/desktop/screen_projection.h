@@ -1,7 +1,7 @@
 #pragma once
 // The main camera's view of the world in window pixels (origin at the top left, as SDL has it).
 
-#include <glm/vec3.hpp>
+#include <glm/glm.hpp>
 
 #include "engine/space/bounds.h"
 
@@ -25,8 +25,9 @@ struct ScreenRect {
 
 class ScreenProjection {
 public:
-    ScreenProjection(const engine::Camera& camera, int windowHeight)
-        : camera_(camera), windowHeight_(windowHeight) {}
+    // Takes the camera's placement and lens as they are now (the same sums as the camera's own
+    // WorldToScreenPoint, without working its matrix out again for every point).
+    ScreenProjection(const engine::Camera& camera, int windowHeight);
 
     ScreenPoint ToScreen(const glm::vec3& world) const;
     // How many pixels a length along x at `world` spans.
@@ -35,7 +36,11 @@ public:
     ScreenRect FlatRect(const engine::Bounds& bounds) const;
 
 private:
-    const engine::Camera& camera_;
+    glm::mat4 worldToCamera_;
+    glm::vec2 halfExtents_;
+    glm::vec2 pixels_;
+    bool orthographic_;
+    float nearClip_;
     int windowHeight_;
 };
 

@@ -65,7 +65,8 @@ void WorldScan::Scan(engine::Scene& scene, WorldObjects& out) {
     out.Clear();
     out.time = scene.clock().time();
     static const int highlightId = engine::Material::PropertyToId(kPinHighlight);
-    const game::GameManager* game = scene.FindObjectOfType<game::GameManager>();
+    const game::GameManager* game = game::GameManager::instance.Get();
+    if (!game || &game->scene() != &scene) game = scene.FindObjectOfType<game::GameManager>();
     const engine::Material* chosen = game ? game->lastClickedMat.get() : nullptr;
     const bool held = scene.input().GetMouseButton();
 
