@@ -1,7 +1,8 @@
 // One frame of the world painter on SDL's software renderer (a 540 x 960 surface, as under Xvfb),
-// over the real game scene with its board shown: the largest board of the shipped catalogue and
-// a 128 x 128 board, with no beads yet and with a bead on every pin; and a frame in which a bead
-// comes to rest, as while the player holds a button.
+// over the real game scene with its board shown and framed to fill the window's width (the camera
+// is put there here, whatever the scene's own framing): the largest board of the shipped catalogue
+// and a 128 x 128 board, with no beads yet and with a bead on every pin; and a frame in which a
+// bead comes to rest, as while the player holds a button.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -14,7 +15,10 @@
 #include "bench_game_scene.h"
 #include "engine/log/log.h"
 #include "engine/pool/object_pool.h"
+#include "engine/present/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/space/camera.h"
+#include "game/board/board_geometry.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
@@ -46,6 +50,7 @@ public:
         game::Level* shown = game_->levelManager()->currentLevel();
         if (shown && shown->pinParent)
             for (engine::GameObject* pin : shown->pinParent->children()) pins_.push_back(pin);
+        FrameTheBoard();
     }
     ~PaintedBoard() {
         painter_.Release();
@@ -59,8 +64,15 @@ public:
     // Puts a bead on the next pin without one; false when every pin has one.
     bool LayNextBead() {
         if (laid_ >= pins_.size()) return false;
-        glm::vec3 at = pins_[laid_++]->transform().position() + glm::vec3(0, 0.05f, 0);
-        return scene_.GetSystem<engine::ObjectPool>().Get("Pin", at, game::Level::BeadRotation());
+        engine::GameObject& pin = *pins_[laid_++];
+        glm::vec3 at = pin.transform().position() + glm::vec3(0, 0.05f, 0);
+        engine::GameObject* bead =
+            scene_.GetSystem<engine::ObjectPool>().Get("Pin", at, game::Level::BeadRotation());
+        auto* look = bead ? bead->GetComponent<engine::Renderer>() : nullptr;
+        auto* wanted = pin.GetComponent<engine::Renderer>();
+        if (look && wanted && wanted->sharedMaterial())
+            look->material().SetColor(wanted->sharedMaterial()->color());
+        return bead != nullptr;
     }
     void TakeBeadsAway() {
         for (engine::GameObject* bead : beads())
@@ -74,6 +86,21 @@ public:
     std::size_t pins() const { return pins_.size(); }
 
 private:
+    // The camera straight above the board, its pins filling the window's width, as the game
+    // frames its boards.
+    void FrameTheBoard() {
+        engine::Camera* camera = engine::Camera::main(scene_);
+        if (!camera || pins_.empty()) return;
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (engine::GameObject* pin : pins_) {
+            lo = glm::min(lo, pin->transform().position());
+            hi = glm::max(hi, pin->transform().position());
+        }
+        float halfWidth = (hi.x - lo.x) / 2 + game::BoardGeometry::kPinSpacing;
+        float height = halfWidth / camera->viewHalfExtents().x;
+        camera->transform().SetPosition({(lo.x + hi.x) / 2, height, (lo.z + hi.z) / 2});
+    }
+
     std::vector<engine::GameObject*> beads() {
         std::vector<engine::GameObject*> found;
         for (engine::GameObject* object : scene_.objects())

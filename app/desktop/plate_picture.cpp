@@ -78,8 +78,10 @@ SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
                 float t = (py - r.y) / r.height;
                 engine::Color c = Scaled(face, 1.02f - 0.04f * t);
                 c = Mix(c, Scaled(face, 0.86f), 1 - SpriteImage::Smooth(0, 1.6f, -d));
+                // A light bevel along the top edge, fading out down the sides.
                 c = Mix(c, engine::Color::White(),
-                        0.6f * (1 - SpriteImage::Smooth(1.5f, 3.5f, -d)) * (py < r.centreY()));
+                        0.6f * (1 - SpriteImage::Smooth(1.5f, 3.5f, -d)) *
+                            (1 - SpriteImage::Smooth(0.0f, 0.6f, t)));
                 float inset = -d - 0.025f * side;
                 c = Mix(c, Scaled(face, 0.93f),
                         0.8f * (1 - SpriteImage::Smooth(0, 1.2f, std::abs(inset))));
