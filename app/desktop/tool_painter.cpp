@@ -1,5 +1,6 @@
 #include "app/desktop/tool_painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/desktop/bead_sprites.h"
@@ -9,6 +10,9 @@
 namespace app {
 
 namespace {
+
+// The paper's picture is never painted larger than this many pixels across.
+constexpr float kLargestSheet = 1024;
 
 void Put(SpriteBatch& batch, const ToolSprites::Sprite& sprite, float cx, float cy,
          const engine::Color& tint = engine::Color::White()) {
@@ -25,8 +29,12 @@ void ToolPainter::PaintOnBoard(const WorldObjects& world, const ScreenProjection
     if (world.paper) {
         ScreenRect r = view.FlatRect(world.paper->bounds);
         if (r.width > 2 && r.height > 2) {
-            Put(batch_, sprites_.Paper(renderer, int(r.width), int(r.height), world.paper->colour),
-                r.centreX(), r.centreY());
+            // A sheet far larger than the window is painted smaller and stretched.
+            float shrink = std::min(1.0f, kLargestSheet / std::max(r.width, r.height));
+            const auto& sheet = sprites_.Paper(renderer, int(r.width * shrink),
+                                               int(r.height * shrink), world.paper->colour);
+            batch_.Add(sheet.texture, r.centreX(), r.centreY(), sheet.width / shrink,
+                       sheet.height / shrink, engine::Color::White());
             batch_.Flush(canvas);
         }
     }

@@ -211,5 +211,21 @@ TEST_F(WorldPainterTest, ABeadTakenAwayLeavesItsPinOpenAgain) {
     EXPECT_GT(Mask(3, 1, Bluish).size(), 0u);
 }
 
+TEST_F(WorldPainterTest, ThePaperCoversTheBoardButLetsTheBeadsShowFaintly) {
+    Pin(1, 1, engine::Color::White());
+    Bead(game::Pools::Pin, 1, 1, {0.1f, 0.2f, 0.9f, 1});
+    Pin(3, 1, engine::Color::White());
+    Bead(game::Pools::Pin, 3, 1, {0.1f, 0.2f, 0.9f, 1});
+    engine::GameObject& paper =
+        Drawn("Paper", engine::Mesh::Box({0.5f, 0.01f, 0.5f}), {0.97f, 0.96f, 0.92f, 1});
+    paper.transform().SetPosition(Cell(3, 1) + glm::vec3(0, 0.15f, 0));
+    Paint();
+    glm::vec2 open = ScreenOf(1, 1), covered = ScreenOf(3, 1);
+    const float ring = 0.3f * CellPixels();
+    Rgb bare = At(open.x + ring, open.y), under = At(covered.x + ring, covered.y);
+    EXPECT_GT(under.luminance(), bare.luminance() + 80);
+    EXPECT_GT(under.b - under.r, 8);
+}
+
 }  // namespace
 }  // namespace app
