@@ -88,7 +88,7 @@ void ToolPainter::PaintAbove(const WorldObjects& world, const ScreenProjection& 
         int height = int(std::lround(button.width * 0.75f));
         const auto& look = sprites_.Finger(renderer, std::max(8, height), world.finger->colour);
         // The fingertip at the top of the finger's box, just under the button it points at.
-        Put(batch_, look, r.centreX(), r.y + look.height * 0.45f);
+        Put(batch_, look, r.centreX() + look.height * 0.09f, r.y + look.height * 0.45f);
         batch_.Flush(canvas);
     }
 }

@@ -157,16 +157,21 @@ const ToolSprites::Sprite& ToolSprites::Finger(SDL_Renderer* renderer, int heigh
     Keep(finger_, fingerKey_, KeyOf(width, height, skin), renderer, width, height,
          [&](SpriteImage& image) {
              image.ForEachPixel([&](int x, int y, float u, float v) {
-                 // A pointing hand: the finger up from the palm, the thumb to the left.
-                 float finger = Box(u, v, 0.02f, -0.2f, 0.075f, 0.24f, 0.075f);
-                 float palm = Box(u, v, 0.05f, 0.2f, 0.22f, 0.2f, 0.1f);
-                 float thumb = Box(u, v, -0.2f, 0.1f, 0.06f, 0.13f, 0.06f);
+                 // A pointing hand: the index finger up from the palm's left, the other
+                 // fingers folded as knuckles along its top, the thumb along its left side.
+                 float finger = Box(u, v, -0.09f, -0.2f, 0.07f, 0.24f, 0.07f);
+                 float palm = Box(u, v, 0.04f, 0.2f, 0.2f, 0.19f, 0.1f);
+                 float thumb = Box(u, v, -0.19f, 0.16f, 0.06f, 0.12f, 0.06f);
+                 float knuckles = 1e9f;
+                 for (float k : {0.0f, 0.1f, 0.19f})
+                     knuckles = std::min(knuckles, std::hypot(u - 0.01f - k, v - 0.03f) - 0.055f);
+                 palm = std::min(palm, knuckles);
                  float hand = std::min({finger, palm, thumb});
                  image.Blend(
                      x, y, Grey(0, 0.25f * (1 - SpriteImage::Smooth(-0.03f, 0.06f, hand - 0.02f))));
                  image.Blend(x, y, Scaled(skin, 0.55f), image.Coverage(hand));
                  image.Blend(x, y, skin, image.Coverage(hand + 0.022f));
-                 float shine = std::hypot(u + 0.01f, v + 0.33f) - 0.035f;
+                 float shine = std::hypot(u + 0.11f, v + 0.33f) - 0.03f;
                  image.Blend(x, y, Grey(1, 0.5f), image.Coverage(shine));
              });
          });
