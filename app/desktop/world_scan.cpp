@@ -45,22 +45,6 @@ bool Pressed(const glm::vec3& position) {
 
 }  // namespace
 
-void WorldObjects::Clear() {
-    pins.clear();
-    beads.clear();
-    plates.clear();
-    buttons.clear();
-    particles.clear();
-    dispenser.reset();
-    nozzle.reset();
-    guide.reset();
-    finger.reset();
-    paper.reset();
-    iron.reset();
-    otherMeshes.clear();
-    otherSprites.clear();
-}
-
 void WorldScan::Scan(engine::Scene& scene, WorldObjects& out) {
     out.Clear();
     out.time = scene.clock().time();

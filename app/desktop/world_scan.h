@@ -1,68 +1,15 @@
 #pragma once
 // One walk over the scene that sorts what is drawn into the game's own pieces (pins, beads of each
 // shape, the pegboard, the dispenser, the guide cone, the finger, the colour buttons, the paper,
-// the iron, the bursts), each with what its look needs; anything else drawn by a renderer is left
-// for the plain drawing.
+// the iron, the bursts); anything else drawn by a renderer is left for the plain drawing.
 
-#include <cstdint>
-#include <optional>
-#include <vector>
-
-#include "engine/present/color.h"
-#include "engine/space/bounds.h"
+#include "app/desktop/world_objects.h"
 
 namespace engine {
-class Material;
-class MeshRenderer;
-class ParticleEffect;
 class Scene;
-class SpriteRenderer;
-}  // namespace engine
+}
 
 namespace app {
-
-struct WorldObjects {
-    struct Pin {
-        glm::vec3 position;
-        engine::Color colour;
-        bool lit;  // the guide's highlight ("_FadeEffect" on its material)
-    };
-    struct Bead {
-        std::uint64_t serial;
-        int shape;  // BeadShape index
-        engine::Color colour;
-        glm::vec3 position;
-        bool pressed, flying;
-    };
-    struct Piece {
-        engine::Bounds bounds;
-        engine::Color colour;
-    };
-    struct Button {
-        engine::Bounds bounds;
-        engine::Color colour;
-        bool pressed, chosen;
-    };
-    enum class Burst { BeadFit, LevelComplete, Other };
-    struct Particle {
-        const engine::ParticleEffect* effect;
-        Burst kind;
-    };
-
-    std::vector<Pin> pins;
-    std::vector<Bead> beads;
-    std::vector<Piece> plates;
-    std::vector<Button> buttons;
-    std::vector<Particle> particles;
-    std::optional<glm::vec3> dispenser, nozzle, guide;
-    engine::Color nozzleColour{0.3f, 0.3f, 0.35f, 1};
-    std::optional<Piece> finger, paper, iron;
-    std::vector<engine::MeshRenderer*> otherMeshes;
-    std::vector<engine::SpriteRenderer*> otherSprites;
-    double time = 0;
-
-    void Clear();
-};
 
 class WorldScan {
 public:
