@@ -302,6 +302,7 @@ void DesktopApp::Close() {
     }
     if (session_) session_->Quit();
     autoplayer_.reset();
+    world_.Release();
     canvas_.reset();
     session_.reset();
     sound_.reset();

@@ -97,4 +97,12 @@ void SdlCanvas::Text(const std::string& text, float cx, float cy, int pixelSize,
     SDL_DestroyTexture(texture);
 }
 
+// --- Textured geometry -----------------------------------------------------------------------
+
+void SdlCanvas::TexturedTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
+    if (vertices.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       nullptr, 0);
+}
+
 }  // namespace app

@@ -38,6 +38,12 @@ public:
               const engine::Color& color);
     bool hasFont() const { return !fontPath_.empty(); }
 
+    // --- Textured geometry (the world's sprites) ---
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Every three vertices make one triangle of `texture`, tinted by the vertices' colours; all
+    // are sent in one call.
+    void TexturedTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
+
 private:
     TTF_Font* Font(int pixelSize);
 

@@ -1,34 +1,49 @@
 #pragma once
-// Draws the scene's mesh and sprite renderers as seen from the main camera: every triangle is
-// projected to the screen, lit by one soft light from above, and painted far to near.
+// Draws the game world as seen from the main camera, each of the game's pieces with its own look:
+// the backdrop and pegboard plate, the pins and resting beads (kept in one still layer), then
+// the paper, the guide ring and the dispenser, the beads in flight with their trails and bursts,
+// the iron, the colour buttons and the finger. Renderers of anything else get the plain drawing.
+//
+// The looks are textures of the renderer the canvas draws with: call Release() before that
+// renderer goes.
 
-#include <vector>
-
+#include "app/desktop/bead_sprites.h"
+#include "app/desktop/board_layer.h"
+#include "app/desktop/flight_painter.h"
+#include "app/desktop/mesh_painter.h"
 #include "app/desktop/sdl_canvas.h"
+#include "app/desktop/tool_painter.h"
+#include "app/desktop/world_scan.h"
 
 namespace engine {
-class Camera;
 class Scene;
-}  // namespace engine
+}
 
 namespace app {
 
 class WorldPainter {
 public:
+    // The pin size used before any pin is shown.
+    static constexpr float kDefaultCellPixels = 24.0f;
+
+    ~WorldPainter() { Release(); }
+
     void Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeight);
+    void Release();
+
+    const WorldObjects& lastWorld() const { return world_; }
+    const BoardLayer& boardLayer() const { return layer_; }
 
 private:
-    struct Triangle {
-        float depth;
-        int order;
-        CanvasVertex a, b, c;
-    };
-    void CollectMeshes(engine::Scene& scene, const engine::Camera& camera, int windowHeight);
-    void CollectSprites(engine::Scene& scene, const engine::Camera& camera, int windowHeight);
-    void CollectParticles(engine::Scene& scene, const engine::Camera& camera, int windowHeight);
+    float CellPixels(const ScreenProjection& view) const;
 
-    std::vector<Triangle> triangles_;
-    std::vector<CanvasVertex> batch_;
+    WorldScan scan_;
+    WorldObjects world_;
+    BeadSprites beads_;
+    BoardLayer layer_;
+    MeshPainter meshes_;
+    ToolPainter tools_;
+    FlightPainter flights_;
 };
 
 }  // namespace app

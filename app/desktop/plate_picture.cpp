@@ -1,0 +1,96 @@
+#include "app/desktop/plate_picture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "app/desktop/sprite_image.h"
+
+namespace app {
+
+namespace {
+
+const engine::Color kShadow{0.32f, 0.22f, 0.22f, 1};
+constexpr float kLighten = 0.45f;
+
+engine::Color Mix(const engine::Color& a, const engine::Color& b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+            a.a + (b.a - a.a) * t};
+}
+
+engine::Color Scaled(const engine::Color& c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+// Signed distance (pixels, negative inside) to a rounded rectangle.
+float RoundedRect(float x, float y, const ScreenRect& r, float radius) {
+    float hx = r.width / 2 - radius, hy = r.height / 2 - radius;
+    float qx = std::abs(x - r.centreX()) - hx, qy = std::abs(y - r.centreY()) - hy;
+    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) -
+           radius;
+}
+
+float Cover(float distance) {
+    return SpriteImage::Clamp01(0.5f - distance);
+}
+
+}  // namespace
+
+const engine::Color PlatePicture::kTop{0.992f, 0.957f, 0.925f, 1};
+const engine::Color PlatePicture::kBottom{0.957f, 0.878f, 0.863f, 1};
+
+engine::Color PlatePicture::FaceColour(const engine::Color& material) {
+    return Mix(material, engine::Color::White(), kLighten).WithAlpha(1);
+}
+
+SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
+                                const std::vector<Plate>& plates) {
+    SpriteImage image(width, height);
+    for (int y = 0; y < height; ++y) {
+        engine::Color row = Mix(kTop, kBottom, float(y) / float(std::max(1, height - 1)));
+        for (int x = 0; x < width; ++x) image.Blend(x, y, row);
+    }
+    for (const Plate& plate : plates) {
+        const ScreenRect& r = plate.rect;
+        float side = std::min(r.width, r.height);
+        if (side < 2) continue;
+        float radius = 0.035f * side + 3, depth = std::max(2.0f, 0.012f * side);
+        float blur = std::max(3.0f, 0.035f * side);
+        engine::Color face = FaceColour(plate.colour);
+        ScreenRect edge = r;
+        edge.y += depth;
+        ScreenRect shadow = edge;
+        shadow.y += depth * 0.8f;
+        int x0 = std::max(0, int(r.x - 3 * blur)),
+            x1 = std::min(width, int(r.x + r.width + 3 * blur));
+        int y0 = std::max(0, int(r.y - 3 * blur)),
+            y1 = std::min(height, int(r.y + r.height + depth * 2 + 3 * blur));
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                float px = x + 0.5f, py = y + 0.5f;
+                float shade = RoundedRect(px, py, shadow, radius);
+                image.Blend(
+                    x, y, kShadow.WithAlpha(0.28f * (1 - SpriteImage::Smooth(-blur, blur, shade))));
+                image.Blend(x, y, Scaled(face, 0.82f), Cover(RoundedRect(px, py, edge, radius)));
+                float d = RoundedRect(px, py, r, radius);
+                if (d > 1) continue;
+                // Lit from above: the face is a touch lighter at the top, the rim darker.
+                float t = (py - r.y) / r.height;
+                engine::Color c = Scaled(face, 1.02f - 0.04f * t);
+                c = Mix(c, Scaled(face, 0.86f), 1 - SpriteImage::Smooth(0, 1.6f, -d));
+                // A light bevel along the top edge, fading out down the sides.
+                c = Mix(c, engine::Color::White(),
+                        0.6f * (1 - SpriteImage::Smooth(1.5f, 3.5f, -d)) *
+                            (1 - SpriteImage::Smooth(0.0f, 0.6f, t)));
+                float inset = -d - 0.025f * side;
+                c = Mix(c, Scaled(face, 0.93f),
+                        0.8f * (1 - SpriteImage::Smooth(0, 1.2f, std::abs(inset))));
+                image.Blend(x, y, c.WithAlpha(1), Cover(d));
+            }
+    }
+    SDL_Texture* texture = image.ToTexture(renderer);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return texture;
+}
+
+}  // namespace app

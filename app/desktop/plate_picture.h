@@ -1,0 +1,33 @@
+#pragma once
+// The still backdrop of the world, painted once per layout: a soft vertical gradient over the
+// whole window and each pegboard plate as a light rounded slab (its face, a darker edge below for
+// its thickness, a fine rim line and a soft shadow on the background).
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "app/desktop/screen_projection.h"
+#include "engine/present/color.h"
+
+namespace app {
+
+class PlatePicture {
+public:
+    struct Plate {
+        ScreenRect rect;
+        engine::Color colour;
+    };
+
+    static const engine::Color kTop, kBottom;
+
+    // An opaque texture of width x height with the plates on the gradient; null when SDL refuses.
+    static SDL_Texture* Make(SDL_Renderer* renderer, int width, int height,
+                             const std::vector<Plate>& plates);
+
+    // The plate face's colour for a plate material's colour: lightened, so pins and pale beads
+    // stand out on it.
+    static engine::Color FaceColour(const engine::Color& material);
+};
+
+}  // namespace app

@@ -1,0 +1,116 @@
+#include "app/desktop/tool_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/desktop/bead_sprites.h"
+#include "app/desktop/screen_projection.h"
+#include "app/desktop/sdl_canvas.h"
+
+namespace app {
+
+namespace {
+
+// The paper's picture is never painted larger than this many pixels across.
+constexpr float kLargestSheet = 1024;
+
+void Put(SpriteBatch& batch, const ToolSprites::Sprite& sprite, float cx, float cy,
+         const engine::Color& tint = engine::Color::White()) {
+    batch.Add(sprite.texture, cx, cy, float(sprite.width), float(sprite.height), tint);
+}
+
+}  // namespace
+
+const engine::Color ToolPainter::kGuideColour{1.0f, 0.76f, 0.18f, 1};
+
+void ToolPainter::PaintOnBoard(const WorldObjects& world, const ScreenProjection& view,
+                               const BeadSprites& sprites, SdlCanvas& canvas) {
+    SDL_Renderer* renderer = canvas.renderer();
+    if (world.paper) {
+        ScreenRect r = view.FlatRect(world.paper->bounds);
+        if (r.width > 2 && r.height > 2) {
+            // A sheet far larger than the window is painted smaller and stretched.
+            float shrink = std::min(1.0f, kLargestSheet / std::max(r.width, r.height));
+            const auto& sheet = sprites_.Paper(renderer, int(r.width * shrink),
+                                               int(r.height * shrink), world.paper->colour);
+            batch_.Add(sheet.texture, r.centreX(), r.centreY(), sheet.width / shrink,
+                       sheet.height / shrink, engine::Color::White());
+            batch_.Flush(canvas);
+        }
+    }
+    PaintGuide(world, view, sprites);
+    if (world.dispenser) {
+        ScreenPoint p = view.ToScreen(world.nozzle.value_or(*world.dispenser));
+        ScreenPoint base = view.ToScreen(*world.dispenser);
+        int cell = int(std::lround(sprites.cellPixels()));
+        const auto& look = sprites_.Dispenser(renderer, std::max(8, cell), world.nozzleColour);
+        // The nozzle's tip (a quarter of the sprite above its bottom) over the pin.
+        float tipFromCentre = look.height * 0.25f;
+        if (p.visible && base.visible) Put(batch_, look, base.x, base.y - tipFromCentre);
+    }
+    batch_.Flush(canvas);
+}
+
+void ToolPainter::PaintGuide(const WorldObjects& world, const ScreenProjection& view,
+                             const BeadSprites& sprites) {
+    double phase = std::sin(world.time * kGuidePulse * 2 * M_PI);
+    float side = float(sprites.ringSide()) * float(1.0 + 0.08 * phase);
+    engine::Color tint = kGuideColour.WithAlpha(float(0.8 + 0.2 * phase));
+    std::vector<ScreenPoint> marks;
+    if (world.guide) marks.push_back(view.ToScreen(*world.guide));
+    for (const auto& pin : world.pins)
+        if (pin.lit) marks.push_back(view.ToScreen(pin.position));
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        bool repeated = false;
+        for (std::size_t j = 0; j < i; ++j)
+            repeated |= std::hypot(marks[i].x - marks[j].x, marks[i].y - marks[j].y) <
+                        sprites.cellPixels() * 0.3f;
+        if (!repeated && marks[i].visible)
+            batch_.Add(sprites.ring(), marks[i].x, marks[i].y, side, side, tint);
+    }
+}
+
+void ToolPainter::PaintAbove(const WorldObjects& world, const ScreenProjection& view,
+                             const BeadSprites& sprites, SdlCanvas& canvas) {
+    SDL_Renderer* renderer = canvas.renderer();
+    if (world.iron) {
+        ScreenRect r = view.FlatRect(world.iron->bounds);
+        if (r.width > 2 && r.height > 2)
+            Put(batch_, sprites_.Iron(renderer, int(r.width), int(r.height), world.iron->colour),
+                r.centreX(), r.centreY());
+        batch_.Flush(canvas);
+    }
+    PaintButtons(world, view, renderer);
+    batch_.Flush(canvas);
+    if (world.finger && !world.buttons.empty()) {
+        ScreenRect r = view.FlatRect(world.finger->bounds);
+        ScreenRect button = view.FlatRect(world.buttons.front().bounds);
+        int height = int(std::lround(button.width * 0.75f));
+        const auto& look = sprites_.Finger(renderer, std::max(8, height), world.finger->colour);
+        // The fingertip at the top of the finger's box, just under the button it points at.
+        Put(batch_, look, r.centreX() + look.height * 0.09f, r.y + look.height * 0.45f);
+        batch_.Flush(canvas);
+    }
+}
+
+void ToolPainter::PaintButtons(const WorldObjects& world, const ScreenProjection& view,
+                               SDL_Renderer* renderer) {
+    for (const auto& button : world.buttons) {
+        ScreenRect r = view.FlatRect(button.bounds);
+        int side = int(std::lround(r.width));
+        if (side < 4) continue;
+        const auto& look = sprites_.Button(renderer, side);
+        // The face sits in the middle of the sprite; the sprite's lip and shadow hang below.
+        float cx = r.centreX(), cy = r.centreY();
+        if (button.pressed) {
+            Put(batch_, look.pressedBody, cx, cy, button.colour.WithAlpha(1));
+            Put(batch_, look.pressedOverlay, cx, cy);
+        } else {
+            Put(batch_, look.body, cx, cy, button.colour.WithAlpha(1));
+            Put(batch_, look.overlay, cx, cy);
+        }
+        if (button.chosen) Put(batch_, look.ring, cx, cy);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+#pragma once
+// What the world painter draws this frame, sorted into the game's own pieces, each with what its
+// look needs; renderers of anything else are kept for the plain drawing.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/present/color.h"
+#include "engine/space/bounds.h"
+
+namespace engine {
+class MeshRenderer;
+class ParticleEffect;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace app {
+
+struct WorldObjects {
+    struct Pin {
+        glm::vec3 position;
+        engine::Color colour;
+        bool lit;  // the guide's highlight ("_FadeEffect" on its material)
+    };
+    struct Bead {
+        std::uint64_t serial;
+        int shape;  // BeadShape index
+        engine::Color colour;
+        glm::vec3 position;
+        bool pressed, flying;
+    };
+    struct Piece {
+        engine::Bounds bounds;
+        engine::Color colour;
+    };
+    struct Button {
+        engine::Bounds bounds;
+        engine::Color colour;
+        bool pressed, chosen;
+    };
+    enum class Burst { BeadFit, LevelComplete, Other };
+    struct Particle {
+        const engine::ParticleEffect* effect;
+        Burst kind;
+    };
+
+    std::vector<Pin> pins;
+    std::vector<Bead> beads;
+    std::vector<Piece> plates;
+    std::vector<Button> buttons;
+    std::vector<Particle> particles;
+    std::optional<glm::vec3> dispenser, nozzle, guide;
+    engine::Color nozzleColour{0.3f, 0.3f, 0.35f, 1};
+    std::optional<Piece> finger, paper, iron;
+    std::vector<engine::MeshRenderer*> otherMeshes;
+    std::vector<engine::SpriteRenderer*> otherSprites;
+    double time = 0;
+
+    void Clear();
+};
+
+}  // namespace app

@@ -1,0 +1,125 @@
+#include "app/desktop/world_scan.h"
+
+#include <unordered_set>
+
+#include "app/desktop/bead_shape.h"
+#include "engine/present/material.h"
+#include "engine/present/mesh_filter.h"
+#include "engine/present/mesh_renderer.h"
+#include "engine/present/particle_effect.h"
+#include "engine/present/sprite_renderer.h"
+#include "engine/scene/scene.h"
+#include "game/core/game_manager.h"
+#include "game/core/pipe_manager.h"
+#include "game/core/pipe_script.h"
+#include "game/shared/tags.h"
+
+namespace app {
+
+namespace {
+
+const char* const kPegboard = "Pegboard";
+const char* const kNozzle = "Nozzle";
+const char* const kGuideCone = "IndicaterCone";
+const char* const kFinger = "Finger";
+const char* const kPaper = "Paper";
+const char* const kBeadFitBurst = "PipeFitParticle";
+const char* const kLevelCompleteBurst = "LevelCompleteParticle";
+// The guide's highlight on a pin's material: 1 lit, 0 not.
+const char* const kPinHighlight = "_FadeEffect";
+
+bool Shown(const engine::Component* component) {
+    return component && component->isActiveAndEnabled() &&
+           !component->gameObject().isDestroyPending();
+}
+
+engine::Color ColourOf(const engine::Renderer& renderer) {
+    auto material = renderer.sharedMaterial();
+    return material ? material->color() : engine::Color::White();
+}
+
+// A bead laid by the iron sits lower than any bead standing on its pin.
+bool Pressed(const glm::vec3& position) {
+    return position.y <= game::PipeScript::kPressedHeight + 0.005f;
+}
+
+}  // namespace
+
+void WorldScan::Scan(engine::Scene& scene, WorldObjects& out) {
+    out.Clear();
+    out.time = scene.clock().time();
+    static const int highlightId = engine::Material::PropertyToId(kPinHighlight);
+    const game::GameManager* game = game::GameManager::instance.Get();
+    if (!game || &game->scene() != &scene) game = scene.FindObjectOfType<game::GameManager>();
+    const engine::Material* chosen = game ? game->lastClickedMat.get() : nullptr;
+    const bool held = scene.input().GetMouseButton();
+
+    std::unordered_set<const game::PipeScript*> flying;
+    if (engine::GameObject* player = scene.FindWithTag(game::Tags::Player))
+        if (auto* flight = player->GetComponent<game::PipeManager>())
+            for (const auto& moving : flight->movingPipes)
+                if (const game::PipeScript* pipe = moving.Get()) flying.insert(pipe);
+
+    for (engine::GameObject* object : scene.objects()) {
+        if (!object->activeInHierarchy() || object->isDestroyPending()) continue;
+        auto* mesh = object->GetComponent<engine::MeshRenderer>();
+        const bool drawn = Shown(mesh);
+        const glm::vec3 at = object->transform().position();
+        if (object->CompareTag(game::Tags::Pin)) {
+            if (!drawn) continue;
+            auto material = mesh->sharedMaterial();
+            out.pins.push_back(
+                {at, ColourOf(*mesh), material && material->GetInt(highlightId) == 1});
+            continue;
+        }
+        if (auto* bead = object->GetComponent<game::PipeScript>()) {
+            if (!drawn) continue;
+            auto pool = game::ParseEnum<game::Pools>(object->name());
+            out.beads.push_back({object->serial(),
+                                 BeadShape::IndexOf(pool.value_or(game::Pools::Pin)),
+                                 ColourOf(*mesh), at, Pressed(at), flying.count(bead) > 0});
+            continue;
+        }
+        if (auto* effect = object->GetComponent<engine::ParticleEffect>()) {
+            if (Shown(effect) && effect->isPlaying()) {
+                auto kind = object->name() == kBeadFitBurst ? WorldObjects::Burst::BeadFit
+                            : object->name() == kLevelCompleteBurst
+                                ? WorldObjects::Burst::LevelComplete
+                                : WorldObjects::Burst::Other;
+                out.particles.push_back({effect, kind});
+            }
+        }
+        if (object->CompareTag(game::Tags::Player)) {
+            out.dispenser = at;
+            continue;
+        }
+        if (auto* sprite = object->GetComponent<engine::SpriteRenderer>())
+            if (Shown(sprite)) out.otherSprites.push_back(sprite);
+        if (!drawn) continue;
+        const std::string& name = object->name();
+        WorldObjects::Piece piece{mesh->worldBounds(), ColourOf(*mesh)};
+        if (object->CompareTag(game::Tags::Button)) {
+            bool isChosen = chosen && mesh->sharedMaterial().get() == chosen;
+            bool sunk = object->transform().localPosition().z < kPressedDepth;
+            out.buttons.push_back(
+                {piece.bounds, piece.colour, sunk || (isChosen && held), isChosen});
+        } else if (name == kPegboard) {
+            out.plates.push_back(piece);
+        } else if (name == kNozzle) {
+            out.nozzle = at;
+            out.nozzleColour = piece.colour;
+        } else if (name == kGuideCone) {
+            out.guide = at;
+        } else if (name == kFinger) {
+            out.finger = piece;
+        } else if (name == kPaper) {
+            out.paper = piece;
+        } else if (object->CompareTag(game::Tags::Iron)) {
+            out.iron = piece;
+        } else {
+            out.otherMeshes.push_back(mesh);
+        }
+    }
+}
+
+}  // namespace app

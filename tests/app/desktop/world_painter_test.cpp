@@ -1,0 +1,231 @@
+// The world painter on SDL's software renderer, drawing into a surface: a small board seen from
+// straight above, read back pixel by pixel.
+
+#include "app/desktop/world_painter.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "app/desktop/bead_shape.h"
+#include "engine/log/log.h"
+#include "engine/present/mesh_filter.h"
+#include "engine/present/mesh_renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/space/camera.h"
+#include "game/board/board_geometry.h"
+#include "game/core/pipe_script.h"
+#include "game/shared/tags.h"
+
+namespace app {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+constexpr float kSpacing = game::BoardGeometry::kPinSpacing;
+const engine::Color kPlate{0.9f, 0.92f, 0.95f, 1};
+
+struct Rgb {
+    int r, g, b;
+    int luminance() const { return (r * 3 + g * 6 + b) / 10; }
+};
+
+class WorldPainterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousSink_ = engine::Log::SetSink(nullptr);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface_, nullptr);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr);
+        canvas_ = std::make_unique<SdlCanvas>(renderer_, "");
+        scene_.input().SetScreenSize(kWidth, kHeight);
+        engine::GameObject& camera = scene_.CreateObject("Main Camera");
+        camera.SetTag(game::Tags::MainCamera);
+        camera.transform().SetPosition({0, 5, 0});
+        camera.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
+        camera.AddComponent<engine::Camera>();
+        engine::GameObject& plate = Drawn("Pegboard", engine::Mesh::Box({3, 0.02f, 3}), kPlate);
+        plate.transform().SetPosition({0, -0.01f, 0});
+    }
+
+    void TearDown() override {
+        painter_.Release();
+        canvas_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        engine::Log::SetSink(previousSink_);
+    }
+
+    engine::GameObject& Drawn(const std::string& name, const engine::Mesh& mesh,
+                              const engine::Color& colour) {
+        engine::GameObject& object = scene_.CreateObject(name);
+        object.AddComponent<engine::MeshFilter>(std::make_shared<const engine::Mesh>(mesh));
+        object.AddComponent<engine::MeshRenderer>().material().SetColor(colour);
+        return object;
+    }
+
+    glm::vec3 Cell(int column, int row) const {
+        return {(column - 2) * kSpacing, 0.025f, (row - 2) * kSpacing};
+    }
+
+    void Pin(int column, int row, const engine::Color& colour) {
+        engine::GameObject& pin = Drawn("BackPin", engine::Mesh::Cylinder(0.04f, 0.05f), colour);
+        pin.SetTag(game::Tags::Pin);
+        pin.transform().SetPosition(Cell(column, row));
+    }
+
+    engine::GameObject& Bead(game::Pools pool, int column, int row, const engine::Color& colour,
+                             bool pressed = false) {
+        engine::GameObject& bead =
+            Drawn(game::ToString(pool), engine::Mesh::Cylinder(0.1f, 0.15f), colour);
+        bead.AddComponent<game::PipeScript>();
+        glm::vec3 at = Cell(column, row);
+        at.y = pressed ? game::PipeScript::kPressedHeight : at.y + 0.05f;
+        bead.transform().SetPosition(at);
+        return bead;
+    }
+
+    void Paint() {
+        if (!scene_.isLoaded()) scene_.Load();
+        painter_.Paint(scene_, *canvas_, kHeight);
+        SDL_RenderPresent(renderer_);
+    }
+
+    glm::vec2 ScreenOf(int column, int row) {
+        glm::vec3 s = engine::Camera::main(scene_)->WorldToScreenPoint(Cell(column, row));
+        return {s.x, float(kHeight) - s.y};
+    }
+
+    float CellPixels() { return ScreenOf(1, 0).x - ScreenOf(0, 0).x; }
+
+    Rgb At(float x, float y) const {
+        Uint32 pixel =
+            static_cast<const Uint32*>(surface_->pixels)[int(y) * (surface_->pitch / 4) + int(x)];
+        Uint8 r, g, b;
+        SDL_GetRGB(pixel, surface_->format, &r, &g, &b);
+        return {r, g, b};
+    }
+
+    // The pixels of the cell around a pin that `inside` picks, as offsets from its centre.
+    std::set<std::pair<int, int>> Mask(int column, int row, bool (*inside)(Rgb)) {
+        glm::vec2 centre = ScreenOf(column, row);
+        int half = int(CellPixels() / 2);
+        std::set<std::pair<int, int>> mask;
+        for (int dy = -half; dy <= half; ++dy)
+            for (int dx = -half; dx <= half; ++dx)
+                if (inside(At(centre.x + dx, centre.y + dy))) mask.insert({dx, dy});
+        return mask;
+    }
+
+    std::shared_ptr<engine::LogSink> previousSink_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlCanvas> canvas_;
+    engine::Scene scene_;
+    WorldPainter painter_;
+};
+
+bool Bluish(Rgb p) {
+    return p.b - p.r > 60;
+}
+
+TEST_F(WorldPainterTest, ALaidBeadShowsItsColourAroundItsPin) {
+    Pin(1, 1, engine::Color::Red());
+    Bead(game::Pools::Pin, 1, 1, engine::Color::Red());
+    Pin(3, 1, engine::Color::Red());
+    Paint();
+    glm::vec2 laid = ScreenOf(1, 1);
+    Rgb ring = At(laid.x + 0.3f * CellPixels(), laid.y);
+    EXPECT_GT(ring.r, 150);
+    EXPECT_LT(ring.g, 90);
+    EXPECT_LT(ring.b, 90);
+    // The pin still to lay shows only a faint tint of its colour.
+    glm::vec2 open = ScreenOf(3, 1);
+    Rgb disc = At(open.x + 0.3f * CellPixels(), open.y);
+    EXPECT_GT(disc.g, 110);
+    EXPECT_GT(disc.r, disc.g + 20);
+}
+
+TEST_F(WorldPainterTest, AWhiteBeadStandsOutOnThePalePlateByItsRim) {
+    Pin(2, 2, engine::Color::White());
+    Bead(game::Pools::Pin, 2, 2, engine::Color::White());
+    Paint();
+    glm::vec2 at = ScreenOf(2, 2);
+    const float cell = CellPixels();
+    Rgb plate = At(at.x, at.y - 1.5f * cell);
+    Rgb face = At(at.x + 0.28f * cell, at.y);
+    int darkestRim = 255;
+    for (float r = 0.36f; r <= 0.44f; r += 0.02f)
+        darkestRim = std::min(darkestRim, At(at.x + r * cell, at.y).luminance());
+    EXPECT_GT(face.luminance(), 200);
+    EXPECT_LT(darkestRim, plate.luminance() - 40);
+}
+
+TEST_F(WorldPainterTest, TheSixBeadShapesHaveSixDifferentOutlines) {
+    std::vector<std::set<std::pair<int, int>>> masks;
+    for (int i = 0; i < BeadShape::kCount; ++i) {
+        Pin(i % 3 * 2, i / 3 * 2, engine::Color::White());
+        Bead(BeadShape::PoolAt(i), i % 3 * 2, i / 3 * 2, {0.1f, 0.2f, 0.9f, 1});
+    }
+    Paint();
+    for (int i = 0; i < BeadShape::kCount; ++i) masks.push_back(Mask(i % 3 * 2, i / 3 * 2, Bluish));
+    const float cellArea = CellPixels() * CellPixels();
+    for (int i = 0; i < BeadShape::kCount; ++i) {
+        EXPECT_GT(masks[i].size(), cellArea * 0.2f) << game::ToString(BeadShape::PoolAt(i));
+        for (int j = 0; j < i; ++j) {
+            std::vector<std::pair<int, int>> apart;
+            std::set_symmetric_difference(masks[i].begin(), masks[i].end(), masks[j].begin(),
+                                          masks[j].end(), std::back_inserter(apart));
+            EXPECT_GT(apart.size(), cellArea * 0.04f)
+                << game::ToString(BeadShape::PoolAt(i)) << " looks like "
+                << game::ToString(BeadShape::PoolAt(j));
+        }
+    }
+}
+
+TEST_F(WorldPainterTest, APressedBeadIsWiderThanALaidOne) {
+    Bead(game::Pools::Pin, 1, 1, {0.1f, 0.2f, 0.9f, 1});
+    Bead(game::Pools::Pin, 3, 1, {0.1f, 0.2f, 0.9f, 1}, true);
+    Paint();
+    EXPECT_GT(Mask(3, 1, Bluish).size(), Mask(1, 1, Bluish).size() * 1.15);
+}
+
+TEST_F(WorldPainterTest, ABeadTakenAwayLeavesItsPinOpenAgain) {
+    Pin(1, 1, engine::Color::White());
+    Pin(3, 1, engine::Color::White());
+    engine::GameObject& first = Bead(game::Pools::Pin, 1, 1, {0.1f, 0.2f, 0.9f, 1});
+    Paint();
+    const int repaints = painter_.boardLayer().repaints();
+    // A bead coming to rest is drawn onto the still layer without painting it all again.
+    Bead(game::Pools::Pin, 3, 1, {0.1f, 0.2f, 0.9f, 1});
+    Paint();
+    EXPECT_EQ(painter_.boardLayer().repaints(), repaints);
+    EXPECT_GT(Mask(3, 1, Bluish).size(), 0u);
+    first.SetActive(false);
+    Paint();
+    EXPECT_EQ(Mask(1, 1, Bluish).size(), 0u);
+    EXPECT_GT(Mask(3, 1, Bluish).size(), 0u);
+}
+
+TEST_F(WorldPainterTest, ThePaperCoversTheBoardButLetsTheBeadsShowFaintly) {
+    Pin(1, 1, engine::Color::White());
+    Bead(game::Pools::Pin, 1, 1, {0.1f, 0.2f, 0.9f, 1});
+    Pin(3, 1, engine::Color::White());
+    Bead(game::Pools::Pin, 3, 1, {0.1f, 0.2f, 0.9f, 1});
+    engine::GameObject& paper =
+        Drawn("Paper", engine::Mesh::Box({0.5f, 0.01f, 0.5f}), {0.97f, 0.96f, 0.92f, 1});
+    paper.transform().SetPosition(Cell(3, 1) + glm::vec3(0, 0.15f, 0));
+    Paint();
+    glm::vec2 open = ScreenOf(1, 1), covered = ScreenOf(3, 1);
+    const float ring = 0.3f * CellPixels();
+    Rgb bare = At(open.x + ring, open.y), under = At(covered.x + ring, covered.y);
+    EXPECT_GT(under.luminance(), bare.luminance() + 80);
+    EXPECT_GT(under.b - under.r, 8);
+}
+
+}  // namespace
+}  // namespace app
