@@ -94,7 +94,7 @@ void IconPainter::Heart(glm::vec2 c, float r, const engine::Color& color) {
         outline.push_back(c + glm::vec2(x, -y - 2) * (r / 17.5f));
     }
     brush_.Polygon(c + glm::vec2(0, r * 0.05f), outline, color);
-    brush_.Circle(c + glm::vec2(-r * 0.42f, -r * 0.38f), r * 0.13f, Faded(kWhite, 0.5f * color.a));
+    brush_.Circle(c + glm::vec2(-r * 0.5f, -r * 0.42f), r * 0.09f, Faded(kWhite, 0.5f * color.a));
 }
 
 void IconPainter::Ticket(glm::vec2 c, float r, const engine::Color& color) {

@@ -69,6 +69,13 @@ void ShapeBrush::RoundedRect(const Box& box, float radius, const engine::Color& 
                              const engine::Color& bottom) {
     if (box.width <= 0 || box.height <= 0) return;
     radius = std::clamp(radius, 0.0f, std::min(box.width, box.height) / 2);
+    if (radius < 1) {
+        // Square corners need no fringe (and a degenerate one would overlap itself).
+        float x1 = box.right(), y1 = box.bottom();
+        canvas_.Triangles({{box.x, box.y, top}, {x1, box.y, top}, {x1, y1, bottom},
+                           {box.x, box.y, top}, {x1, y1, bottom}, {box.x, y1, bottom}});
+        return;
+    }
     const int segments = CornerSegments(radius);
     std::vector<glm::vec2> contour, normals;
     contour.reserve(4 * (segments + 1));

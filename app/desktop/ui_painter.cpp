@@ -19,6 +19,8 @@ namespace {
 
 const engine::Color kScrimTop{0.2f, 0.13f, 0.32f, 0.5f};
 const engine::Color kScrimBottom{0.12f, 0.08f, 0.22f, 0.72f};
+const engine::Color kWashTop{1, 0.98f, 1, 0.2f};
+const engine::Color kWashBottom{1, 0.97f, 0.99f, 0.6f};
 const engine::Color kSliderFill{0.36f, 0.78f, 0.45f, 1};
 const engine::Color kSliderTrack{0.88f, 0.86f, 0.93f, 1};
 const engine::Color kPercentInk{0.45f, 0.4f, 0.52f, 1};
@@ -118,6 +120,8 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image,
     if (sprite == "scrim") {
         brush_->RoundedRect(box, 0, Faded(kScrimTop, color.a), Faded(kScrimBottom, color.a));
         inherited.alpha *= image.color().a;
+    } else if (sprite == "wash") {
+        brush_->RoundedRect(box, 0, Faded(kWashTop, color.a), Faded(kWashBottom, color.a));
     } else if (sprite == "vignette") {
         brush_->EdgeGlow(box, small * 0.14f, color);
     } else if (sprite == "card") {

@@ -4,7 +4,8 @@
 //
 // An image's sprite name picks its look: "card", "pill", "rounded", "track", "bar_fill"
 // (rounded ends, cut at its fill amount), "circle", "scrim" (a translucent backdrop whose alpha
-// also fades everything inside it, as a panel fades in), "vignette" (a glow along the edges),
+// also fades everything inside it, as a panel fades in), "wash" (a lighter backdrop),
+// "ribbon" (a title banner), "vignette" (a glow along the edges),
 // "rect" (flat), or an icon ("icon_star", ...; see IconPainter). A button is drawn bevelled,
 // round when its sprite is "circle" or an icon, pressed while the pointer holds it.
 

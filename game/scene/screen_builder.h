@@ -10,6 +10,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/present/color.h"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -49,8 +51,12 @@ private:
     void BuildFortunePanel(engine::GameObject& canvas);
     void BuildRateUsPanel(engine::GameObject& canvas);
     void BuildNoNetworkPanel(engine::GameObject& canvas);
-    void BuildNotice(engine::GameObject& panel, const char* text);
     void AddCompletionSound();
+    // A backdrop image on a panel that lets presses through ("scrim", "wash").
+    void Backdrop(engine::GameObject& panel, const char* sprite, engine::Color colour);
+    // A white card with its title on a ribbon across its top edge.
+    engine::GameObject& Card(engine::GameObject& panel, const char* title, glm::vec2 centre,
+                             glm::vec2 size);
     engine::UiText& Label(const char* name, engine::GameObject& parent, glm::vec2 position,
                           const char* text, int fontSize, float width);
     // A button the UiManager wires itself.
@@ -60,10 +66,17 @@ private:
     engine::UiButton& Button(const char* name, engine::GameObject& parent, glm::vec2 position,
                              glm::vec2 size, const char* text, void (UiManager::*action)(),
                              int textSize = 56);
-    // A round control; its image is the icon.
+    // A round control whose image is its icon; wired here when an action is given.
     engine::UiButton& RoundButton(const char* name, engine::GameObject& parent, glm::vec2 position,
-                                  float diameter, const char* text, void (UiManager::*action)(),
-                                  int textSize = 48);
+                                  float diameter, const char* icon, engine::Color face,
+                                  void (UiManager::*action)());
+    // The round close control at a card's top right corner.
+    engine::UiButton& CloseButton(const char* name, engine::GameObject& card, glm::vec2 cardSize);
+    void Wire(engine::UiButton& button, void (UiManager::*action)());
+    // The mark of a control that plays a rewarded ad, at a round button's corner.
+    void AdBadge(engine::GameObject& button, float diameter);
+    // The same mark at the left end of a wide button, its label moved aside.
+    void AdIcon(engine::GameObject& button, glm::vec2 size);
 
     engine::Scene& scene_;
     UiManager& ui_;
