@@ -280,6 +280,10 @@ void ScreenBuilder::BuildLevelCompletePanel(engine::GameObject& canvas) {
     ui_.progressionFillImage = &fill;
     ui_.progressionPercentageText =
         &Label("progressionPercentageText", card, {0, -150}, "%0", 56, 760);
+    // What a full fill gives: the next colour, at the bar's end.
+    Image(scene_, "ProgressionGift", card, {380, -50}, {130, 130}, "icon_gift", kWhite);
+    Label("ProgressionHint", card, {0, 40}, "FILL THE BAR FOR A NEW COLOUR", 36, 760)
+        .SetColor(kQuiet);
 
     engine::UiButton& next = Button("btnNextLevel", card, {0, kCardControlY}, kMainControlSize,
                                     "NEXT", &UiManager::NextBtn, 72);
@@ -340,7 +344,7 @@ void ScreenBuilder::BuildFortunePanel(engine::GameObject& canvas) {
 void ScreenBuilder::BuildRateUsPanel(engine::GameObject& canvas) {
     // A card in the middle without a backdrop: it leaves the start control free.
     engine::GameObject& card =
-        Image(scene_, "RateUsPanel", canvas, {kWidth / 2, 880}, {860, 600}, "card", kPill)
+        Image(scene_, "RateUsPanel", canvas, {kWidth / 2, 880}, {860, 600}, "card", kWhite)
             .gameObject();
     card.AddComponent<engine::UiPanel>();
     for (int i = 0; i < 5; ++i)
@@ -487,7 +491,7 @@ void ScreenBuilder::Backdrop(engine::GameObject& panel, const char* sprite, engi
 engine::GameObject& ScreenBuilder::Card(engine::GameObject& panel, const char* title,
                                         glm::vec2 centre, glm::vec2 size) {
     engine::GameObject& card = Element(scene_, "Card", panel, centre, size);
-    card.AddComponent<engine::UiImage>("card", kPill);
+    card.AddComponent<engine::UiImage>("card", kWhite);
     engine::GameObject& ribbon =
         Image(scene_, "Ribbon", card, {0, size.y / 2}, kRibbonSize, "ribbon", kRibbon)
             .gameObject();
