@@ -43,6 +43,20 @@ void SdlCanvas::FillRect(float x, float y, float width, float height, const engi
                {x, y + height, color}});
 }
 
+void SdlCanvas::FillPixelRect(float x, float y, float width, float height,
+                              const engine::Color& color) {
+    int x0 = int(std::lround(x)), y0 = int(std::lround(y));
+    int x1 = int(std::lround(x + width)), y1 = int(std::lround(y + height));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    // An opaque fill needs no blending, which a software renderer then does as a plain copy.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &rect);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
 void SdlCanvas::FillRoundedRect(float x, float y, float width, float height, float radius,
                                 const engine::Color& color) {
     radius = std::min({radius, width / 2, height / 2});

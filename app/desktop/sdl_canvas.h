@@ -31,6 +31,9 @@ public:
     // Every three vertices make one triangle; all are sent in one call.
     void Triangles(const std::vector<CanvasVertex>& vertices);
     void FillRect(float x, float y, float width, float height, const engine::Color& color);
+    // A flat rectangle through the renderer's own fill, snapped to whole pixels: much cheaper
+    // than triangles on a software renderer for large areas.
+    void FillPixelRect(float x, float y, float width, float height, const engine::Color& color);
     void FillRoundedRect(float x, float y, float width, float height, float radius,
                          const engine::Color& color);
     void FillCircle(float cx, float cy, float radius, const engine::Color& color,

@@ -12,6 +12,10 @@ namespace {
 // Wide enough to hide the stair steps of a triangle edge, narrow enough to stay crisp.
 constexpr float kEdgeFeather = 1.2f;
 constexpr float kPi = 3.14159265f;
+// Above this area (pixels) an opaque rounded rectangle fills its inside with flat bands.
+constexpr float kLargeArea = 2500;
+// Band height of a gradient drawn in flat bands.
+constexpr float kBandPixels = 4;
 
 int CornerSegments(float radius) {
     return std::clamp(int(radius / 2.5f), 3, 18);
@@ -40,7 +44,7 @@ engine::Color Darker(const engine::Color& color, float amount) {
 void ShapeBrush::Feathered(glm::vec2 centre, const std::vector<glm::vec2>& contour,
                            const std::vector<glm::vec2>& normals, float feather, float coreAlpha,
                            const engine::Color& top, const engine::Color& bottom, float y0,
-                           float height) {
+                           float height, bool core) {
     const size_t count = contour.size();
     if (count < 3) return;
     auto shade = [&](glm::vec2 p, float alpha) {
@@ -60,7 +64,8 @@ void ShapeBrush::Feathered(glm::vec2 centre, const std::vector<glm::vec2>& conto
         glm::vec2 outerJ = contour[j] + normals[j] * (feather / 2);
         CanvasVertex ci = shade(innerI, coreAlpha), cj = shade(innerJ, coreAlpha);
         CanvasVertex oi = shade(outerI, 0), oj = shade(outerJ, 0);
-        scratch_.insert(scratch_.end(), {middle, ci, cj, ci, oi, oj, ci, oj, cj});
+        if (core) scratch_.insert(scratch_.end(), {middle, ci, cj});
+        scratch_.insert(scratch_.end(), {ci, oi, oj, ci, oj, cj});
     }
     canvas_.Triangles(scratch_);
 }
@@ -71,6 +76,7 @@ void ShapeBrush::RoundedRect(const Box& box, float radius, const engine::Color& 
     radius = std::clamp(radius, 0.0f, std::min(box.width, box.height) / 2);
     if (radius < 1) {
         // Square corners need no fringe (and a degenerate one would overlap itself).
+        if (box.width * box.height > kLargeArea) return VerticalGradient(box, top, bottom);
         float x1 = box.right(), y1 = box.bottom();
         canvas_.Triangles({{box.x, box.y, top}, {x1, box.y, top}, {x1, y1, bottom},
                            {box.x, box.y, top}, {x1, y1, bottom}, {box.x, y1, bottom}});
@@ -94,10 +100,51 @@ void ShapeBrush::RoundedRect(const Box& box, float radius, const engine::Color& 
             normals.push_back(n);
         }
     }
+    if (top.a >= 0.999f && bottom.a >= 0.999f && radius > 2 * kEdgeFeather)
+        return OpaqueRoundedRect(box, radius, top, bottom, contour, normals);
     Feathered(box.centre(), contour, normals, kEdgeFeather, 1, top, bottom, box.y, box.height);
 }
 
-void ShapeBrush::Shadow(const Box& box, float radius, float blur, float drop, float alpha) {
+void ShapeBrush::OpaqueRoundedRect(const Box& box, float radius, const engine::Color& top,
+                                   const engine::Color& bottom,
+                                   const std::vector<glm::vec2>& contour,
+                                   const std::vector<glm::vec2>& normals) {
+    // The inside row by row, each row one flat span reaching a little under the rim (harmless
+    // as both are opaque), so no pixel is covered by more than two shapes' worth of work.
+    const float inner = radius - kEdgeFeather / 2;
+    const int y0 = int(std::floor(box.y)), y1 = int(std::ceil(box.bottom()));
+    for (int y = y0; y < y1; ++y) {
+        float centreY = float(y) + 0.5f;
+        float dy = 0;
+        if (centreY < box.y + radius) dy = box.y + radius - centreY;
+        else if (centreY > box.bottom() - radius) dy = centreY - (box.bottom() - radius);
+        if (dy >= inner) continue;
+        float chord = std::sqrt(inner * inner - dy * dy);
+        float left = box.x + radius - chord - 0.5f, right = box.right() - radius + chord + 0.5f;
+        float t = std::clamp((centreY - box.y) / box.height, 0.0f, 1.0f);
+        canvas_.FillPixelRect(left, float(y), right - left, 1, Mix(top, bottom, t));
+    }
+    Feathered(box.centre(), contour, normals, kEdgeFeather, 1, top, bottom, box.y, box.height,
+              false);
+}
+
+void ShapeBrush::VerticalGradient(const Box& box, const engine::Color& top,
+                                  const engine::Color& bottom) {
+    if (box.width <= 0 || box.height <= 0) return;
+    const bool flat = top.r == bottom.r && top.g == bottom.g && top.b == bottom.b && top.a == bottom.a;
+    const int bands = flat ? 1 : std::max(1, int(box.height / kBandPixels));
+    // Whole-pixel rows, so neighbouring bands neither overlap nor leave a gap.
+    const int y0 = int(std::lround(box.y)), y1 = int(std::lround(box.bottom()));
+    for (int i = 0; i < bands; ++i) {
+        int from = y0 + (y1 - y0) * i / bands, to = y0 + (y1 - y0) * (i + 1) / bands;
+        if (to <= from) continue;
+        float t = bands == 1 ? 0.5f : (float(i) + 0.5f) / float(bands);
+        canvas_.FillPixelRect(box.x, float(from), box.width, float(to - from), Mix(top, bottom, t));
+    }
+}
+
+void ShapeBrush::Shadow(const Box& box, float radius, float blur, float drop, float alpha,
+                        bool underOpaque) {
     Box shadow = box.Shifted(0, drop);
     radius = std::clamp(radius, 0.0f, std::min(box.width, box.height) / 2);
     const int segments = CornerSegments(radius + blur);
@@ -116,7 +163,9 @@ void ShapeBrush::Shadow(const Box& box, float radius, float blur, float drop, fl
         }
     }
     engine::Color dark{0.12f, 0.08f, 0.2f, alpha};
-    Feathered(shadow.centre(), contour, normals, blur, 1, dark, dark, 0, 0);
+    // Under an opaque shape whose edge lies inside the blur, the inside would be covered anyway.
+    bool hollow = underOpaque && drop < blur / 2;
+    Feathered(shadow.centre(), contour, normals, blur, 1, dark, dark, 0, 0, !hollow);
 }
 
 void ShapeBrush::Polygon(glm::vec2 centre, const std::vector<glm::vec2>& outline,

@@ -39,8 +39,12 @@ public:
     void Circle(glm::vec2 centre, float radius, const engine::Color& color) {
         RoundedRect({centre.x - radius, centre.y - radius, 2 * radius, 2 * radius}, radius, color);
     }
-    // A blurred dark copy of a rounded rectangle, dropped by `drop` pixels.
-    void Shadow(const Box& box, float radius, float blur, float drop, float alpha);
+    // A blurred dark copy of a rounded rectangle, dropped by `drop` pixels. When the shape over
+    // it is opaque only its rim is drawn, as the rest will be covered.
+    void Shadow(const Box& box, float radius, float blur, float drop, float alpha,
+                bool underOpaque = false);
+    // A vertical gradient over a rectangle, in horizontal bands of flat colour.
+    void VerticalGradient(const Box& box, const engine::Color& top, const engine::Color& bottom);
     // A closed outline seen from `centre` (each point visible from it, as stars and hearts are).
     void Polygon(glm::vec2 centre, const std::vector<glm::vec2>& outline,
                  const engine::Color& color);
@@ -55,10 +59,17 @@ public:
     SdlCanvas& canvas() { return canvas_; }
 
 private:
-    // Core and fringe of a closed convex-ish contour with its outward normals.
+    // Core and fringe of a closed convex-ish contour with its outward normals; without a core,
+    // only the fringe.
     void Feathered(glm::vec2 centre, const std::vector<glm::vec2>& contour,
                    const std::vector<glm::vec2>& normals, float feather, float coreAlpha,
-                   const engine::Color& top, const engine::Color& bottom, float y0, float height);
+                   const engine::Color& top, const engine::Color& bottom, float y0, float height,
+                   bool core = true);
+    // An opaque rounded rectangle: its inside as one flat span a pixel row, its rim as
+    // triangles. A fan of triangles costs a software renderer far more than its area.
+    void OpaqueRoundedRect(const Box& box, float radius, const engine::Color& top,
+                           const engine::Color& bottom, const std::vector<glm::vec2>& contour,
+                           const std::vector<glm::vec2>& normals);
 
     SdlCanvas& canvas_;
     std::vector<CanvasVertex> scratch_;

@@ -118,21 +118,21 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image,
         return inherited;
     }
     if (sprite == "scrim") {
-        brush_->RoundedRect(box, 0, Faded(kScrimTop, color.a), Faded(kScrimBottom, color.a));
+        brush_->VerticalGradient(box, Faded(kScrimTop, color.a), Faded(kScrimBottom, color.a));
         inherited.alpha *= image.color().a;
     } else if (sprite == "wash") {
-        brush_->RoundedRect(box, 0, Faded(kWashTop, color.a), Faded(kWashBottom, color.a));
+        brush_->VerticalGradient(box, Faded(kWashTop, color.a), Faded(kWashBottom, color.a));
     } else if (sprite == "vignette") {
         brush_->EdgeGlow(box, small * 0.14f, color);
     } else if (sprite == "card") {
         float radius = std::min(48 * s, small * 0.2f);
-        brush_->Shadow(box, radius, 26 * s, 12 * s, 0.28f * color.a);
+        brush_->Shadow(box, radius, 26 * s, 12 * s, 0.28f * color.a, color.a >= 0.999f);
         brush_->RoundedRect(box, radius, color, Darker(color, 0.04f));
     } else if (sprite == "pill") {
-        brush_->Shadow(box, box.height / 2, 14 * s, 5 * s, 0.16f * color.a);
+        brush_->Shadow(box, box.height / 2, 14 * s, 5 * s, 0.16f * color.a, color.a >= 0.999f);
         brush_->Pill(box, color);
     } else if (sprite == "ribbon") {
-        brush_->Shadow(box, box.height / 2, 12 * s, 6 * s, 0.25f * color.a);
+        brush_->Shadow(box, box.height / 2, 12 * s, 6 * s, 0.25f * color.a, color.a >= 0.999f);
         brush_->Pill(box, Darker(color, 0.25f));
         brush_->Pill({box.x, box.y, box.width, box.height * 0.9f}, Lighter(color, 0.12f));
     } else if (sprite == "track") {
@@ -175,7 +175,7 @@ UiPainter::Inherited UiPainter::PaintButton(const engine::UiImage& image,
         float d = std::min(box.width, box.height);
         body = {box.centre().x - d / 2, box.centre().y - d / 2, d, d};
     }
-    if (!pressed) brush_->Shadow(body, radius, 16 * s, 6 * s, 0.22f * color.a);
+    if (!pressed) brush_->Shadow(body, radius, 16 * s, 6 * s, 0.22f * color.a, color.a >= 0.999f);
     brush_->RoundedRect(body, radius, Darker(color, 0.28f));
     Box face{body.x, body.y + sink, body.width, body.height - lip};
     engine::Color faceColour = pressed ? Darker(color, 0.08f) : color;

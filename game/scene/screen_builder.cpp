@@ -58,7 +58,7 @@ const engine::Color kGo{0.3f, 0.76f, 0.45f, 1};
 const engine::Color kAction{1.0f, 0.68f, 0.2f, 1};
 const engine::Color kWrong{0.93f, 0.27f, 0.33f, 1};
 const engine::Color kRibbon{0.98f, 0.42f, 0.5f, 1};
-const engine::Color kPill{1, 1, 1, 0.96f};
+const engine::Color kPill{1, 1, 1, 1};
 const engine::Color kStarGold{1.0f, 0.78f, 0.18f, 1};
 const engine::Color kQuiet{0.62f, 0.58f, 0.7f, 1};
 const engine::Color kTrack{0.88f, 0.86f, 0.93f, 1};
