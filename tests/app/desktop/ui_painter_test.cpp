@@ -77,6 +77,20 @@ protected:
         canvas_->Clear(kBackground);
         ads_.Paint(scene(), *canvas_, kWidth, kHeight);
         SDL_RenderPresent(renderer_);
+        if (const char* dump = std::getenv("BEADS_AD_TEST_DUMP")) SDL_SaveBMP(surface_, dump);
+    }
+
+    sdk::LocalAdsMediation& ReadyStandIn() {
+        auto driven = scene().GetSystem<sdk::LocalAdsMediationDriver>().driven();
+        EXPECT_FALSE(driven.empty());
+        auto& standIn = *driven.front();
+        for (int i = 0; i < 600 && !standIn.IsInitialized(); ++i) scene().Frame(1.0 / 60);
+        EXPECT_TRUE(standIn.IsInitialized());
+        return standIn;
+    }
+
+    void FrameFor(double seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) scene().Frame(1.0 / 60);
     }
 
     Pixel At(int x, int y) const {
@@ -203,11 +217,7 @@ TEST_F(UiPainterTest, APanelFadingInDrawsNothingAtZeroAndItsContentOnceShown) {
 }
 
 TEST_F(UiPainterTest, ABannerIsAStripAlongTheBottomEdge) {
-    auto driven = scene().GetSystem<sdk::LocalAdsMediationDriver>().driven();
-    ASSERT_FALSE(driven.empty());
-    auto& standIn = *driven.front();
-    for (int i = 0; i < 600 && !standIn.IsInitialized(); ++i) scene().Frame(1.0 / 60);
-    ASSERT_TRUE(standIn.IsInitialized());
+    auto& standIn = ReadyStandIn();
     standIn.CreateBanner("banner-test", sdk::AdViewPosition::BottomCenter);
     standIn.ShowBanner("banner-test");
     // Shown once loaded, a moment later.
@@ -217,6 +227,53 @@ TEST_F(UiPainterTest, ABannerIsAStripAlongTheBottomEdge) {
     const int strip = int(app::AdPainter::BannerHeight(kHeight));
     EXPECT_GT(Marked(0, kHeight - strip, kWidth, kHeight), kWidth * strip * 9 / 10);
     EXPECT_EQ(Marked(0, 0, kWidth, kHeight - strip - 1), 0);
+}
+
+TEST_F(UiPainterTest, ARewardedAdCoversTheScreenAndClosesFromItsCornerButton) {
+    auto& standIn = ReadyStandIn();
+    standIn.LoadRewardedAd("rewarded-test");
+    for (int i = 0; i < 600 && !standIn.IsRewardedAdReady("rewarded-test"); ++i)
+        scene().Frame(1.0 / 60);
+    standIn.ShowRewardedAd("rewarded-test", "test", "");
+    FrameFor(0.5);
+    ASSERT_TRUE(standIn.overlay().has_value());
+    PaintAds();
+    // Nothing of the game shows around the card: the backdrop covers every corner.
+    EXPECT_EQ(Marked(0, kHeight - 10, 10, kHeight), 100);
+    app::Box close = app::AdPainter::CloseButton(kWidth, kHeight);
+    glm::vec2 corner = close.centre();
+    Pixel button = At(int(corner.x), int(corner.y) - int(close.height / 3));
+    EXPECT_GT(button.r + button.g + button.b, 600) << "the close button is drawn";
+
+    // A press on the card is a click on the ad; it stays on screen.
+    app::Box card = app::AdPainter::AdCard(kWidth, kHeight);
+    EXPECT_TRUE(ads_.TakePress(scene(), card.centre(), kWidth, kHeight));
+    EXPECT_TRUE(standIn.overlay().has_value());
+    FrameFor(16);
+    ASSERT_TRUE(standIn.overlay().has_value());
+    EXPECT_TRUE(standIn.overlay()->rewardEarned);
+    EXPECT_TRUE(ads_.TakePress(scene(), corner, kWidth, kHeight));
+    EXPECT_FALSE(standIn.overlay().has_value());
+    EXPECT_FALSE(ads_.TakePress(scene(), corner, kWidth, kHeight)) << "the game has it again";
+}
+
+TEST_F(UiPainterTest, AnInterstitialsCloseButtonTakesNoPressUntilItMayClose) {
+    auto& standIn = ReadyStandIn();
+    standIn.LoadInterstitial("interstitial-test");
+    for (int i = 0; i < 600 && !standIn.IsInterstitialReady("interstitial-test"); ++i)
+        scene().Frame(1.0 / 60);
+    standIn.ShowInterstitial("interstitial-test", "test", "");
+    FrameFor(0.5);
+    ASSERT_TRUE(standIn.overlay().has_value());
+    ASSERT_FALSE(standIn.overlay()->canClose);
+    PaintAds();
+    glm::vec2 corner = app::AdPainter::CloseButton(kWidth, kHeight).centre();
+    EXPECT_TRUE(ads_.TakePress(scene(), corner, kWidth, kHeight));
+    EXPECT_TRUE(standIn.overlay().has_value()) << "too early to close";
+    FrameFor(6);
+    ASSERT_TRUE(standIn.overlay()->canClose);
+    EXPECT_TRUE(ads_.TakePress(scene(), corner, kWidth, kHeight));
+    EXPECT_FALSE(standIn.overlay().has_value());
 }
 
 }  // namespace
