@@ -181,6 +181,17 @@ void AdPainter::PaintCloseButton(const sdk::AdOverlay& overlay, ShapeBrush& brus
                               engine::Color{1, 1, 1, 0.75f});
 }
 
+void AdPainter::MakeRoomForBanner(engine::Scene& scene, int height) {
+    auto standIn = StandIn(scene);
+    float banner = 0;
+    if (standIn)
+        for (const auto& view : standIn->viewsOnScreen())
+            if (view.format == sdk::AdFormat::Banner &&
+                view.position == sdk::AdViewPosition::BottomCenter)
+                banner = BannerHeight(height);
+    bannerRoom_.Update(scene, banner);
+}
+
 bool AdPainter::TakePress(engine::Scene& scene, glm::vec2 window, int width, int height) {
     auto standIn = StandIn(scene);
     if (!standIn) return false;

@@ -124,6 +124,7 @@ bool DesktopApp::Frame() {
                             : double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
     if (options_.autoplay) autoplayer_->BeforeFrame();
+    ads_.MakeRoomForBanner(scene, scene.input().screenHeight());
     scene.Frame(dt);
     ++frame_;
 

@@ -216,7 +216,7 @@ TEST_F(UiPainterTest, APanelFadingInDrawsNothingAtZeroAndItsContentOnceShown) {
     EXPECT_GT(Marked(whole.x, whole.y, whole.w, whole.h), without + 50000);
 }
 
-TEST_F(UiPainterTest, ABannerIsAStripAlongTheBottomEdge) {
+TEST_F(UiPainterTest, ABannerIsAStripAlongTheBottomEdgeWithTheBottomRowAboveIt) {
     auto& standIn = ReadyStandIn();
     standIn.CreateBanner("banner-test", sdk::AdViewPosition::BottomCenter);
     standIn.ShowBanner("banner-test");
@@ -227,6 +227,20 @@ TEST_F(UiPainterTest, ABannerIsAStripAlongTheBottomEdge) {
     const int strip = int(app::AdPainter::BannerHeight(kHeight));
     EXPECT_GT(Marked(0, kHeight - strip, kWidth, kHeight), kWidth * strip * 9 / 10);
     EXPECT_EQ(Marked(0, 0, kWidth, kHeight - strip - 1), 0);
+
+    // The bottom row moves up over it, and back down once it goes.
+    engine::GameObject& store = ui().btnStore->gameObject();
+    store.SetActive(true);
+    auto bottomEdge = [&] { return WindowRect(store).y + WindowRect(store).h; };
+    const int resting = bottomEdge();
+    ASSERT_GT(resting, kHeight - strip) << "the row would sit under the banner";
+    ads_.MakeRoomForBanner(scene(), kHeight);
+    EXPECT_LE(bottomEdge(), kHeight - strip + 1);
+    ads_.MakeRoomForBanner(scene(), kHeight);
+    EXPECT_LE(std::abs(bottomEdge() - (resting - strip)), 1) << "lifted once, not twice";
+    standIn.HideBanner("banner-test");
+    ads_.MakeRoomForBanner(scene(), kHeight);
+    EXPECT_EQ(bottomEdge(), resting);
 }
 
 TEST_F(UiPainterTest, ARewardedAdCoversTheScreenAndClosesFromItsCornerButton) {
