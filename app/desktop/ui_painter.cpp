@@ -19,7 +19,7 @@ namespace {
 
 const engine::Color kScrimTop{0.2f, 0.13f, 0.32f, 0.5f};
 const engine::Color kScrimBottom{0.12f, 0.08f, 0.22f, 0.72f};
-const engine::Color kWashTop{1, 0.98f, 1, 0.2f};
+const engine::Color kWashTop{1, 0.98f, 1, 0.05f};
 const engine::Color kWashBottom{1, 0.97f, 0.99f, 0.6f};
 const engine::Color kSliderFill{0.36f, 0.78f, 0.45f, 1};
 const engine::Color kSliderTrack{0.88f, 0.86f, 0.93f, 1};
@@ -121,7 +121,12 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image,
         brush_->VerticalGradient(box, Faded(kScrimTop, color.a), Faded(kScrimBottom, color.a));
         inherited.alpha *= image.color().a;
     } else if (sprite == "wash") {
-        brush_->VerticalGradient(box, Faded(kWashTop, color.a), Faded(kWashBottom, color.a));
+        // Fading out at its lower end, so it has no edge above the bottom row.
+        Box upper{box.x, box.y, box.width, box.height * 0.85f};
+        Box lower{box.x, upper.bottom(), box.width, box.height - upper.height};
+        brush_->VerticalGradient(upper, Faded(kWashTop, color.a), Faded(kWashBottom, color.a));
+        brush_->VerticalGradient(lower, Faded(kWashBottom, color.a),
+                                 Faded(kWashBottom, color.a).WithAlpha(0));
     } else if (sprite == "vignette") {
         brush_->EdgeGlow(box, small * 0.14f, color);
     } else if (sprite == "card") {

@@ -44,6 +44,11 @@ constexpr float kRoundButton = 124;
 constexpr float kBottomRowStep = 150;
 // The colour buttons' row, from the top at 0.852 of the height: the start control stands there.
 constexpr float kButtonsRowY = kHeight * (1 - 0.852f);
+// The start screen's wash, from under the heads-up band to above the bottom row.
+constexpr float kWashTop = kHeight * (1 - 0.215f);
+constexpr float kWashBottom = kHeight * (1 - 0.9f);
+constexpr float kWashCentreY = (kWashTop + kWashBottom) / 2;
+constexpr float kWashHeight = kWashTop - kWashBottom;
 // A panel's card, its title ribbon and its main control, as offsets from the screen's centre.
 constexpr glm::vec2 kCardCentre{0, 40};
 constexpr glm::vec2 kCardSize{900, 1040};
@@ -235,7 +240,10 @@ void ScreenBuilder::BuildMainButtons(engine::GameObject& canvas) {
 void ScreenBuilder::BuildStartPanel(engine::GameObject& canvas) {
     // A light wash over the board, which stays in view behind the title and the start control.
     engine::GameObject& panel = Panel("StartPanel", canvas);
-    Backdrop(panel, "wash", kWhite);
+    // Over the board only: the heads-up band and the bottom row stay crisp.
+    engine::GameObject& wash = Element(scene_, "Wash", panel, {0, kWashCentreY - kCentre.y},
+                                       {kWidth, kWashHeight});
+    Backdrop(wash, "wash", kWhite);
     Label("Title", panel, {0, 440}, "BEADS", 150, 900).SetColor(kRibbon);
     Label("Hint", panel, {0, 330}, "LAY THE BEADS, IRON THE PICTURE", 40, 860);
     Button("btnStart", panel, {0, kButtonsRowY - kCentre.y}, {560, 170}, "PLAY",
@@ -264,9 +272,11 @@ void ScreenBuilder::BuildLevelCompletePanel(engine::GameObject& canvas) {
     engine::GameObject& complete = Panel("LevelCompletePanel", canvas);
     Backdrop(complete, "scrim", kWhite);
     engine::GameObject& card = Card(complete, "LEVEL COMPLETE", kCardCentre, kCardSize);
-    ui_.LevelMatchCompleteText = &Label("LevelMatchCompleteText", card, {0, 360}, "", 64, 800);
+    ui_.LevelMatchCompleteText = &Label("LevelMatchCompleteText", card, {0, 220}, "", 76, 560);
+    Image(scene_, "MatchStar", card, {-330, 220}, {100, 100}, "icon_star", kWhite);
+    Image(scene_, "MatchStar", card, {330, 220}, {100, 100}, "icon_star", kWhite);
     engine::UiImage& utu =
-        Image(scene_, "imgUtu", card, {0, 170}, {260, 260}, "utu", kWhite);
+        Image(scene_, "imgUtu", card, {0, 360}, {150, 150}, "utu", kWhite);
     utu.gameObject().SetActive(false);
     ui_.imgUtu = &utu.gameObject();
 
@@ -391,7 +401,8 @@ void ScreenBuilder::BuildComboDisplay(engine::GameObject& canvas) {
         Image(scene_, "UIObjects", root, {0, 0}, {210, 92}, "ribbon", kStarGold).gameObject();
     display.transform().SetLocalScale(glm::vec3(0));
     combo.UIObjects = &display;
-    combo.txtCombo = &Label("txtCombo", display, {0, 4}, "0", 60, 180);
+    Image(scene_, "ComboStar", display, {-70, 2}, {64, 64}, "icon_star", kWhite);
+    combo.txtCombo = &Label("txtCombo", display, {24, 4}, "0", 60, 130);
     combo.txtCombo->SetColor(kWhite);
 
     // The icons rest hidden at the display's centre and are shown only while they fly.
