@@ -49,6 +49,8 @@ constexpr float kWashTop = kHeight * (1 - 0.215f);
 constexpr float kWashBottom = kHeight * (1 - 0.9f);
 constexpr float kWashCentreY = (kWashTop + kWashBottom) / 2;
 constexpr float kWashHeight = kWashTop - kWashBottom;
+// The rate-us card, above every panel's controls.
+constexpr glm::vec2 kRateCardCentre{kWidth / 2, 1235};
 // A panel's card, its title ribbon and its main control, as offsets from the screen's centre.
 constexpr glm::vec2 kCardCentre{0, 40};
 constexpr glm::vec2 kCardSize{900, 1040};
@@ -124,9 +126,10 @@ void ScreenBuilder::Build() {
     BuildGameoverPanel(canvas);
     BuildSecondChancePanel(canvas);
     BuildRetryControls();
+    // The store and the wheel cover the rate-us prompt while they are open.
+    BuildRateUsPanel(canvas);
     BuildStorePanel(canvas);
     BuildFortunePanel(canvas);
-    BuildRateUsPanel(canvas);
     BuildNoNetworkPanel(canvas);
 }
 
@@ -352,18 +355,19 @@ void ScreenBuilder::BuildFortunePanel(engine::GameObject& canvas) {
 }
 
 void ScreenBuilder::BuildRateUsPanel(engine::GameObject& canvas) {
-    // A card in the middle without a backdrop: it leaves the start control free.
+    // A card over the top of the board without a backdrop: the start control and every panel's
+    // controls, all lower down, stay free while it waits for an answer.
     engine::GameObject& card =
-        Image(scene_, "RateUsPanel", canvas, {kWidth / 2, 880}, {860, 600}, "card", kWhite)
+        Image(scene_, "RateUsPanel", canvas, kRateCardCentre, {860, 540}, "card", kWhite)
             .gameObject();
     card.AddComponent<engine::UiPanel>();
     for (int i = 0; i < 5; ++i)
-        Image(scene_, "RateStar", card, {float(i - 2) * 110, 185}, {96, 96}, "icon_star", kWhite);
+        Image(scene_, "RateStar", card, {float(i - 2) * 110, 165}, {92, 92}, "icon_star", kWhite);
     Label("Question", card, {0, 60}, "ENJOYING BEADS?", 64, 780);
-    Label("Ask", card, {0, -20}, "RATE US!", 48, 780).SetColor(kQuiet);
-    ui_.btnRateYes = &Button("btnRateYes", card, {-195, -180}, {350, 140}, "RATE", 56);
+    Label("Ask", card, {0, -10}, "RATE US!", 44, 780).SetColor(kQuiet);
+    ui_.btnRateYes = &Button("btnRateYes", card, {-195, -160}, {340, 130}, "RATE", 56);
     ui_.btnRateYes->gameObject().GetComponent<engine::UiImage>()->SetColor(kAction);
-    ui_.btnRateNo = &Button("btnRateNo", card, {195, -180}, {350, 140}, "LATER", 56);
+    ui_.btnRateNo = &Button("btnRateNo", card, {195, -160}, {340, 130}, "LATER", 56);
     ui_.btnRateNo->gameObject().GetComponent<engine::UiImage>()->SetColor(kQuiet);
     card.SetActive(false);
     ui_.rateUsPanel = &card;
