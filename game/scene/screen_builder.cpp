@@ -247,8 +247,9 @@ void ScreenBuilder::BuildStartPanel(engine::GameObject& canvas) {
     engine::GameObject& wash = Element(scene_, "Wash", panel, {0, kWashCentreY - kCentre.y},
                                        {kWidth, kWashHeight});
     Backdrop(wash, "wash", kWhite);
-    Label("Title", panel, {0, 440}, "BEADS", 150, 900).SetColor(kRibbon);
-    Label("Hint", panel, {0, 330}, "LAY THE BEADS, IRON THE PICTURE", 40, 860);
+    // Below the rate-us card, which may be waiting at the top of the board.
+    Label("Title", panel, {0, -150}, "BEADS", 150, 900).SetColor(kRibbon);
+    Label("Hint", panel, {0, -255}, "LAY THE BEADS, IRON THE PICTURE", 40, 860);
     Button("btnStart", panel, {0, kButtonsRowY - kCentre.y}, {560, 170}, "PLAY",
            &UiManager::StartBtn, 80);
     ui_.startPanel = &panel;
