@@ -1,7 +1,6 @@
 #include "app/desktop/icon_painter.h"
 
 #include <cmath>
-#include <functional>
 #include <unordered_map>
 
 namespace app {
@@ -40,34 +39,73 @@ bool IconPainter::IsIcon(const std::string& sprite) {
 
 bool IconPainter::Draw(const std::string& sprite, glm::vec2 c, float size,
                        const engine::Color& tint) {
-    const float r = size / 2;
-    const float a = tint.a;
-    using Draw = std::function<void()>;
-    const std::unordered_map<std::string, Draw> icons{
-        {"icon_star", [&] { Star(c, r, Pick(kGold, tint)); }},
-        {"icon_rate", [&] { Star(c, r * 0.9f, Pick(kGold, tint)); }},
-        {"icon_heart", [&] { Heart(c, r, Pick(kRed, tint)); }},
-        {"icon_ticket", [&] { Ticket(c, r, Pick(kBlue, tint)); }},
-        {"icon_coin", [&] { Coin(c, r, Pick(kGold, tint)); }},
-        {"icon_gift", [&] { Gift(c, r, Pick(kRed, tint)); }},
-        {"icon_wheel", [&] { Wheel(c, r, a); }},
-        {"icon_sound_on", [&] { Note(c, r, Pick(kPurple, tint), false); }},
-        {"icon_sound_off", [&] { Note(c, r, Pick(kPurple, tint), true); }},
-        {"icon_haptic_on", [&] { Haptic(c, r, Pick(kPurple, tint), false); }},
-        {"icon_haptic_off", [&] { Haptic(c, r, Pick(kPurple, tint), true); }},
-        {"icon_bag", [&] { Bag(c, r, Pick(kPurple, tint)); }},
-        {"icon_close", [&] { Close(c, r, Pick(kInk, tint)); }},
-        {"icon_play", [&] { Play(c, r, Pick(kWhite, tint)); }},
-        {"icon_check", [&] { Check(c, r, Pick(kGreen, tint)); }},
-        {"icon_undo", [&] { Undo(c, r, Pick(kPurple, tint)); }},
-        {"icon_skip", [&] { Skip(c, r, Pick(kPurple, tint)); }},
-        {"icon_plus", [&] { Plus(c, r, Pick(kWhite, tint)); }},
-        {"icon_video", [&] { Video(c, r, Pick(kWhite, tint)); }},
-        {"icon_no_signal", [&] { NoSignal(c, r, Pick(kWhite, tint)); }},
+    using Drawer = void (*)(IconPainter&, glm::vec2, float, const engine::Color&);
+    // Built once: each entry draws one icon at centre c with radius r.
+    static const std::unordered_map<std::string, Drawer> icons{
+        {"icon_star", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Star(c, r, Pick(kGold, t));
+         }},
+        {"icon_rate", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Star(c, r * 0.9f, Pick(kGold, t));
+         }},
+        {"icon_heart", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Heart(c, r, Pick(kRed, t));
+         }},
+        {"icon_ticket", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Ticket(c, r, Pick(kBlue, t));
+         }},
+        {"icon_coin", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Coin(c, r, Pick(kGold, t));
+         }},
+        {"icon_gift", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Gift(c, r, Pick(kRed, t));
+         }},
+        {"icon_wheel", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Wheel(c, r, t.a);
+         }},
+        {"icon_sound_on", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Note(c, r, Pick(kPurple, t), false);
+         }},
+        {"icon_sound_off", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Note(c, r, Pick(kPurple, t), true);
+         }},
+        {"icon_haptic_on", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Haptic(c, r, Pick(kPurple, t), false);
+         }},
+        {"icon_haptic_off", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Haptic(c, r, Pick(kPurple, t), true);
+         }},
+        {"icon_bag", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Bag(c, r, Pick(kPurple, t));
+         }},
+        {"icon_close", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Close(c, r, Pick(kInk, t));
+         }},
+        {"icon_play", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Play(c, r, Pick(kWhite, t));
+         }},
+        {"icon_check", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Check(c, r, Pick(kGreen, t));
+         }},
+        {"icon_undo", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Undo(c, r, Pick(kPurple, t));
+         }},
+        {"icon_skip", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Skip(c, r, Pick(kPurple, t));
+         }},
+        {"icon_plus", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Plus(c, r, Pick(kWhite, t));
+         }},
+        {"icon_video", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Video(c, r, Pick(kWhite, t));
+         }},
+        {"icon_no_signal", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.NoSignal(c, r, Pick(kWhite, t));
+         }},
     };
     auto it = icons.find(sprite);
     if (it == icons.end()) return false;
-    it->second();
+    it->second(*this, c, size / 2, tint);
     return true;
 }
 
