@@ -54,6 +54,7 @@ const CachedText* TextCache::Get(const std::string& text, int pixelSize) {
     CachedText entry;
     entry.lastUsed = frame_;
     if (TTF_Font* font = Font(pixelSize)) {
+        ++renders_;
         SDL_Surface* surface =
             TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
         if (surface) {

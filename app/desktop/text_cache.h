@@ -33,6 +33,8 @@ public:
     bool Measure(const std::string& text, int pixelSize, int& width, int& height);
     void NextFrame() { ++frame_; }
     size_t size() const { return entries_.size(); }
+    // How many texts have been rendered by the font so far.
+    uint64_t renders() const { return renders_; }
     bool hasFont() const { return !fontPath_.empty(); }
 
 private:
@@ -44,6 +46,7 @@ private:
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, CachedText> entries_;
     uint64_t frame_ = 0;
+    uint64_t renders_ = 0;
 };
 
 }  // namespace app

@@ -92,7 +92,7 @@ void UiPainter::PaintTree(engine::GameObject& object, Inherited inherited) {
         bool dim = button && !button->interactable();
         if (auto* image = object.GetComponent<engine::UiImage>(); image && image->enabled())
             passed = button ? PaintButton(*image, *button, box, inherited)
-                            : PaintImage(*image, nullptr, box, inherited);
+                            : PaintImage(*image, box, inherited);
         if (auto* slider = object.GetComponent<engine::UiSlider>(); slider && slider->enabled())
             PaintSlider(*slider, box, inherited);
         // A label grows and shrinks with its object's scale, as a pop-up scales its root.
@@ -105,12 +105,10 @@ void UiPainter::PaintTree(engine::GameObject& object, Inherited inherited) {
         PaintTree(*child, passed);
 }
 
-UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image,
-                                           const engine::UiButton* button, Box box,
+UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image, Box box,
                                            Inherited inherited) {
     const std::string& sprite = image.sprite();
     engine::Color color = Faded(image.color(), inherited.alpha);
-    if (button && !button->interactable()) color = Dimmed(color);
     const float s = inherited.scale;
     const float small = std::min(box.width, box.height);
     if (box.width <= 0 || box.height <= 0 || color.a <= 0.002f) {

@@ -7,7 +7,9 @@
 // also fades everything inside it, as a panel fades in), "wash" (a lighter backdrop),
 // "ribbon" (a title banner), "vignette" (a glow along the edges),
 // "rect" (flat), or an icon ("icon_star", ...; see IconPainter). A button is drawn bevelled,
-// round when its sprite is "circle" or an icon, pressed while the pointer holds it.
+// round when its sprite is "circle" or an icon, pressed while the pointer holds it, greyed when
+// not interactable. A slider is a rounded bar with its percentage under it. Labels shrink to fit
+// their rectangle; light ones get a soft shadow.
 
 #include <glm/vec2.hpp>
 
@@ -42,8 +44,7 @@ private:
 
     void PaintTree(engine::GameObject& object, Inherited inherited);
     // Returns what the object's children inherit.
-    Inherited PaintImage(const engine::UiImage& image, const engine::UiButton* button, Box box,
-                         Inherited inherited);
+    Inherited PaintImage(const engine::UiImage& image, Box box, Inherited inherited);
     Inherited PaintButton(const engine::UiImage& image, const engine::UiButton& button, Box box,
                           Inherited inherited);
     void PaintSlider(const engine::UiSlider& slider, Box box, Inherited inherited);

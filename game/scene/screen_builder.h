@@ -6,7 +6,8 @@
 // the start screen, the stage notices, the level-complete panel with its progress fill and its
 // claim, lose and next controls, the game-over and second-chance panels, and the store,
 // fortune, rate-us and no-network panels; with the completion sound and the animation states
-// the controller plays; then the retry controls and the combo display.
+// the controller plays; then the retry controls and the combo display. Images name the look the
+// window draws them with ("card", "pill", "ribbon", "scrim", "icon_star", ...).
 
 #include <glm/vec2.hpp>
 

@@ -148,8 +148,11 @@ TEST_F(UiPainterTest, TheLevelCompleteFillIsDrawnInProportionToItsAmount) {
         // Clear of the rounded ends, the fill stops where its amount says.
         // The gift at the bar's right end stands over it.
         for (int x = bar.x + bar.h / 2; x < bar.x + bar.w * 4 / 5; x += 4) {
-            if (x < end - 3) EXPECT_TRUE(blue(x)) << "x " << x;
-            if (x > end + 3) EXPECT_FALSE(blue(x)) << "x " << x;
+            if (x < end - 3) {
+                EXPECT_TRUE(blue(x)) << "x " << x;
+            } else if (x > end + 3) {
+                EXPECT_FALSE(blue(x)) << "x " << x;
+            }
         }
     }
 }
@@ -171,6 +174,10 @@ TEST_F(UiPainterTest, ALabelRendersItsTextAndShrinksALongOneIntoItsRectangle) {
     PaintUi();
     EXPECT_GT(inside(), empty + 500);
     EXPECT_EQ(beside(), besideEmpty);
+    // Painted again unchanged, every text comes from the cache: nothing new is rendered.
+    const uint64_t rendered = canvas_->textCache().renders();
+    PaintUi();
+    EXPECT_EQ(canvas_->textCache().renders(), rendered);
 
     // Far too long for its rectangle at its size: shrunk, nothing spills past its ends.
     level->SetText("LEVEL 1234567890123456789012345678901234567890");
