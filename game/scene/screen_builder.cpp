@@ -14,6 +14,7 @@
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
+#include "game/scene/screen_centring.h"
 #include "game/ui/combo_ui.h"
 #include "game/ui/ui_manager.h"
 
@@ -26,6 +27,7 @@ namespace {
 constexpr float kWidth = 1080;
 constexpr float kHeight = 1920;
 constexpr glm::vec2 kCentre{kWidth / 2, kHeight / 2};
+constexpr float kMatchHeight = 1;
 // The heads-up band across the top fifth: the pills, the level, health and the board's
 // progress bar (its percentage is drawn under it), undo and skip at the sides of the level.
 constexpr float kPillRowY = kHeight - 80;
@@ -113,8 +115,12 @@ engine::AnimationClip SettleScale() {
 }  // namespace
 
 void ScreenBuilder::Build() {
-    engine::GameObject& canvas = scene_.CreateObject("Canvas");
-    canvas.AddComponent<engine::CanvasScaler>(glm::vec2(kWidth, kHeight), 0.5f);
+    engine::GameObject& root = scene_.CreateObject("Canvas");
+    // Scaled by the window's height, so the layout's bands keep their fractions of it; the whole
+    // layout hangs from one object kept centred across the window's width.
+    root.AddComponent<engine::CanvasScaler>(glm::vec2(kWidth, kHeight), kMatchHeight);
+    engine::GameObject& canvas = scene_.CreateObject("Screen", &root);
+    canvas.AddComponent<ScreenCentring>(kWidth);
     AddCompletionSound();
     // Drawn in this order: the HUD under the panels, the small panels on top.
     BuildHud(canvas);
