@@ -192,6 +192,7 @@ bool DesktopApp::Frame() {
 
     Clock::time_point updateStart = Clock::now();
     if (options_.autoplay) autoplayer_->BeforeFrame();
+    ads_.MakeRoomForBanner(scene, scene.input().screenHeight());
     scene.Frame(dt);
     if (sound_) sound_->Update();
     ++frame_;

@@ -13,15 +13,14 @@ SDL_Color ToSdl(const engine::Color& color) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string fontPath)
-    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+    : renderer_(renderer), text_(renderer, std::move(fontPath)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SdlCanvas::~SdlCanvas() {
-    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-}
+SdlCanvas::~SdlCanvas() = default;
 
 void SdlCanvas::Clear(const engine::Color& color) {
+    text_.NextFrame();
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -42,6 +41,20 @@ void SdlCanvas::FillRect(float x, float y, float width, float height, const engi
                {x, y, color},
                {x + width, y + height, color},
                {x, y + height, color}});
+}
+
+void SdlCanvas::FillPixelRect(float x, float y, float width, float height,
+                              const engine::Color& color) {
+    int x0 = int(std::lround(x)), y0 = int(std::lround(y));
+    int x1 = int(std::lround(x + width)), y1 = int(std::lround(y + height));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    // An opaque fill needs no blending, which a software renderer then does as a plain copy.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &rect);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlCanvas::FillRoundedRect(float x, float y, float width, float height, float radius,
@@ -72,29 +85,50 @@ void SdlCanvas::FillCircle(float cx, float cy, float radius, const engine::Color
     Triangles(fan);
 }
 
-TTF_Font* SdlCanvas::Font(int pixelSize) {
-    pixelSize = std::clamp(pixelSize, 6, 200);
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = fontPath_.empty() ? nullptr : TTF_OpenFont(fontPath_.c_str(), pixelSize);
-    fonts_[pixelSize] = font;
-    return font;
+void SdlCanvas::DrawText(const CachedText& text, float cx, float cy,
+                         const engine::Color& color) {
+    SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(text.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(text.texture, c.a);
+    SDL_FRect target{std::round(cx - text.width / 2.0f), std::round(cy - text.height / 2.0f),
+                     float(text.width), float(text.height)};
+    SDL_RenderCopyF(renderer_, text.texture, nullptr, &target);
 }
 
 void SdlCanvas::Text(const std::string& text, float cx, float cy, int pixelSize,
                      const engine::Color& color) {
-    if (text.empty()) return;
-    TTF_Font* font = Font(pixelSize);
-    if (!font) return;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), ToSdl(color));
-    if (!surface) return;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FRect target{cx - surface->w / 2.0f, cy - surface->h / 2.0f, float(surface->w),
-                     float(surface->h)};
-    SDL_FreeSurface(surface);
-    if (!texture) return;
-    SDL_RenderCopyF(renderer_, texture, nullptr, &target);
-    SDL_DestroyTexture(texture);
+    if (const CachedText* cached = text_.Get(text, pixelSize)) DrawText(*cached, cx, cy, color);
+}
+
+int SdlCanvas::FitSize(const std::string& text, float maxWidth, float maxHeight, int pixelSize) {
+    int width = 0, height = 0;
+    if (!text_.Measure(text, pixelSize, width, height) || width <= 0) return pixelSize;
+    float ratio = std::min(maxWidth / float(width), maxHeight / float(height));
+    if (ratio >= 1) return pixelSize;
+    return std::max(1, int(float(pixelSize) * ratio));
+}
+
+int SdlCanvas::FittedText(const std::string& text, float cx, float cy, float maxWidth,
+                          float maxHeight, int pixelSize, const engine::Color& color,
+                          const engine::Color& shadow, float shadowDrop) {
+    if (text.empty() || pixelSize <= 0) return 0;
+    int size = FitSize(text, maxWidth, maxHeight, pixelSize);
+    const CachedText* cached = text_.Get(text, size);
+    if (!cached) return 0;
+    if (shadow.a > 0 && shadowDrop > 0) DrawText(*cached, cx, cy + shadowDrop, shadow);
+    DrawText(*cached, cx, cy, color);
+    return size;
+}
+
+void SdlCanvas::Clip(float x, float y, float width, float height) {
+    SDL_Rect rect{int(std::floor(x)), int(std::floor(y)), int(std::ceil(width)),
+                  int(std::ceil(height))};
+    if (rect.w <= 0 || rect.h <= 0) rect = {0, 0, 0, 0};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlCanvas::Unclip() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // --- Textured geometry -----------------------------------------------------------------------

@@ -5,10 +5,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/desktop/text_cache.h"
 #include "engine/present/color.h"
 
 namespace app {
@@ -25,10 +26,14 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
+    // Also starts a new frame for the text cache, which drops texts unused for a while.
     void Clear(const engine::Color& color);
     // Every three vertices make one triangle; all are sent in one call.
     void Triangles(const std::vector<CanvasVertex>& vertices);
     void FillRect(float x, float y, float width, float height, const engine::Color& color);
+    // A flat rectangle through the renderer's own fill, snapped to whole pixels: much cheaper
+    // than triangles on a software renderer for large areas.
+    void FillPixelRect(float x, float y, float width, float height, const engine::Color& color);
     void FillRoundedRect(float x, float y, float width, float height, float radius,
                          const engine::Color& color);
     void FillCircle(float cx, float cy, float radius, const engine::Color& color,
@@ -36,20 +41,31 @@ public:
     // Text centred on (cx, cy).
     void Text(const std::string& text, float cx, float cy, int pixelSize,
               const engine::Color& color);
-    bool hasFont() const { return !fontPath_.empty(); }
+    // Text centred on (cx, cy), shrunk until it fits maxWidth x maxHeight; with a shadow of
+    // `shadow` colour dropped by `shadowDrop` pixels when the shadow is not clear. Returns the
+    // pixel size used (0 when nothing was drawn).
+    int FittedText(const std::string& text, float cx, float cy, float maxWidth, float maxHeight,
+                   int pixelSize, const engine::Color& color,
+                   const engine::Color& shadow = engine::Color{0, 0, 0, 0}, float shadowDrop = 0);
+    // The largest pixel size up to `pixelSize` at which the text fits.
+    int FitSize(const std::string& text, float maxWidth, float maxHeight, int pixelSize);
+    bool hasFont() const { return text_.hasFont(); }
+    TextCache& textCache() { return text_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Limits drawing to a rectangle in window pixels; an empty box lifts the limit.
+    void Clip(float x, float y, float width, float height);
+    void Unclip();
 
     // --- Textured geometry (the world's sprites) ---
-    SDL_Renderer* renderer() const { return renderer_; }
     // Every three vertices make one triangle of `texture`, tinted by the vertices' colours; all
     // are sent in one call.
     void TexturedTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
 
 private:
-    TTF_Font* Font(int pixelSize);
+    void DrawText(const CachedText& text, float cx, float cy, const engine::Color& color);
 
     SDL_Renderer* renderer_;
-    std::string fontPath_;
-    std::map<int, TTF_Font*> fonts_;
+    TextCache text_;
 };
 
 }  // namespace app

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/present/canvas_scaler.h"
+#include "engine/present/event_system.h"
 #include "engine/present/rect_transform.h"
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_image.h"
@@ -15,21 +17,57 @@ namespace app {
 
 namespace {
 
-struct WindowRect {
-    float x, y, width, height;
-};
+const engine::Color kScrimTop{0.2f, 0.13f, 0.32f, 0.5f};
+const engine::Color kScrimBottom{0.12f, 0.08f, 0.22f, 0.72f};
+const engine::Color kWashTop{1, 0.98f, 1, 0.05f};
+const engine::Color kWashBottom{1, 0.97f, 0.99f, 0.6f};
+const engine::Color kSliderFill{0.36f, 0.78f, 0.45f, 1};
+const engine::Color kSliderTrack{0.88f, 0.86f, 0.93f, 1};
+const engine::Color kPercentInk{0.45f, 0.4f, 0.52f, 1};
+const engine::Color kTextShadow{0.1f, 0.05f, 0.18f, 0.38f};
+// The share of a bevelled button's height its darker lower lip takes.
+constexpr float kBevelDepth = 0.1f;
+constexpr float kMaxBevel = 7;
+// How far a pressed face sinks, as a share of the lip.
+constexpr float kPressSink = 0.75f;
+constexpr float kIconShare = 0.58f;
 
-WindowRect ToWindow(const engine::Rect2D& screen, int windowHeight) {
+Box ToWindow(const engine::Rect2D& screen, int windowHeight) {
     return {screen.min.x, float(windowHeight) - screen.max.y, screen.size().x, screen.size().y};
 }
 
+engine::Color Faded(const engine::Color& c, float alpha) {
+    return c.WithAlpha(c.a * alpha);
+}
+
 engine::Color Dimmed(const engine::Color& color) {
-    return {color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, color.a * 0.8f};
+    float grey = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+    engine::Color flat{grey, grey, grey, color.a * 0.7f};
+    return Mix(color, flat, 0.7f);
+}
+
+float Luma(const engine::Color& c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+bool IsRound(const std::string& sprite) {
+    return sprite == "circle" || IconPainter::IsIcon(sprite);
 }
 
 }  // namespace
 
 void UiPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeight) {
+    ShapeBrush brush(canvas);
+    IconPainter icons(brush);
+    canvas_ = &canvas;
+    brush_ = &brush;
+    icons_ = &icons;
+    windowHeight_ = windowHeight;
+    const engine::Input& input = scene.input();
+    held_ = input.GetMouseButton()
+                ? scene.GetSystem<engine::EventSystem>().ButtonAt(input.mousePosition())
+                : nullptr;
+
     std::vector<engine::CanvasScaler*> canvases;
     for (engine::CanvasScaler* scaler : scene.FindObjectsOfType<engine::CanvasScaler>())
         if (!scaler->gameObject().parent() ||
@@ -38,44 +76,165 @@ void UiPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeight)
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](auto* a, auto* b) { return a->sortingOrder() < b->sortingOrder(); });
     for (engine::CanvasScaler* scaler : canvases)
-        PaintTree(scaler->gameObject(), canvas, windowHeight, scaler->ScaleFactor());
+        PaintTree(scaler->gameObject(), Inherited{scaler->ScaleFactor(), 1, 0, false});
+    canvas_ = nullptr;
+    brush_ = nullptr;
+    icons_ = nullptr;
+    held_ = nullptr;
 }
 
-void UiPainter::PaintTree(engine::GameObject& object, SdlCanvas& canvas, int windowHeight,
-                          float scale) {
+void UiPainter::PaintTree(engine::GameObject& object, Inherited inherited) {
     if (!object.activeInHierarchy() || object.isDestroyPending()) return;
+    Inherited passed = inherited;
     if (auto* rect = object.GetComponent<engine::RectTransform>()) {
-        WindowRect r = ToWindow(rect->screenRect(), windowHeight);
+        Box box = ToWindow(rect->screenRect(), windowHeight_).Shifted(0, inherited.dy);
         auto* button = object.GetComponent<engine::UiButton>();
         bool dim = button && !button->interactable();
-        if (auto* image = object.GetComponent<engine::UiImage>(); image && image->enabled()) {
-            engine::Color color = dim ? Dimmed(image->color()) : image->color();
-            float fill = image->fillAmount();
-            if (image->sprite() == "circle")
-                canvas.FillCircle(r.x + r.width / 2, r.y + r.height / 2,
-                                  std::min(r.width, r.height) / 2, color);
-            else
-                canvas.FillRoundedRect(r.x, r.y, r.width * fill, r.height,
-                                       button ? 14 * scale : 6 * scale, color);
-        }
-        if (auto* slider = object.GetComponent<engine::UiSlider>(); slider && slider->enabled()) {
-            float span = slider->maxValue() - slider->minValue();
-            float ratio = span > 0 ? (slider->value() - slider->minValue()) / span : 0;
-            canvas.FillRoundedRect(r.x, r.y, r.width, r.height, r.height / 2,
-                                   engine::Color{0, 0, 0, 0.18f});
-            canvas.FillRoundedRect(r.x, r.y, r.width * std::clamp(ratio, 0.0f, 1.0f), r.height,
-                                   r.height / 2, engine::Color{0.36f, 0.78f, 0.42f, 1});
-        }
+        if (auto* image = object.GetComponent<engine::UiImage>(); image && image->enabled())
+            passed = button ? PaintButton(*image, *button, box, inherited)
+                            : PaintImage(*image, box, inherited);
+        if (auto* slider = object.GetComponent<engine::UiSlider>(); slider && slider->enabled())
+            PaintSlider(*slider, box, inherited);
         // A label grows and shrinks with its object's scale, as a pop-up scales its root.
         float textScale = std::abs(object.transform().lossyScale().y);
         if (auto* text = object.GetComponent<engine::UiText>();
             text && text->enabled() && textScale > 0)
-            canvas.Text(text->text(), r.x + r.width / 2, r.y + r.height / 2,
-                        int(float(text->fontSize()) * scale * textScale),
-                        dim ? Dimmed(text->color()) : text->color());
+            PaintText(*text, box, textScale, dim, inherited);
     }
     for (engine::GameObject* child : std::vector<engine::GameObject*>(object.children()))
-        PaintTree(*child, canvas, windowHeight, scale);
+        PaintTree(*child, passed);
+}
+
+UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image, Box box,
+                                           Inherited inherited) {
+    const std::string& sprite = image.sprite();
+    engine::Color color = Faded(image.color(), inherited.alpha);
+    const float s = inherited.scale;
+    const float small = std::min(box.width, box.height);
+    if (box.width <= 0 || box.height <= 0 || color.a <= 0.002f) {
+        if (sprite == "scrim") inherited.alpha *= image.color().a;
+        return inherited;
+    }
+    if (sprite == "scrim") {
+        brush_->VerticalGradient(box, Faded(kScrimTop, color.a), Faded(kScrimBottom, color.a));
+        inherited.alpha *= image.color().a;
+    } else if (sprite == "wash") {
+        // Fading out at its lower end, so it has no edge above the bottom row.
+        Box upper{box.x, box.y, box.width, box.height * 0.85f};
+        Box lower{box.x, upper.bottom(), box.width, box.height - upper.height};
+        brush_->VerticalGradient(upper, Faded(kWashTop, color.a), Faded(kWashBottom, color.a));
+        brush_->VerticalGradient(lower, Faded(kWashBottom, color.a),
+                                 Faded(kWashBottom, color.a).WithAlpha(0));
+    } else if (sprite == "vignette") {
+        brush_->EdgeGlow(box, small * 0.14f, color);
+    } else if (sprite == "card") {
+        float radius = std::min(48 * s, small * 0.2f);
+        brush_->Shadow(box, radius, 26 * s, 12 * s, 0.28f * color.a, color.a >= 0.999f);
+        brush_->RoundedRect(box, radius, color, Darker(color, 0.04f));
+    } else if (sprite == "pill") {
+        brush_->Shadow(box, box.height / 2, 14 * s, 5 * s, 0.16f * color.a, color.a >= 0.999f);
+        brush_->Pill(box, color);
+    } else if (sprite == "ribbon") {
+        brush_->Shadow(box, box.height / 2, 12 * s, 6 * s, 0.25f * color.a, color.a >= 0.999f);
+        brush_->Pill(box, Darker(color, 0.25f));
+        brush_->Pill({box.x, box.y, box.width, box.height * 0.9f}, Lighter(color, 0.12f));
+    } else if (sprite == "track") {
+        brush_->Pill(box, color);
+        brush_->Pill(box.Inset(std::max(1.0f, 3 * s)).Shifted(0, 1.5f * s),
+                     Lighter(color, 0.35f).WithAlpha(color.a * 0.5f));
+    } else if (sprite == "bar_fill") {
+        PaintBar(box, image.fillAmount(), color, engine::Color{0, 0, 0, 0});
+    } else if (sprite == "circle") {
+        brush_->Circle(box.centre(), small / 2, color);
+    } else if (IconPainter::IsIcon(sprite)) {
+        icons_->Draw(sprite, box.centre(), small, color);
+    } else if (sprite == "utu") {
+        icons_->Draw("icon_gift", box.centre(), small, color);
+    } else if (sprite == "rect") {
+        brush_->RoundedRect(box, 0, color);
+    } else {
+        brush_->RoundedRect({box.x, box.y, box.width * image.fillAmount(), box.height},
+                            std::min(small * 0.25f, 24 * s), color);
+    }
+    return inherited;
+}
+
+UiPainter::Inherited UiPainter::PaintButton(const engine::UiImage& image,
+                                            const engine::UiButton& button, Box box,
+                                            Inherited inherited) {
+    const std::string& sprite = image.sprite();
+    engine::Color color = Faded(image.color(), inherited.alpha);
+    if (!button.interactable()) color = Dimmed(color);
+    if (box.width <= 0 || box.height <= 0 || color.a <= 0.002f) return inherited;
+    const float s = inherited.scale;
+    const bool round = IsRound(sprite);
+    const bool pressed = &button == held_ && button.interactable();
+    const float lip = std::min(box.height * kBevelDepth, kMaxBevel * s);
+    const float sink = pressed ? lip * kPressSink : 0;
+    const float radius = round ? std::min(box.width, box.height) / 2
+                               : std::min(box.height * 0.32f, 40 * s);
+    Box body = box;
+    if (round) {
+        float d = std::min(box.width, box.height);
+        body = {box.centre().x - d / 2, box.centre().y - d / 2, d, d};
+    }
+    if (!pressed) brush_->Shadow(body, radius, 16 * s, 6 * s, 0.22f * color.a, color.a >= 0.999f);
+    brush_->RoundedRect(body, radius, Darker(color, 0.28f));
+    Box face{body.x, body.y + sink, body.width, body.height - lip};
+    engine::Color faceColour = pressed ? Darker(color, 0.08f) : color;
+    brush_->RoundedRect(face, radius, Lighter(faceColour, 0.16f), faceColour);
+    // A soft gloss over the upper half of the face.
+    Box gloss{face.x + radius * 0.35f, face.y + face.height * 0.08f,
+              face.width - radius * 0.7f, face.height * 0.36f};
+    if (!round) brush_->Pill(gloss, engine::Color{1, 1, 1, 0.14f * color.a});
+    if (IconPainter::IsIcon(sprite))
+        icons_->Draw(sprite, face.centre(), face.height * kIconShare,
+                     engine::Color{1, 1, 1, color.a});
+    inherited.dy += sink - lip / 2;
+    inherited.onButton = true;
+    return inherited;
+}
+
+void UiPainter::PaintBar(Box box, float fill, const engine::Color& color,
+                         const engine::Color& track) {
+    if (track.a > 0) brush_->Pill(box, track);
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (fill <= 0) return;
+    // The whole rounded bar cut at the fill, so its left end stays round at any amount.
+    canvas_->Clip(box.x, box.y - 1, box.width * fill, box.height + 2);
+    brush_->RoundedRect(box, box.height / 2, Lighter(color, 0.18f), Darker(color, 0.08f));
+    Box shine{box.x + box.height * 0.4f, box.y + box.height * 0.16f,
+              box.width - box.height * 0.8f, box.height * 0.26f};
+    brush_->Pill(shine, engine::Color{1, 1, 1, 0.25f * color.a});
+    canvas_->Unclip();
+}
+
+void UiPainter::PaintSlider(const engine::UiSlider& slider, Box box, Inherited inherited) {
+    float span = slider.maxValue() - slider.minValue();
+    float ratio = span > 0 ? (slider.value() - slider.minValue()) / span : 0;
+    ratio = std::clamp(ratio, 0.0f, 1.0f);
+    brush_->Pill(box.Shifted(0, 2 * inherited.scale),
+                 engine::Color{0.3f, 0.2f, 0.45f, 0.12f * inherited.alpha});
+    PaintBar(box, ratio, Faded(kSliderFill, inherited.alpha), Faded(kSliderTrack, inherited.alpha));
+    std::string percent = std::to_string(int(std::lround(ratio * 100))) + "%";
+    float size = box.height * 0.85f;
+    canvas_->FittedText(percent, box.centre().x, box.bottom() + size * 0.95f, box.width,
+                        size * 1.4f, int(size), Faded(kPercentInk, inherited.alpha));
+}
+
+void UiPainter::PaintText(const engine::UiText& text, Box box, float textScale, bool dim,
+                          Inherited inherited) {
+    engine::Color color = dim ? Dimmed(text.color()) : text.color();
+    color = Faded(color, inherited.alpha);
+    if (color.a <= 0.002f || text.text().empty()) return;
+    int size = int(float(text.fontSize()) * inherited.scale * textScale);
+    // Light text sits on colour or on the board: a soft drop shadow keeps it readable.
+    bool shadowed = Luma(color) > 0.72f;
+    engine::Color shadow = Faded(kTextShadow, inherited.alpha * (inherited.onButton ? 0.8f : 1));
+    canvas_->FittedText(text.text(), box.centre().x, box.centre().y, box.width * 0.94f,
+                        box.height * 1.05f, size, color,
+                        shadowed ? shadow : engine::Color{0, 0, 0, 0},
+                        shadowed ? std::max(1.0f, size * 0.06f) : 0);
 }
 
 }  // namespace app

@@ -15,6 +15,7 @@
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
 #include "game/shared/sound_clips.h"
+#include "game/scene/screen_centring.h"
 #include "game/ui/combo_ui.h"
 #include "game/ui/ui_manager.h"
 
@@ -27,31 +28,54 @@ namespace {
 constexpr float kWidth = 1080;
 constexpr float kHeight = 1920;
 constexpr glm::vec2 kCentre{kWidth / 2, kHeight / 2};
-// The top row of pills, the level label, health and the board's progress bar.
+constexpr float kMatchHeight = 1;
+// The heads-up band across the top fifth: the pills, the level, health and the board's
+// progress bar (its percentage is drawn under it), undo and skip at the sides of the level.
 constexpr float kPillRowY = kHeight - 80;
-constexpr glm::vec2 kPillSize{280, 96};
-constexpr float kLevelLabelY = kHeight - 190;
-constexpr float kHealthRowY = kHeight - 270;
-constexpr float kProgressBarY = kHeight - 350;
-constexpr float kBoardControlsY = kHeight - 460;
-// The bottom row of round and pill controls.
-constexpr float kBottomRowY = 80;
-constexpr glm::vec2 kSmallButton{200, 90};
-constexpr float kRoundButton = 110;
-// The main control of a full-screen panel, below its centre.
-constexpr glm::vec2 kMainControlOffset{0, -600};
-constexpr glm::vec2 kMainControlSize{520, 170};
+constexpr glm::vec2 kPillSize{300, 96};
+constexpr float kPillInset = 175;
+constexpr float kLevelLabelY = kHeight - 184;
+constexpr float kHealthRowY = kHeight - 262;
+constexpr float kProgressBarY = kHeight - 332;
+constexpr glm::vec2 kProgressBarSize{800, 34};
+constexpr float kBoardControlsY = kHeight - 215;
+constexpr float kBoardControl = 116;
+constexpr float kBoardControlInset = 92;
+// The bottom row of round controls, its centres at 0.945 of the height from the top.
+constexpr float kBottomRowY = kHeight * (1 - 0.945f);
+constexpr float kRoundButton = 124;
+constexpr float kBottomRowStep = 150;
+// The colour buttons' row, from the top at 0.852 of the height: the start control stands there.
+constexpr float kButtonsRowY = kHeight * (1 - 0.852f);
+// The start screen's wash, from under the heads-up band to above the bottom row.
+constexpr float kWashTop = kHeight * (1 - 0.215f);
+constexpr float kWashBottom = kHeight * (1 - 0.9f);
+constexpr float kWashCentreY = (kWashTop + kWashBottom) / 2;
+constexpr float kWashHeight = kWashTop - kWashBottom;
+// The rate-us card, above every panel's controls.
+constexpr glm::vec2 kRateCardCentre{kWidth / 2, 1235};
+// A panel's card, its title ribbon and its main control, as offsets from the screen's centre.
+constexpr glm::vec2 kCardCentre{0, 40};
+constexpr glm::vec2 kCardSize{900, 1040};
+constexpr glm::vec2 kRibbonSize{720, 130};
+constexpr float kCardControlY = -330;
+constexpr glm::vec2 kMainControlSize{520, 160};
+constexpr glm::vec2 kPairControlSize{380, 150};
+constexpr float kPairControlX = 205;
 
-const engine::Color kInk{0.22f, 0.18f, 0.3f, 1};
-const engine::Color kGo{0.3f, 0.74f, 0.45f, 1};
-const engine::Color kWrong{0.9f, 0.2f, 0.2f, 1};
-const engine::Color kPill{1, 1, 1, 0.92f};
-const engine::Color kStarGold{1.0f, 0.8f, 0.2f, 1};
-const engine::Color kTicketBlue{0.45f, 0.75f, 0.98f, 1};
-const engine::Color kQuiet{0.55f, 0.52f, 0.6f, 1};
-const engine::Color kTrack{0, 0, 0, 0.12f};
-const engine::Color kCover{0.97f, 0.95f, 1.0f, 0.97f};
+const engine::Color kInk{0.3f, 0.22f, 0.38f, 1};
+const engine::Color kGo{0.3f, 0.76f, 0.45f, 1};
+const engine::Color kAction{1.0f, 0.68f, 0.2f, 1};
+const engine::Color kWrong{0.93f, 0.27f, 0.33f, 1};
+const engine::Color kRibbon{0.98f, 0.42f, 0.5f, 1};
+const engine::Color kPill{1, 1, 1, 1};
+const engine::Color kStarGold{1.0f, 0.78f, 0.18f, 1};
+const engine::Color kQuiet{0.62f, 0.58f, 0.7f, 1};
+const engine::Color kTrack{0.88f, 0.86f, 0.93f, 1};
+const engine::Color kWhite{1, 1, 1, 1};
 constexpr const char* kAlphaChannel = "alpha";
+// The wrong-bead glow along the screen's edges, at its brightest.
+constexpr float kErrorGlowAlpha = 0.8f;
 // The combo display's star icons: at most this many fly for one combo.
 constexpr int kComboStarIcons = 10;
 
@@ -90,8 +114,12 @@ engine::AnimationClip SettleScale() {
 }  // namespace
 
 void ScreenBuilder::Build() {
-    engine::GameObject& canvas = scene_.CreateObject("Canvas");
-    canvas.AddComponent<engine::CanvasScaler>(glm::vec2(kWidth, kHeight), 0.5f);
+    engine::GameObject& root = scene_.CreateObject("Canvas");
+    // Scaled by the window's height, so the layout's bands keep their fractions of it; the whole
+    // layout hangs from one object kept centred across the window's width.
+    root.AddComponent<engine::CanvasScaler>(glm::vec2(kWidth, kHeight), kMatchHeight);
+    engine::GameObject& canvas = scene_.CreateObject("Screen", &root);
+    canvas.AddComponent<ScreenCentring>(kWidth);
     AddCompletionSound();
     // Drawn in this order: the HUD under the panels, the small panels on top.
     BuildHud(canvas);
@@ -104,9 +132,10 @@ void ScreenBuilder::Build() {
     BuildGameoverPanel(canvas);
     BuildSecondChancePanel(canvas);
     BuildRetryControls();
+    // The store and the wheel cover the rate-us prompt while they are open.
+    BuildRateUsPanel(canvas);
     BuildStorePanel(canvas);
     BuildFortunePanel(canvas);
-    BuildRateUsPanel(canvas);
     BuildNoNetworkPanel(canvas);
 }
 
@@ -123,10 +152,10 @@ void ScreenBuilder::AddWrongBeadSound() {
 
 void ScreenBuilder::BuildHud(engine::GameObject& canvas) {
     BuildCurrencyPills(canvas);
-    ui_.levelText = &Label("levelText", canvas, {kWidth / 2, kLevelLabelY}, "LEVEL 1", 80, kWidth);
+    ui_.levelText = &Label("levelText", canvas, {kWidth / 2, kLevelLabelY}, "LEVEL 1", 84, 560);
     BuildHealth(canvas);
     engine::GameObject& bar =
-        Element(scene_, "ProgressSlider", canvas, {kWidth / 2, kProgressBarY}, {800, 36});
+        Element(scene_, "ProgressSlider", canvas, {kWidth / 2, kProgressBarY}, kProgressBarSize);
     auto& slider = bar.AddComponent<engine::UiSlider>();
     slider.SetWholeNumbers(true);
     ui_.ProgressSlider = &slider;
@@ -136,52 +165,61 @@ void ScreenBuilder::BuildHud(engine::GameObject& canvas) {
 
 void ScreenBuilder::BuildCurrencyPills(engine::GameObject& canvas) {
     engine::GameObject& stars =
-        Image(scene_, "StarPill", canvas, {170, kPillRowY}, kPillSize, "rounded", kPill)
+        Image(scene_, "StarPill", canvas, {kPillInset, kPillRowY}, kPillSize, "pill", kPill)
             .gameObject();
-    Image(scene_, "StarIcon", stars, {-95, 0}, {64, 64}, "circle", kStarGold);
-    ui_.txtStar = &Label("txtStar", stars, {35, 0}, "0", 56, 190);
+    Image(scene_, "StarIcon", stars, {-100, 0}, {76, 76}, "icon_star", kWhite);
+    ui_.txtStar = &Label("txtStar", stars, {30, 0}, "0", 56, 180);
 
-    engine::GameObject& tickets =
-        Image(scene_, "TicketPill", canvas, {kWidth - 170, kPillRowY}, kPillSize, "rounded", kPill)
-            .gameObject();
-    Image(scene_, "TicketIcon", tickets, {-95, 0}, {72, 48}, "rounded", kTicketBlue);
-    ui_.txtTicket = &Label("txtTicket", tickets, {35, 0}, "0", 56, 190);
+    engine::GameObject& tickets = Image(scene_, "TicketPill", canvas,
+                                        {kWidth - kPillInset, kPillRowY}, kPillSize, "pill", kPill)
+                                      .gameObject();
+    Image(scene_, "TicketIcon", tickets, {-100, 0}, {80, 80}, "icon_ticket", kWhite);
+    ui_.txtTicket = &Label("txtTicket", tickets, {30, 0}, "0", 56, 180);
 }
 
 void ScreenBuilder::BuildHealth(engine::GameObject& canvas) {
-    Image(scene_, "HealthIcon", canvas, {kWidth / 2 - 60, kHealthRowY}, {60, 60}, "circle", kWrong);
-    ui_.txtHealth = &Label("txtHealth", canvas, {kWidth / 2 + 10, kHealthRowY}, "3", 56, 80);
-    ui_.btnAddHealth =
-        &RoundButton("btnAddHealth", canvas, {kWidth / 2 + 100, kHealthRowY}, 76, "+", nullptr);
+    // The health count sits inside a heart, with the control for more beside it.
+    engine::GameObject& heart = Image(scene_, "HealthIcon", canvas, {kWidth / 2 - 30, kHealthRowY},
+                                      {96, 96}, "icon_heart", kWhite)
+                                    .gameObject();
+    ui_.txtHealth = &Label("txtHealth", heart, {0, 4}, "3", 44, 64);
+    ui_.txtHealth->SetColor(kWhite);
+    ui_.btnAddHealth = &RoundButton("btnAddHealth", canvas, {kWidth / 2 + 52, kHealthRowY}, 66,
+                                    "icon_plus", kGo, nullptr);
 }
 
 void ScreenBuilder::BuildBoardControls(engine::GameObject& canvas) {
-    engine::UiButton& back = Button("btnBack", canvas, {150, kBoardControlsY}, {220, 100}, "UNDO",
-                                    &UiManager::BackBtn, 44);
+    engine::UiButton& back = RoundButton("btnBack", canvas, {kBoardControlInset, kBoardControlsY},
+                                         kBoardControl, "icon_undo", kWhite, &UiManager::BackBtn);
+    AdBadge(back.gameObject(), kBoardControl);
     back.gameObject().AddComponent<engine::Animator>().AddState(UiManager::kBackButtonState,
                                                                 Pulse(1.25f));
     back.gameObject().SetActive(false);
     ui_.btnBack = &back;
 
     engine::UiButton& skip =
-        Button("btnSkip", canvas, {kWidth - 150, kBoardControlsY}, {220, 100}, "SKIP", 44);
+        RoundButton("btnSkip", canvas, {kWidth - kBoardControlInset, kBoardControlsY},
+                    kBoardControl, "icon_skip", kWhite, nullptr);
+    AdBadge(skip.gameObject(), kBoardControl);
     auto& animator = skip.gameObject().AddComponent<engine::Animator>();
     animator.AddState(UiManager::kShowSkipState, Pulse(1.2f));
     animator.AddState(UiManager::kHideSkipState, SettleScale());
     skip.gameObject().SetActive(false);
     ui_.btnSkip = &skip;
 
-    // Shown from the first level start on.
-    ui_.btnStore = &Button("btnStore", canvas, {140, kBottomRowY}, kSmallButton, "SHOP", 44);
+    // Shown from the first level start on: the left end of the bottom row.
+    ui_.btnStore = &RoundButton("btnStore", canvas, {100, kBottomRowY}, kRoundButton, "icon_bag",
+                                kWhite, nullptr);
     ui_.btnStore->gameObject().SetActive(false);
-    ui_.btnRateUs = &Button("btnRateUs", canvas, {370, kBottomRowY}, kSmallButton, "RATE", 44);
+    ui_.btnRateUs = &RoundButton("btnRateUs", canvas, {100 + kBottomRowStep, kBottomRowY},
+                                 kRoundButton, "icon_rate", kWhite, nullptr);
     ui_.btnRateUs->gameObject().SetActive(false);
 }
 
 void ScreenBuilder::BuildErrorFlash(engine::GameObject& canvas) {
-    // A red flash over the board that fades out; clear while at rest.
+    // A red glow along the screen's edges that fades out; clear while at rest.
     engine::GameObject& flash = Element(scene_, "ErrorObject", canvas, kCentre, {kWidth, kHeight});
-    auto& image = flash.AddComponent<engine::UiImage>("rect", kWrong.WithAlpha(0));
+    auto& image = flash.AddComponent<engine::UiImage>("vignette", kWrong.WithAlpha(0));
     // Seen, never touched: presses go through it to the controls and the board.
     image.SetRaycastTarget(false);
     auto& animator = flash.AddComponent<engine::Animator>();
@@ -190,72 +228,95 @@ void ScreenBuilder::BuildErrorFlash(engine::GameObject& canvas) {
                            if (image) image->SetColor(image->color().WithAlpha(alpha));
                        });
     engine::AnimationClip fade;
-    fade.tracks.push_back(engine::AnimationTrack::FloatTween(kAlphaChannel, 0.45f, 0, 0.6));
+    fade.tracks.push_back(
+        engine::AnimationTrack::FloatTween(kAlphaChannel, kErrorGlowAlpha, 0, 0.6));
     animator.AddState(UiManager::kErrorState, fade);
     ui_.errorObject = &flash;
 }
 
 void ScreenBuilder::BuildMainButtons(engine::GameObject& canvas) {
-    // A strip along the bottom, shown with the start screen.
+    // The right end of the bottom row, shown with the start screen.
     engine::GameObject& strip = Element(scene_, "MainButtonsPanel", canvas,
                                         {kWidth / 2, kBottomRowY}, {kWidth, kRoundButton});
     strip.AddComponent<engine::UiPanel>();
-    ui_.btnFortune = &Button("btnFortune", strip, {60, 0}, kSmallButton, "SPIN", 44);
-    ui_.btnHaptic = &RoundButton("btnHaptic", strip, {270, 0}, kRoundButton, "BUZZ",
-                                 &UiManager::ChangeHapticState, 30);
-    ui_.btnSound = &RoundButton("btnSound", strip, {kWidth / 2 - 90, 0}, kRoundButton, "\u266A",
-                                &UiManager::ChangeMusicState, 64);
+    const float right = kWidth / 2 - 100;
+    ui_.btnFortune = &RoundButton("btnFortune", strip, {right - 2 * kBottomRowStep, 0},
+                                  kRoundButton, "icon_wheel", kWhite, nullptr);
+    ui_.btnHaptic = &RoundButton("btnHaptic", strip, {right - kBottomRowStep, 0}, kRoundButton,
+                                 ui_.hapticOnImage.c_str(), kWhite, &UiManager::ChangeHapticState);
+    ui_.btnSound = &RoundButton("btnSound", strip, {right, 0}, kRoundButton,
+                                ui_.soundOnImage.c_str(), kWhite, &UiManager::ChangeMusicState);
     strip.SetActive(false);
     ui_.mainButtonsPanel = &strip;
 }
 
 void ScreenBuilder::BuildStartPanel(engine::GameObject& canvas) {
+    // A light wash over the board, which stays in view behind the title and the start control.
     engine::GameObject& panel = Panel("StartPanel", canvas);
-    Label("Title", panel, {0, 420}, "BEADS", 120, kWidth);
-    Button("btnStart", panel, {0, -600}, {520, 170}, "PLAY", &UiManager::StartBtn, 72);
+    // Over the board only: the heads-up band and the bottom row stay crisp.
+    engine::GameObject& wash = Element(scene_, "Wash", panel, {0, kWashCentreY - kCentre.y},
+                                       {kWidth, kWashHeight});
+    Backdrop(wash, "wash", kWhite);
+    // Below the rate-us card, which may be waiting at the top of the board.
+    Label("Title", panel, {0, -150}, "BEADS", 150, 900).SetColor(kRibbon);
+    Label("Hint", panel, {0, -255}, "LAY THE BEADS, IRON THE PICTURE", 40, 860);
+    Button("btnStart", panel, {0, kButtonsRowY - kCentre.y}, {560, 170}, "PLAY",
+           &UiManager::StartBtn, 80);
     ui_.startPanel = &panel;
 }
 
 void ScreenBuilder::BuildStagePanels(engine::GameObject& canvas) {
     engine::GameObject& complete = Panel("StageComplatePanel", canvas);
-    // The background the stage-complete step fades in.
-    auto& background = complete.AddComponent<engine::UiImage>("rect", kCover.WithAlpha(0));
-    background.SetRaycastTarget(false);
-    BuildNotice(complete, "STAGE COMPLETE");
-    Button("btnNextStage", complete, {0, -740}, kMainControlSize, "CONTINUE",
-           &UiManager::StartNextStage, 72);
+    // The backdrop the stage-complete step fades in; everything on it fades with it.
+    Backdrop(complete, "scrim", kWhite.WithAlpha(0));
+    engine::GameObject& card = Card(complete, "STAGE COMPLETE", {0, 80}, {860, 640});
+    Image(scene_, "Check", card, {0, 60}, {200, 200}, "icon_check", kWhite);
+    Button("btnNextStage", card, {0, -200}, kMainControlSize, "CONTINUE",
+           &UiManager::StartNextStage, 64);
     ui_.stageComplatePanel = &complete;
+
     engine::GameObject& fail = Panel("StageFailPanel", canvas);
-    BuildNotice(fail, "TRY AGAIN");
+    Backdrop(fail, "scrim", kWhite);
+    engine::GameObject& failCard = Card(fail, "TRY AGAIN", {0, 80}, {860, 460});
+    Image(scene_, "Cross", failCard, {0, -20}, {180, 180}, "icon_close", kWrong);
     ui_.stageFailPanel = &fail;
 }
 
 void ScreenBuilder::BuildLevelCompletePanel(engine::GameObject& canvas) {
     engine::GameObject& complete = Panel("LevelCompletePanel", canvas);
-    BuildNotice(complete, "LEVEL COMPLETE");
-    ui_.LevelMatchCompleteText =
-        &Label("LevelMatchCompleteText", complete, {0, 300}, "", 64, kWidth);
+    Backdrop(complete, "scrim", kWhite);
+    engine::GameObject& card = Card(complete, "LEVEL COMPLETE", kCardCentre, kCardSize);
+    ui_.LevelMatchCompleteText = &Label("LevelMatchCompleteText", card, {0, 220}, "", 76, 560);
+    Image(scene_, "MatchStar", card, {-330, 220}, {100, 100}, "icon_star", kWhite);
+    Image(scene_, "MatchStar", card, {330, 220}, {100, 100}, "icon_star", kWhite);
     engine::UiImage& utu =
-        Image(scene_, "imgUtu", complete, {0, 20}, {360, 360}, "utu", engine::Color::White());
+        Image(scene_, "imgUtu", card, {0, 360}, {150, 150}, "utu", kWhite);
     utu.gameObject().SetActive(false);
     ui_.imgUtu = &utu.gameObject();
 
-    Image(scene_, "ProgressionTrack", complete, {0, -260}, {800, 70}, "rounded", kTrack);
+    Image(scene_, "ProgressionTrack", card, {0, -60}, {760, 72}, "track", kTrack);
     engine::UiImage& fill =
-        Image(scene_, "progressionFillImage", complete, {0, -260}, {800, 70}, "rounded", kGo);
+        Image(scene_, "progressionFillImage", card, {0, -60}, {760, 72}, "bar_fill", kGo);
     auto material = std::make_shared<engine::Material>("ProgressionFill");
     material->SetFloat(UiManager::kFillRateParameter, 0);
     fill.SetMaterial(std::move(material));
     fill.SetFillAmount(0);
     ui_.progressionFillImage = &fill;
     ui_.progressionPercentageText =
-        &Label("progressionPercentageText", complete, {0, -370}, "%0", 60, kWidth);
+        &Label("progressionPercentageText", card, {0, -150}, "%0", 56, 760);
+    // What a full fill gives: the next colour, at the bar's end.
+    Image(scene_, "ProgressionGift", card, {380, -50}, {130, 130}, "icon_gift", kWhite);
+    Label("ProgressionHint", card, {0, 40}, "FILL THE BAR FOR A NEW COLOUR", 36, 760)
+        .SetColor(kQuiet);
 
-    engine::UiButton& next = Button("btnNextLevel", complete, kMainControlOffset, kMainControlSize,
+    engine::UiButton& next = Button("btnNextLevel", card, {0, kCardControlY}, kMainControlSize,
                                     "NEXT", &UiManager::NextBtn, 72);
     ui_.btnNextLevel = &next.gameObject();
-    ui_.btnClaimColor = &Button("btnClaimColor", complete, {-220, -600}, {400, 170}, "CLAIM", 64);
-    ui_.btnLoseColor = &Button("btnLoseColor", complete, {220, -600}, {400, 170}, "NO THANKS", 56);
+    ui_.btnClaimColor = &Button("btnClaimColor", card, {-kPairControlX, kCardControlY},
+                                kPairControlSize, "CLAIM", 60);
+    AdIcon(ui_.btnClaimColor->gameObject(), kPairControlSize);
+    ui_.btnLoseColor = &Button("btnLoseColor", card, {kPairControlX, kCardControlY},
+                               kPairControlSize, "NO THANKS", 52);
     ui_.btnLoseColor->gameObject().GetComponent<engine::UiImage>()->SetColor(kQuiet);
     ui_.btnClaimColor->gameObject().SetActive(false);
     ui_.btnLoseColor->gameObject().SetActive(false);
@@ -264,33 +325,40 @@ void ScreenBuilder::BuildLevelCompletePanel(engine::GameObject& canvas) {
 
 void ScreenBuilder::BuildGameoverPanel(engine::GameObject& canvas) {
     engine::GameObject& gameover = Panel("GameoverPanel", canvas);
-    BuildNotice(gameover, "LEVEL FAILED");
-    ui_.LevelMatchGameover = &Label("LevelMatchGameover", gameover, {0, 300}, "", 64, kWidth);
+    Backdrop(gameover, "scrim", kWhite);
+    engine::GameObject& card = Card(gameover, "LEVEL FAILED", kCardCentre, {860, 820});
+    Image(scene_, "BrokenHeart", card, {0, 120}, {220, 220}, "icon_heart", kQuiet);
+    ui_.LevelMatchGameover = &Label("LevelMatchGameover", card, {0, -60}, "", 60, 760);
     ui_.GameoverPanel = &gameover;
 }
 
 void ScreenBuilder::BuildSecondChancePanel(engine::GameObject& canvas) {
     engine::GameObject& panel = Panel("SecondChancePanel", canvas);
-    BuildNotice(panel, "OUT OF HEALTH");
-    Button("btnContinue", panel, {0, -200}, kMainControlSize, "CONTINUE",
-           &UiManager::ContinueButton);
+    Backdrop(panel, "scrim", kWhite);
+    engine::GameObject& card = Card(panel, "OUT OF HEALTH", kCardCentre, {860, 900});
+    Image(scene_, "Heart", card, {0, 200}, {220, 220}, "icon_heart", kWhite);
+    Label("Offer", card, {0, 20}, "WATCH AN AD TO KEEP GOING", 44, 760);
+    engine::UiButton& go = Button("btnContinue", card, {0, -140}, kMainControlSize, "CONTINUE",
+                                  &UiManager::ContinueButton, 60);
+    go.gameObject().GetComponent<engine::UiImage>()->SetColor(kAction);
+    AdIcon(go.gameObject(), kMainControlSize);
     ui_.secondChancePanel = &panel;
 }
 
 void ScreenBuilder::BuildStorePanel(engine::GameObject& canvas) {
     engine::GameObject& store = CoveringPanel("StorePanel", canvas);
-    BuildNotice(store, "BEAD STORE");
-    ui_.btnCloseStore =
-        &Button("btnCloseStore", store, kMainControlOffset, kMainControlSize, "CLOSE", 72);
+    engine::GameObject& card = Card(store, "BEAD STORE", kCardCentre, kCardSize);
+    Image(scene_, "StoreIcon", card, {0, 120}, {260, 260}, "icon_bag", kWhite);
+    ui_.btnCloseStore = &CloseButton("btnCloseStore", card, kCardSize);
     ui_.storeGameObject = &store;
 }
 
 void ScreenBuilder::BuildFortunePanel(engine::GameObject& canvas) {
     engine::GameObject& fortune = CoveringPanel("FortunePanel", canvas);
-    BuildNotice(fortune, "FORTUNE WHEEL");
+    engine::GameObject& card = Card(fortune, "FORTUNE WHEEL", kCardCentre, kCardSize);
+    Image(scene_, "Wheel", card, {0, 40}, {560, 560}, "icon_wheel", kWhite);
     // Until the wheel comes, the panel needs its own way out.
-    engine::UiButton& close =
-        Button("btnCloseFortune", fortune, kMainControlOffset, kMainControlSize, "CLOSE", 72);
+    engine::UiButton& close = CloseButton("btnCloseFortune", card, kCardSize);
     close.onClick().AddListener([panel = engine::ObjectRef(&fortune)] {
         if (panel) panel->SetActive(false);
     });
@@ -298,54 +366,64 @@ void ScreenBuilder::BuildFortunePanel(engine::GameObject& canvas) {
 }
 
 void ScreenBuilder::BuildRateUsPanel(engine::GameObject& canvas) {
-    // A card in the middle: it leaves the start control free.
+    // A card over the top of the board without a backdrop: the start control and every panel's
+    // controls, all lower down, stay free while it waits for an answer.
     engine::GameObject& card =
-        Image(scene_, "RateUsPanel", canvas, {kWidth / 2, 1000}, {820, 560}, "rounded", kPill)
+        Image(scene_, "RateUsPanel", canvas, kRateCardCentre, {860, 540}, "card", kWhite)
             .gameObject();
     card.AddComponent<engine::UiPanel>();
-    Label("Question", card, {0, 150}, "ENJOYING BEADS?", 64, 800);
-    Label("Ask", card, {0, 50}, "RATE US!", 52, 800);
-    ui_.btnRateYes = &Button("btnRateYes", card, {-190, -160}, {340, 130}, "RATE", 56);
-    ui_.btnRateNo = &Button("btnRateNo", card, {190, -160}, {340, 130}, "LATER", 56);
+    for (int i = 0; i < 5; ++i)
+        Image(scene_, "RateStar", card, {float(i - 2) * 110, 165}, {92, 92}, "icon_star", kWhite);
+    Label("Question", card, {0, 60}, "ENJOYING BEADS?", 64, 780);
+    Label("Ask", card, {0, -10}, "RATE US!", 44, 780).SetColor(kQuiet);
+    ui_.btnRateYes = &Button("btnRateYes", card, {-195, -160}, {340, 130}, "RATE", 56);
+    ui_.btnRateYes->gameObject().GetComponent<engine::UiImage>()->SetColor(kAction);
+    ui_.btnRateNo = &Button("btnRateNo", card, {195, -160}, {340, 130}, "LATER", 56);
     ui_.btnRateNo->gameObject().GetComponent<engine::UiImage>()->SetColor(kQuiet);
     card.SetActive(false);
     ui_.rateUsPanel = &card;
 }
 
 void ScreenBuilder::BuildNoNetworkPanel(engine::GameObject& canvas) {
-    engine::GameObject& strip = Image(scene_, "NoNetworkPanel", canvas, {kWidth / 2, kHeight - 560},
-                                      {1000, 120}, "rounded", kWrong)
+    // A strip just under the heads-up band.
+    engine::GameObject& strip = Image(scene_, "NoNetworkPanel", canvas, {kWidth / 2, kHeight - 490},
+                                      {860, 100}, "pill", kWrong)
                                     .gameObject();
     strip.AddComponent<engine::UiPanel>();
-    Label("Text", strip, {0, 0}, "NO INTERNET CONNECTION", 48, 1000)
-        .SetColor(engine::Color::White());
+    Image(scene_, "Icon", strip, {-370, 0}, {64, 64}, "icon_no_signal", kWhite);
+    Label("Text", strip, {40, 0}, "NO INTERNET CONNECTION", 44, 700).SetColor(kWhite);
     strip.SetActive(false);
     ui_.noNetworkPanel = &strip;
 }
 
 void ScreenBuilder::BuildRetryControls() {
-    Button("btnRetry", *ui_.GameoverPanel, kMainControlOffset, kMainControlSize, "RETRY",
-           &UiManager::RestartBtn, 72);
-    Button("btnRestart", *ui_.secondChancePanel, {0, -420}, {520, 140}, "RESTART",
-           &UiManager::RestartBtn);
+    engine::GameObject& gameoverCard = *ui_.GameoverPanel->children().back();
+    Button("btnRetry", gameoverCard, {0, -250}, kMainControlSize, "RETRY", &UiManager::RestartBtn,
+           72);
+    engine::GameObject& secondChanceCard = *ui_.secondChancePanel->children().back();
+    engine::UiButton& restart = Button("btnRestart", secondChanceCard, {0, -330}, {440, 120},
+                                       "NO THANKS", &UiManager::RestartBtn, 48);
+    restart.gameObject().GetComponent<engine::UiImage>()->SetColor(kQuiet);
 }
 
 void ScreenBuilder::BuildComboDisplay(engine::GameObject& canvas) {
+    // On the health row, right of the hearts: the stars fly up to the star pill from there.
     engine::GameObject& root =
-        Element(scene_, "ComboUI", canvas, {kWidth / 2, kBoardControlsY}, {kWidth, 200});
+        Element(scene_, "ComboUI", canvas, {790, kHealthRowY}, {240, 110});
     auto& combo = root.AddComponent<ComboUI>();
     // Down (scale 0) until the first combo.
     engine::GameObject& display =
-        Image(scene_, "UIObjects", root, {0, 0}, {320, 120}, "rounded", kStarGold).gameObject();
+        Image(scene_, "UIObjects", root, {0, 0}, {210, 92}, "ribbon", kStarGold).gameObject();
     display.transform().SetLocalScale(glm::vec3(0));
     combo.UIObjects = &display;
-    combo.txtCombo = &Label("txtCombo", display, {0, 0}, "0", 80, 320);
-    combo.txtCombo->SetColor(engine::Color::White());
+    Image(scene_, "ComboStar", display, {-70, 2}, {64, 64}, "icon_star", kWhite);
+    combo.txtCombo = &Label("txtCombo", display, {24, 4}, "0", 60, 130);
+    combo.txtCombo->SetColor(kWhite);
 
     // The icons rest hidden at the display's centre and are shown only while they fly.
     engine::GameObject& stars = Element(scene_, "starsRoot", root, {0, 0}, {150, 150});
     for (int i = 0; i < kComboStarIcons; ++i)
-        Image(scene_, "Star", stars, {0, 0}, {64, 64}, "circle", kStarGold)
+        Image(scene_, "Star", stars, {0, 0}, {60, 60}, "icon_star", kWhite)
             .gameObject()
             .SetActive(false);
     combo.starsRoot = &stars;
@@ -369,7 +447,7 @@ engine::UiButton& ScreenBuilder::Button(const char* name, engine::GameObject& pa
     engine::GameObject& button = Element(scene_, name, parent, position, size);
     button.AddComponent<engine::UiImage>("rounded", kGo);
     auto& control = button.AddComponent<engine::UiButton>();
-    Label("Label", button, {0, 0}, text, textSize, size.x).SetColor(engine::Color::White());
+    Label("Label", button, {0, 0}, text, textSize, size.x * 0.9f).SetColor(kWhite);
     return control;
 }
 
@@ -377,20 +455,45 @@ engine::UiButton& ScreenBuilder::Button(const char* name, engine::GameObject& pa
                                         glm::vec2 position, glm::vec2 size, const char* text,
                                         void (UiManager::*action)(), int textSize) {
     engine::UiButton& button = Button(name, parent, position, size, text, textSize);
-    button.onClick().AddListener([ui = engine::ComponentRef<UiManager>(&ui_), action] {
-        if (UiManager* target = ui.Get()) (target->*action)();
-    });
+    Wire(button, action);
     return button;
 }
 
 engine::UiButton& ScreenBuilder::RoundButton(const char* name, engine::GameObject& parent,
-                                             glm::vec2 position, float diameter, const char* text,
-                                             void (UiManager::*action)(), int textSize) {
-    engine::UiButton& button =
-        action ? Button(name, parent, position, {diameter, diameter}, text, action, textSize)
-               : Button(name, parent, position, {diameter, diameter}, text, textSize);
-    button.gameObject().GetComponent<engine::UiImage>()->SetSprite("circle");
+                                             glm::vec2 position, float diameter,
+                                             const char* icon, engine::Color face,
+                                             void (UiManager::*action)()) {
+    engine::GameObject& object = Element(scene_, name, parent, position, {diameter, diameter});
+    object.AddComponent<engine::UiImage>(icon, face);
+    auto& button = object.AddComponent<engine::UiButton>();
+    if (action) Wire(button, action);
     return button;
+}
+
+engine::UiButton& ScreenBuilder::CloseButton(const char* name, engine::GameObject& card,
+                                             glm::vec2 cardSize) {
+    return RoundButton(name, card, {cardSize.x / 2 - 30, cardSize.y / 2 - 30}, 120, "icon_close",
+                       kWhite, nullptr);
+}
+
+void ScreenBuilder::Wire(engine::UiButton& button, void (UiManager::*action)()) {
+    button.onClick().AddListener([ui = engine::ComponentRef<UiManager>(&ui_), action] {
+        if (UiManager* target = ui.Get()) (target->*action)();
+    });
+}
+
+void ScreenBuilder::AdBadge(engine::GameObject& button, float diameter) {
+    // The small mark of a control that plays a rewarded ad first.
+    glm::vec2 corner{diameter * 0.36f, -diameter * 0.34f};
+    engine::GameObject& badge =
+        Image(scene_, "AdBadge", button, corner, {48, 48}, "circle", kAction).gameObject();
+    Image(scene_, "Icon", badge, {0, 0}, {30, 30}, "icon_video", kWhite);
+}
+
+void ScreenBuilder::AdIcon(engine::GameObject& button, glm::vec2 size) {
+    Image(scene_, "AdIcon", button, {-size.x / 2 + 52, 0}, {56, 56}, "icon_video", kWhite);
+    if (engine::GameObject* label = button.children().front())
+        label->transform().SetLocalPosition({30, 0, 0});
 }
 
 engine::GameObject& ScreenBuilder::Panel(const char* name, engine::GameObject& canvas) {
@@ -402,14 +505,24 @@ engine::GameObject& ScreenBuilder::Panel(const char* name, engine::GameObject& c
 
 engine::GameObject& ScreenBuilder::CoveringPanel(const char* name, engine::GameObject& canvas) {
     engine::GameObject& panel = Panel(name, canvas);
-    panel.AddComponent<engine::UiImage>("rect", kCover);
+    panel.AddComponent<engine::UiImage>("scrim", kWhite);
     return panel;
 }
 
-void ScreenBuilder::BuildNotice(engine::GameObject& panel, const char* text) {
-    engine::GameObject& card = Element(scene_, "Card", panel, {0, 520}, {760, 200});
-    card.AddComponent<engine::UiImage>("rounded", kPill);
-    Label("Text", card, {0, 0}, text, 72, 760);
+void ScreenBuilder::Backdrop(engine::GameObject& panel, const char* sprite, engine::Color colour) {
+    // Drawn behind the panel's content; presses still reach what lies behind.
+    panel.AddComponent<engine::UiImage>(sprite, colour).SetRaycastTarget(false);
+}
+
+engine::GameObject& ScreenBuilder::Card(engine::GameObject& panel, const char* title,
+                                        glm::vec2 centre, glm::vec2 size) {
+    engine::GameObject& card = Element(scene_, "Card", panel, centre, size);
+    card.AddComponent<engine::UiImage>("card", kWhite);
+    engine::GameObject& ribbon =
+        Image(scene_, "Ribbon", card, {0, size.y / 2}, kRibbonSize, "ribbon", kRibbon)
+            .gameObject();
+    Label("Text", ribbon, {0, 4}, title, 64, kRibbonSize.x * 0.88f).SetColor(kWhite);
+    return card;
 }
 
 }  // namespace game

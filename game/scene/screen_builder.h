@@ -6,9 +6,12 @@
 // the start screen, the stage notices, the level-complete panel with its progress fill and its
 // claim, lose and next controls, the game-over and second-chance panels, and the store,
 // fortune, rate-us and no-network panels; with the completion sound and the animation states
-// the controller plays; then the retry controls and the combo display.
+// the controller plays; then the retry controls and the combo display. Images name the look the
+// window draws them with ("card", "pill", "ribbon", "scrim", "icon_star", ...).
 
 #include <glm/vec2.hpp>
+
+#include "engine/present/color.h"
 
 namespace engine {
 class GameObject;
@@ -49,9 +52,13 @@ private:
     void BuildFortunePanel(engine::GameObject& canvas);
     void BuildRateUsPanel(engine::GameObject& canvas);
     void BuildNoNetworkPanel(engine::GameObject& canvas);
-    void BuildNotice(engine::GameObject& panel, const char* text);
     void AddCompletionSound();
     void AddWrongBeadSound();
+    // A backdrop image on a panel that lets presses through ("scrim", "wash").
+    void Backdrop(engine::GameObject& panel, const char* sprite, engine::Color colour);
+    // A white card with its title on a ribbon across its top edge.
+    engine::GameObject& Card(engine::GameObject& panel, const char* title, glm::vec2 centre,
+                             glm::vec2 size);
     engine::UiText& Label(const char* name, engine::GameObject& parent, glm::vec2 position,
                           const char* text, int fontSize, float width);
     // A button the UiManager wires itself.
@@ -61,10 +68,17 @@ private:
     engine::UiButton& Button(const char* name, engine::GameObject& parent, glm::vec2 position,
                              glm::vec2 size, const char* text, void (UiManager::*action)(),
                              int textSize = 56);
-    // A round control; its image is the icon.
+    // A round control whose image is its icon; wired here when an action is given.
     engine::UiButton& RoundButton(const char* name, engine::GameObject& parent, glm::vec2 position,
-                                  float diameter, const char* text, void (UiManager::*action)(),
-                                  int textSize = 48);
+                                  float diameter, const char* icon, engine::Color face,
+                                  void (UiManager::*action)());
+    // The round close control at a card's top right corner.
+    engine::UiButton& CloseButton(const char* name, engine::GameObject& card, glm::vec2 cardSize);
+    void Wire(engine::UiButton& button, void (UiManager::*action)());
+    // The mark of a control that plays a rewarded ad, at a round button's corner.
+    void AdBadge(engine::GameObject& button, float diameter);
+    // The same mark at the left end of a wide button, its label moved aside.
+    void AdIcon(engine::GameObject& button, glm::vec2 size);
 
     engine::Scene& scene_;
     UiManager& ui_;
