@@ -39,8 +39,9 @@ void ToolPainter::PaintOnBoard(const WorldObjects& world, const ScreenProjection
         }
     }
     PaintGuide(world, view, sprites);
-    if (world.dispenser) {
-        ScreenPoint p = view.ToScreen(world.nozzle.value_or(*world.dispenser));
+    // The dispenser is drawn while its nozzle is: the game hides it away from a board.
+    if (world.dispenser && world.nozzle) {
+        ScreenPoint p = view.ToScreen(*world.nozzle);
         ScreenPoint base = view.ToScreen(*world.dispenser);
         int cell = int(std::lround(sprites.cellPixels()));
         const auto& look = sprites_.Dispenser(renderer, std::max(8, cell), world.nozzleColour);
