@@ -94,9 +94,20 @@ void BoardFraming::PlaceButtons(const engine::Camera& view) const {
     const float width = static_cast<float>(view.pixelWidth());
     const float height = static_cast<float>(view.pixelHeight());
     if (!root || width <= 0 || height <= 0 || buttonSize <= 0) return;
-    const float buttonPixels = std::min(layout::kButtonWidthOfScreenWidth * width,
-                                        layout::kButtonWidthOfScreenHeight * height);
-    const float gapPixels = layout::kButtonGapOfScreenWidth * width;
+    std::vector<engine::GameObject*> shown;
+    for (const engine::ObjectRef& button : buttons)
+        if (button && button->activeSelf()) shown.push_back(button.Get());
+    float buttonPixels = std::min(layout::kButtonWidthOfScreenWidth * width,
+                                  layout::kButtonWidthOfScreenHeight * height);
+    float gapPixels = layout::kButtonGapOfScreenWidth * width;
+    // A full row of eight keeps inside the board's side margins: buttons and gaps shrink alike.
+    const float count = static_cast<float>(std::max<std::size_t>(shown.size(), 1));
+    const float rowPixels = count * buttonPixels + (count - 1) * gapPixels;
+    const float roomPixels = (1 - 2 * layout::kBoardSideMargin) * width;
+    if (rowPixels > roomPixels) {
+        buttonPixels *= roomPixels / rowPixels;
+        gapPixels *= roomPixels / rowPixels;
+    }
     const glm::vec2 rowCentre{width / 2.0f, layout::FromBottom(layout::kButtonRowCentre) * height};
     const float rootY = root->transform().position().y;
     const float scale = buttonPixels * WorldPerPixel(view, rootY) / buttonSize;
@@ -105,9 +116,6 @@ void BoardFraming::PlaceButtons(const engine::Camera& view) const {
     root->transform().SetPosition(WorldAt(view, rowCentre, rootY));
     root->transform().SetLocalScale(glm::vec3(scale));
 
-    std::vector<engine::GameObject*> shown;
-    for (const engine::ObjectRef& button : buttons)
-        if (button && button->activeSelf()) shown.push_back(button.Get());
     // In the root's space a button is buttonSize wide; the gap keeps its share of the screen.
     const float pitch = buttonSize * (buttonPixels + gapPixels) / buttonPixels;
     const float first = -pitch * static_cast<float>(shown.size() - 1) / 2.0f;

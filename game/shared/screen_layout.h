@@ -12,7 +12,8 @@ constexpr float kBoardAreaTop = 0.225f;
 constexpr float kBoardAreaBottom = 0.80f;
 constexpr float kBoardSideMargin = 0.03f;
 // The colour buttons row: centres at 0.852 H; each button min(0.11 W, 0.065 H) wide, the
-// buttons a gap of 0.015 W apart, the shown ones centred as a group.
+// buttons a gap of 0.015 W apart, the shown ones centred as a group (a row wider than the
+// board area shrinks to fit it).
 constexpr float kButtonRowCentre = 0.852f;
 constexpr float kButtonWidthOfScreenWidth = 0.11f;
 constexpr float kButtonWidthOfScreenHeight = 0.065f;

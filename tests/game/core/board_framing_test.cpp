@@ -143,9 +143,16 @@ TEST_F(BoardFramingTest, TheShownButtonsAreACentredRowOfTheLayoutsSizeAndThePoin
             run.game().boardFraming()->Frame(c.boardSide, c.boardSide);
 
             const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
-            const float size = std::min(layout::kButtonWidthOfScreenWidth * w,
-                                        layout::kButtonWidthOfScreenHeight * h);
-            const float gap = layout::kButtonGapOfScreenWidth * w;
+            float size = std::min(layout::kButtonWidthOfScreenWidth * w,
+                                  layout::kButtonWidthOfScreenHeight * h);
+            float gap = layout::kButtonGapOfScreenWidth * w;
+            // A row wider than the board area shrinks, buttons and gaps alike, to fit it.
+            const float room = (1 - 2 * layout::kBoardSideMargin) * w;
+            const float row = c.colours * size + (c.colours - 1) * gap;
+            if (row > room) {
+                size *= room / row;
+                gap *= room / row;
+            }
             const float rowY = layout::FromBottom(layout::kButtonRowCentre) * h;
             const std::vector<engine::GameObject*> buttons = run.game().colourButtons();
             for (int i = 0; i < c.colours; ++i) {
@@ -157,6 +164,8 @@ TEST_F(BoardFramingTest, TheShownButtonsAreACentredRowOfTheLayoutsSizeAndThePoin
                 const float expectedX = w / 2 + (i - (c.colours - 1) / 2.0f) * (size + gap);
                 EXPECT_NEAR(centre.x, expectedX, kPixels);
                 EXPECT_NEAR(centre.y, rowY, kPixels);
+                EXPECT_GE(centre.x - size / 2, layout::kBoardSideMargin * w - kPixels);
+                EXPECT_LE(centre.x + size / 2, (1 - layout::kBoardSideMargin) * w + kPixels);
                 const float half = game::BoardBuilder::kButtonSize / 2 *
                                    button.transform().lossyScale().x;
                 const float shownWidth =
