@@ -191,6 +191,7 @@ void BoardLayer::Paint(const WorldObjects& world, const ScreenProjection& view,
         RememberChanges();
     }
     SDL_Rect whole{0, 0, width, height};
+    canvas.Flush();
     SDL_RenderCopy(renderer, layer_, nullptr, &whole);
 }
 
@@ -230,6 +231,7 @@ void BoardLayer::RepaintPart(const WorldObjects& world, const ScreenProjection& 
                              .Overlaps(box))
                 inBox_.push_back(&bead);
         DrawBeads(inBox_, sprites, canvas);
+        canvas.Flush();
         if (!whole) SDL_RenderSetClipRect(renderer, nullptr);
     });
 }
@@ -259,8 +261,10 @@ void BoardLayer::DrawBeads(const std::vector<const Resting*>& beads, const BeadS
 void BoardLayer::OnLayer(SdlCanvas& canvas, const std::function<void()>& draw) {
     SDL_Renderer* renderer = canvas.renderer();
     SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    canvas.Flush();
     SDL_SetRenderTarget(renderer, layer_);
     draw();
+    canvas.Flush();
     SDL_SetRenderTarget(renderer, before);
 }
 
