@@ -100,7 +100,9 @@ void ShapeBrush::RoundedRect(const Box& box, float radius, const engine::Color& 
             normals.push_back(n);
         }
     }
-    if (top.a >= 0.999f && bottom.a >= 0.999f && radius > 2 * kEdgeFeather)
+    // Rows suit a software renderer; a GPU renderer pays for each triangle, so the fan's few
+    // beat a thin pair a row.
+    if (top.a >= 0.999f && bottom.a >= 0.999f && radius > 2 * kEdgeFeather && !canvas_.gathers())
         return OpaqueRoundedRect(box, radius, top, bottom, contour, normals);
     Feathered(box.centre(), contour, normals, kEdgeFeather, 1, top, bottom, box.y, box.height);
 }
