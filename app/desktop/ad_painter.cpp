@@ -100,6 +100,7 @@ void AdPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int width, int he
     for (const auto& view : standIn->viewsOnScreen())
         PaintView(view, ViewBox(view.position, view.format, width, height), brush, unit);
     if (auto overlay = standIn->overlay()) PaintOverlay(*overlay, brush, width, height);
+    canvas.Flush();
 }
 
 void AdPainter::PaintOverlay(const sdk::AdOverlay& overlay, ShapeBrush& brush, int width,

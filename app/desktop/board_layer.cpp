@@ -1,7 +1,9 @@
 #include "app/desktop/board_layer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "app/desktop/bead_sprites.h"
 #include "app/desktop/sdl_canvas.h"
@@ -36,11 +38,34 @@ engine::Color Unpacked(std::uint32_t c) {
 
 }  // namespace
 
+BoardLayer::PixelBox BoardLayer::PixelBox::Around(float cx, float cy, int side) {
+    // A pixel's margin either side of where the sprite batch rounds the sprite to.
+    int x0 = int(std::floor(cx - float(side) / 2)) - 1, y0 = int(std::floor(cy - float(side) / 2)) - 1;
+    return {x0, y0, x0 + side + 3, y0 + side + 3};
+}
+
+void BoardLayer::PixelBox::Add(const PixelBox& other) {
+    if (other.empty()) return;
+    if (empty()) {
+        *this = other;
+        return;
+    }
+    x0 = std::min(x0, other.x0), y0 = std::min(y0, other.y0);
+    x1 = std::max(x1, other.x1), y1 = std::max(y1, other.y1);
+}
+
+BoardLayer::PixelBox BoardLayer::PixelBox::Within(int width, int height) const {
+    return {std::max(0, x0), std::max(0, y0), std::min(width, x1), std::min(height, y1)};
+}
+
 void BoardLayer::Release() {
     if (layer_) SDL_DestroyTexture(layer_);
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
     layer_ = nullptr;
+    backdrop_ = nullptr;
     drawn_.clear();
     baseKey_ = 0;
+    backdropKey_ = 0;
 }
 
 std::uint64_t BoardLayer::BaseKey(const WorldObjects& world, const ScreenProjection& view,
@@ -78,22 +103,63 @@ void BoardLayer::CollectResting(const WorldObjects& world, const ScreenProjectio
     }
 }
 
-bool BoardLayer::FindAdditions() {
-    additions_.clear();
+BoardLayer::PixelBox BoardLayer::FindChanges(int beadSide) {
+    changed_.clear();
+    gone_.clear();
+    PixelBox box;
+    auto around = [beadSide](const Resting& bead) {
+        return PixelBox::Around(float(bead.x), float(bead.y), beadSide);
+    };
     std::size_t kept = 0;
     for (const Resting& bead : resting_) {
         auto found = drawn_.find(bead.serial);
         if (found == drawn_.end()) {
-            additions_.push_back(&bead);
+            changed_.push_back(&bead);
+            box.Add(around(bead));
             continue;
         }
-        const Resting& old = found->second;
-        if (old.x != bead.x || old.y != bead.y) return false;
         ++kept;
-        if (!old.SameLook(bead)) additions_.push_back(&bead);
+        const Resting& old = found->second;
+        if (old.x == bead.x && old.y == bead.y && old.SameLook(bead)) continue;
+        // Pressed in place (and sunk a little): its old look goes as the new one comes.
+        changed_.push_back(&bead);
+        box.Add(around(old));
+        box.Add(around(bead));
     }
-    // A bead drawn before that is gone (or flying again) leaves a hole only a repaint fills.
-    return kept == drawn_.size();
+    if (kept == drawn_.size()) return box;
+    present_.clear();
+    for (const Resting& bead : resting_) present_.insert(bead.serial);
+    for (const auto& [serial, old] : drawn_)
+        if (!present_.count(serial)) {
+            gone_.push_back(serial);
+            box.Add(around(old));
+        }
+    return box;
+}
+
+void BoardLayer::RememberChanges() {
+    for (const Resting* bead : changed_) drawn_[bead->serial] = *bead;
+    for (std::uint64_t serial : gone_) drawn_.erase(serial);
+    changed_.clear();
+    gone_.clear();
+}
+
+void BoardLayer::EnsureBackdrop(const WorldObjects& world, const ScreenProjection& view,
+                                SdlCanvas& canvas, int width, int height) {
+    std::vector<PlatePicture::Plate> plates;
+    Hash hash;
+    hash.Add(width);
+    hash.Add(height);
+    for (const auto& plate : world.plates) {
+        plates.push_back({view.FlatRect(plate.bounds), plate.colour});
+        hash.Add(plates.back().rect);
+        hash.Add(Packed(plate.colour));
+    }
+    if (backdrop_ && hash.value() == backdropKey_) return;
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    backdrop_ = PlatePicture::Make(canvas.renderer(), width, height, plates);
+    backdropKey_ = hash.value();
+    ++backdropsMade_;
 }
 
 void BoardLayer::Paint(const WorldObjects& world, const ScreenProjection& view,
@@ -111,57 +177,80 @@ void BoardLayer::Paint(const WorldObjects& world, const ScreenProjection& view,
     }
     if (!layer_) return;
     CollectResting(world, view);
+    EnsureBackdrop(world, view, canvas, width, height);
     std::uint64_t key = BaseKey(world, view, sprites, width, height);
-    if (spritesRepainted || key != baseKey_ || !FindAdditions()) {
+    if (spritesRepainted || key != baseKey_) {
         baseKey_ = key;
-        RepaintAll(world, view, sprites, canvas, width, height);
-    } else if (!additions_.empty()) {
-        OnLayer(canvas, [&] { DrawBeads(additions_, sprites, canvas); });
-        for (const Resting* bead : additions_) drawn_[bead->serial] = *bead;
+        RepaintAll(world, view, sprites, canvas);
+    } else if (PixelBox box = FindChanges(sprites.beadSide()).Within(width, height);
+               !box.empty()) {
+        ++partRepaints_;
+        RepaintPart(world, view, sprites, canvas, box);
+        RememberChanges();
+    } else {
+        RememberChanges();
     }
     SDL_Rect whole{0, 0, width, height};
+    canvas.Flush();
     SDL_RenderCopy(renderer, layer_, nullptr, &whole);
 }
 
 void BoardLayer::RepaintAll(const WorldObjects& world, const ScreenProjection& view,
-                            const BeadSprites& sprites, SdlCanvas& canvas, int width, int height) {
+                            const BeadSprites& sprites, SdlCanvas& canvas) {
     ++repaints_;
-    std::vector<PlatePicture::Plate> plates;
-    for (const auto& plate : world.plates)
-        plates.push_back({view.FlatRect(plate.bounds), plate.colour});
-    SDL_Texture* backdrop = PlatePicture::Make(canvas.renderer(), width, height, plates);
-    OnLayer(canvas, [&] {
-        if (backdrop) SDL_RenderCopy(canvas.renderer(), backdrop, nullptr, nullptr);
-        const float side = float(sprites.pinSide());
-        for (const auto& pin : world.pins) {
-            ScreenPoint p = view.ToScreen(pin.position);
-            batch_.Add(sprites.pin().body, p.x, p.y, side, side,
-                       pin.colour.WithAlpha(kPinDiscAlpha));
-        }
-        for (const auto& pin : world.pins) {
-            ScreenPoint p = view.ToScreen(pin.position);
-            batch_.Add(sprites.pin().overlay, p.x, p.y, side, side, engine::Color::White());
-        }
-        batch_.Flush(canvas);
-        std::vector<const Resting*> all;
-        for (const Resting& bead : resting_) all.push_back(&bead);
-        DrawBeads(all, sprites, canvas);
-    });
-    if (backdrop) SDL_DestroyTexture(backdrop);
+    RepaintPart(world, view, sprites, canvas, {0, 0, width_, height_});
     drawn_.clear();
     for (const Resting& bead : resting_) drawn_[bead.serial] = bead;
+}
+
+void BoardLayer::RepaintPart(const WorldObjects& world, const ScreenProjection& view,
+                             const BeadSprites& sprites, SdlCanvas& canvas, const PixelBox& box) {
+    SDL_Renderer* renderer = canvas.renderer();
+    const bool whole = box.x0 <= 0 && box.y0 <= 0 && box.x1 >= width_ && box.y1 >= height_;
+    const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    OnLayer(canvas, [&] {
+        if (!whole) SDL_RenderSetClipRect(renderer, &rect);
+        if (backdrop_) SDL_RenderCopy(renderer, backdrop_, &rect, &rect);
+        const int pinSide = sprites.pinSide();
+        const float side = float(pinSide);
+        for (bool overlay : {false, true})
+            for (const auto& pin : world.pins) {
+                ScreenPoint p = view.ToScreen(pin.position);
+                if (!whole && !PixelBox::Around(p.x, p.y, pinSide).Overlaps(box)) continue;
+                if (overlay)
+                    batch_.Add(sprites.pin().overlay, p.x, p.y, side, side,
+                               engine::Color::White());
+                else
+                    batch_.Add(sprites.pin().body, p.x, p.y, side, side,
+                               pin.colour.WithAlpha(kPinDiscAlpha));
+            }
+        batch_.Flush(canvas);
+        inBox_.clear();
+        for (const Resting& bead : resting_)
+            if (whole || PixelBox::Around(float(bead.x), float(bead.y), sprites.beadSide())
+                             .Overlaps(box))
+                inBox_.push_back(&bead);
+        DrawBeads(inBox_, sprites, canvas);
+        canvas.Flush();
+        if (!whole) SDL_RenderSetClipRect(renderer, nullptr);
+    });
 }
 
 void BoardLayer::DrawBeads(const std::vector<const Resting*>& beads, const BeadSprites& sprites,
                            SdlCanvas& canvas) {
     const float side = float(sprites.beadSide());
-    // Laid beads first, pressed ones over them (they are wider); bodies before overlays.
+    // Laid beads first, pressed ones over them (they are wider); bodies before overlays; shape
+    // by shape, so a part of the layer painted again draws its beads in the order all of it does.
+    std::vector<const Resting*> sorted(beads);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Resting* a, const Resting* b) {
+        return std::pair(a->pressed, a->shape) < std::pair(b->pressed, b->shape);
+    });
     for (bool pressed : {false, true}) {
-        for (const Resting* bead : beads)
+        for (const Resting* bead : sorted)
             if (bead->pressed == pressed)
                 batch_.Add(sprites.Bead(bead->shape, pressed).body, float(bead->x), float(bead->y),
                            side, side, Unpacked(bead->colour));
-        for (const Resting* bead : beads)
+        for (const Resting* bead : sorted)
             if (bead->pressed == pressed)
                 batch_.Add(sprites.Bead(bead->shape, pressed).overlay, float(bead->x),
                            float(bead->y), side, side, engine::Color::White());
@@ -172,8 +261,10 @@ void BoardLayer::DrawBeads(const std::vector<const Resting*>& beads, const BeadS
 void BoardLayer::OnLayer(SdlCanvas& canvas, const std::function<void()>& draw) {
     SDL_Renderer* renderer = canvas.renderer();
     SDL_Texture* before = SDL_GetRenderTarget(renderer);
+    canvas.Flush();
     SDL_SetRenderTarget(renderer, layer_);
     draw();
+    canvas.Flush();
     SDL_SetRenderTarget(renderer, before);
 }
 

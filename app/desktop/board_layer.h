@@ -1,15 +1,19 @@
 #pragma once
-// What stands still on the screen, kept in one window-sized texture: the backdrop with its plates,
-// the pins (faint disc tinted with the colour to lay, grey peg) and every bead resting on its pin,
-// laid or pressed. Each frame copies it whole. Beads that come to rest are drawn onto it as they
-// come (a bead pressed in place is drawn over its old look); anything else that changed (the
-// layout, the pins, a bead taken away) paints it again from the start.
+// What stands still on the screen, kept in one window-sized opaque texture: the backdrop with its
+// plates, the pins (faint disc tinted with the colour to lay, grey peg) and every bead resting on
+// its pin, laid or pressed. Each frame copies it whole. When beads come to rest, are pressed in
+// place (and sink a little), or are taken away, only the part of the layer they cover, before
+// and after, is painted again, from the backdrop up, with every pin and bead reaching into it: so
+// the layer is always what painting it all from the start would make. Anything else that changed
+// (the layout, the pins, the looks) paints it all again. The backdrop's picture is made once per
+// layout.
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "app/desktop/plate_picture.h"
@@ -37,8 +41,11 @@ public:
                bool spritesRepainted, SdlCanvas& canvas, int width, int height);
     void Release();
 
-    // How many full repaints and bead additions were made (for tests and benchmarks).
+    // How many times the whole layer, and a part of it, were painted again (for tests and
+    // benchmarks); and how many times the backdrop's picture was made.
     int repaints() const { return repaints_; }
+    int partRepaints() const { return partRepaints_; }
+    int backdropsMade() const { return backdropsMade_; }
 
 private:
     struct Resting {
@@ -51,27 +58,51 @@ private:
             return shape == o.shape && colour == o.colour && pressed == o.pressed;
         }
     };
+    // A box of whole pixels, [x0, x1) x [y0, y1).
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        void Add(const PixelBox& other);
+        bool Overlaps(const PixelBox& other) const {
+            return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+        }
+        PixelBox Within(int width, int height) const;
+        // The box a sprite of `side` pixels centred on (cx, cy) may touch.
+        static PixelBox Around(float cx, float cy, int side);
+    };
 
     std::uint64_t BaseKey(const WorldObjects& world, const ScreenProjection& view,
                           const BeadSprites& sprites, int width, int height) const;
     void CollectResting(const WorldObjects& world, const ScreenProjection& view);
-    // The beads to draw onto the layer as it is; false when it must be painted from the start.
-    bool FindAdditions();
+    // Where the beads that changed since the layer was painted are and were, noting what to
+    // remember of them; the box is empty when nothing changed.
+    PixelBox FindChanges(int beadSide);
+    void RememberChanges();
+    void EnsureBackdrop(const WorldObjects& world, const ScreenProjection& view,
+                        SdlCanvas& canvas, int width, int height);
     void RepaintAll(const WorldObjects& world, const ScreenProjection& view,
-                    const BeadSprites& sprites, SdlCanvas& canvas, int width, int height);
+                    const BeadSprites& sprites, SdlCanvas& canvas);
+    // Paints the box of the layer again from the backdrop up.
+    void RepaintPart(const WorldObjects& world, const ScreenProjection& view,
+                     const BeadSprites& sprites, SdlCanvas& canvas, const PixelBox& box);
     void DrawBeads(const std::vector<const Resting*>& beads, const BeadSprites& sprites,
                    SdlCanvas& canvas);
     void OnLayer(SdlCanvas& canvas, const std::function<void()>& draw);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* layer_ = nullptr;
+    SDL_Texture* backdrop_ = nullptr;
     int width_ = 0, height_ = 0;
-    std::uint64_t baseKey_ = 0;
+    std::uint64_t baseKey_ = 0, backdropKey_ = 0;
     std::unordered_map<std::uint64_t, Resting> drawn_;
     std::vector<Resting> resting_;
-    std::vector<const Resting*> additions_;
+    // What FindChanges saw: beads new or changed, and serials gone.
+    std::vector<const Resting*> changed_;
+    std::vector<std::uint64_t> gone_;
+    std::unordered_set<std::uint64_t> present_;
+    std::vector<const Resting*> inBox_;
     SpriteBatch batch_;
-    int repaints_ = 0;
+    int repaints_ = 0, partRepaints_ = 0, backdropsMade_ = 0;
 };
 
 }  // namespace app

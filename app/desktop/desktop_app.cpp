@@ -265,6 +265,7 @@ void DesktopApp::Paint(engine::Scene* scene) {
     world_.Paint(*scene, *canvas_, pixelHeight_);
     ui_.Paint(*scene, *canvas_, pixelHeight_);
     ads_.Paint(*scene, *canvas_, pixelWidth_, pixelHeight_);
+    canvas_->Flush();
 }
 
 void DesktopApp::Present() {

@@ -46,10 +46,8 @@ engine::Color PlatePicture::FaceColour(const engine::Color& material) {
 SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
                                 const std::vector<Plate>& plates) {
     SpriteImage image(width, height);
-    for (int y = 0; y < height; ++y) {
-        engine::Color row = Mix(kTop, kBottom, float(y) / float(std::max(1, height - 1)));
-        for (int x = 0; x < width; ++x) image.Blend(x, y, row);
-    }
+    for (int y = 0; y < height; ++y)
+        image.FillRow(y, Mix(kTop, kBottom, float(y) / float(std::max(1, height - 1))));
     for (const Plate& plate : plates) {
         const ScreenRect& r = plate.rect;
         float side = std::min(r.width, r.height);
@@ -68,11 +66,17 @@ SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 float px = x + 0.5f, py = y + 0.5f;
-                float shade = RoundedRect(px, py, shadow, radius);
-                image.Blend(
-                    x, y, kShadow.WithAlpha(0.28f * (1 - SpriteImage::Smooth(-blur, blur, shade))));
-                image.Blend(x, y, Scaled(face, 0.82f), Cover(RoundedRect(px, py, edge, radius)));
                 float d = RoundedRect(px, py, r, radius);
+                // Where the face covers the pixel whole, the shadow and the edge under it
+                // cannot show.
+                if (Cover(d) < 1) {
+                    float shade = RoundedRect(px, py, shadow, radius);
+                    image.Blend(x, y,
+                                kShadow.WithAlpha(
+                                    0.28f * (1 - SpriteImage::Smooth(-blur, blur, shade))));
+                    image.Blend(x, y, Scaled(face, 0.82f),
+                                Cover(RoundedRect(px, py, edge, radius)));
+                }
                 if (d > 1) continue;
                 // Lit from above: the face is a touch lighter at the top, the rim darker.
                 float t = (py - r.y) / r.height;

@@ -15,11 +15,14 @@ SDL_Color ToSdl(const engine::Color& color) {
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer), text_(renderer, std::move(fontPath)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    gathers_ = SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 SdlCanvas::~SdlCanvas() = default;
 
 void SdlCanvas::Clear(const engine::Color& color) {
+    Flush();
     text_.NextFrame();
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -28,10 +31,27 @@ void SdlCanvas::Clear(const engine::Color& color) {
 
 void SdlCanvas::Triangles(const std::vector<CanvasVertex>& vertices) {
     if (vertices.empty()) return;
-    std::vector<SDL_Vertex> sdl;
-    sdl.reserve(vertices.size());
-    for (const auto& v : vertices) sdl.push_back(SDL_Vertex{{v.x, v.y}, ToSdl(v.color), {0, 0}});
-    SDL_RenderGeometry(renderer_, nullptr, sdl.data(), static_cast<int>(sdl.size()), nullptr, 0);
+    converted_.clear();
+    converted_.reserve(vertices.size());
+    for (const auto& v : vertices)
+        converted_.push_back(SDL_Vertex{{v.x, v.y}, ToSdl(v.color), {0, 0}});
+    if (gathers_) return Gather(nullptr, converted_.data(), converted_.size());
+    SDL_RenderGeometry(renderer_, nullptr, converted_.data(), static_cast<int>(converted_.size()),
+                       nullptr, 0);
+}
+
+void SdlCanvas::Gather(SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t count) {
+    if (texture != gatheredTexture_) Flush();
+    gatheredTexture_ = texture;
+    gathered_.insert(gathered_.end(), vertices, vertices + count);
+}
+
+void SdlCanvas::Flush() {
+    if (!gathered_.empty())
+        SDL_RenderGeometry(renderer_, gatheredTexture_, gathered_.data(),
+                           static_cast<int>(gathered_.size()), nullptr, 0);
+    gathered_.clear();
+    gatheredTexture_ = nullptr;
 }
 
 void SdlCanvas::FillRect(float x, float y, float width, float height, const engine::Color& color) {
@@ -49,6 +69,14 @@ void SdlCanvas::FillPixelRect(float x, float y, float width, float height,
     int x1 = int(std::lround(x + width)), y1 = int(std::lround(y + height));
     if (x1 <= x0 || y1 <= y0) return;
     SDL_Color c = ToSdl(color);
+    if (gathers_) {
+        // The same whole pixels as the renderer's fill (an opaque colour blends to itself).
+        float left = float(x0), top = float(y0), right = float(x1), bottom = float(y1);
+        SDL_Vertex a{{left, top}, c, {0, 0}}, b{{right, top}, c, {0, 0}},
+            d{{right, bottom}, c, {0, 0}}, e{{left, bottom}, c, {0, 0}};
+        const SDL_Vertex quad[] = {a, b, d, a, d, e};
+        return Gather(nullptr, quad, 6);
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
     // An opaque fill needs no blending, which a software renderer then does as a plain copy.
@@ -87,6 +115,7 @@ void SdlCanvas::FillCircle(float cx, float cy, float radius, const engine::Color
 
 void SdlCanvas::DrawText(const CachedText& text, float cx, float cy,
                          const engine::Color& color) {
+    Flush();
     SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(text.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(text.texture, c.a);
@@ -121,6 +150,7 @@ int SdlCanvas::FittedText(const std::string& text, float cx, float cy, float max
 }
 
 void SdlCanvas::Clip(float x, float y, float width, float height) {
+    Flush();
     SDL_Rect rect{int(std::floor(x)), int(std::floor(y)), int(std::ceil(width)),
                   int(std::ceil(height))};
     if (rect.w <= 0 || rect.h <= 0) rect = {0, 0, 0, 0};
@@ -128,6 +158,7 @@ void SdlCanvas::Clip(float x, float y, float width, float height) {
 }
 
 void SdlCanvas::Unclip() {
+    Flush();
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -135,6 +166,7 @@ void SdlCanvas::Unclip() {
 
 void SdlCanvas::TexturedTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
     if (vertices.empty()) return;
+    if (gathers_) return Gather(texture, vertices.data(), vertices.size());
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                        nullptr, 0);
 }

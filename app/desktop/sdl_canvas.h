@@ -1,6 +1,12 @@
 #pragma once
 // Thin drawing surface over an SDL renderer: coloured triangles, rectangles and text.
 // Coordinates are window pixels with the origin at the top left, as SDL has them.
+//
+// On a GPU renderer each draw call costs far more than its pixels, so shapes and sprites that
+// follow one another are gathered and sent as one call per run (of one texture, or none) when
+// something else is drawn, the clip changes or Flush() is called; a software renderer gets each
+// shape as it comes (it turns flat rectangles into fast fills). Call Flush() before drawing on
+// the renderer directly, presenting or reading it back.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -55,6 +61,10 @@ public:
     // Limits drawing to a rectangle in window pixels; an empty box lifts the limit.
     void Clip(float x, float y, float width, float height);
     void Unclip();
+    // Sends the gathered triangles to the renderer.
+    void Flush();
+    // True when triangles are gathered (see above).
+    bool gathers() const { return gathers_; }
 
     // --- Textured geometry (the world's sprites) ---
     // Every three vertices make one triangle of `texture`, tinted by the vertices' colours; all
@@ -63,9 +73,15 @@ public:
 
 private:
     void DrawText(const CachedText& text, float cx, float cy, const engine::Color& color);
+    // Adds triangles to the run waiting to be sent, first sending a run of another texture.
+    void Gather(SDL_Texture* texture, const SDL_Vertex* vertices, std::size_t count);
 
     SDL_Renderer* renderer_;
     TextCache text_;
+    bool gathers_ = false;
+    SDL_Texture* gatheredTexture_ = nullptr;
+    std::vector<SDL_Vertex> gathered_;
+    std::vector<SDL_Vertex> converted_;
 };
 
 }  // namespace app

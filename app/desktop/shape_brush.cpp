@@ -100,7 +100,9 @@ void ShapeBrush::RoundedRect(const Box& box, float radius, const engine::Color& 
             normals.push_back(n);
         }
     }
-    if (top.a >= 0.999f && bottom.a >= 0.999f && radius > 2 * kEdgeFeather)
+    // Rows suit a software renderer; a GPU renderer pays for each triangle, so the fan's few
+    // beat a thin pair a row.
+    if (top.a >= 0.999f && bottom.a >= 0.999f && radius > 2 * kEdgeFeather && !canvas_.gathers())
         return OpaqueRoundedRect(box, radius, top, bottom, contour, normals);
     Feathered(box.centre(), contour, normals, kEdgeFeather, 1, top, bottom, box.y, box.height);
 }
@@ -202,12 +204,31 @@ void ShapeBrush::Stroke(const std::vector<glm::vec2>& points, float width,
 void ShapeBrush::Arc(glm::vec2 centre, float radius, float width, float a0, float a1,
                      const engine::Color& color) {
     int segments = std::clamp(int(std::abs(a1 - a0) * radius / 4), 6, 48);
-    std::vector<glm::vec2> points;
-    for (int s = 0; s <= segments; ++s) {
-        float a = a0 + (a1 - a0) * float(s) / float(segments);
-        points.push_back(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
+    // One band around the arc (its core, and a fringe along each side) with round ends, rather
+    // than a stroke's quad and round joint a segment: a tenth of the triangles.
+    const float half = width / 2, feather = kEdgeFeather / 2;
+    const float outer = radius + half, inner = std::max(0.0f, radius - half);
+    const float radii[4] = {std::max(0.0f, inner - feather), inner + feather, outer - feather,
+                            outer + feather};
+    const float alphas[4] = {0, color.a, color.a, 0};
+    scratch_.clear();
+    scratch_.reserve(std::size_t(segments) * 18);
+    auto at = [&](glm::vec2 direction, int ring) {
+        glm::vec2 p = centre + direction * radii[ring];
+        return CanvasVertex{p.x, p.y, color.WithAlpha(alphas[ring])};
+    };
+    for (int s = 0; s < segments; ++s) {
+        float b0 = a0 + (a1 - a0) * float(s) / float(segments);
+        float b1 = a0 + (a1 - a0) * float(s + 1) / float(segments);
+        glm::vec2 d0{std::cos(b0), std::sin(b0)}, d1{std::cos(b1), std::sin(b1)};
+        for (int ring = 0; ring < 3; ++ring) {
+            CanvasVertex p = at(d0, ring), q = at(d0, ring + 1), u = at(d1, ring + 1),
+                         v = at(d1, ring);
+            scratch_.insert(scratch_.end(), {p, q, u, p, u, v});
+        }
     }
-    Stroke(points, width, color);
+    canvas_.Triangles(scratch_);
+    for (float a : {a0, a1}) Circle(centre + radius * glm::vec2(std::cos(a), std::sin(a)), half, color);
 }
 
 void ShapeBrush::EdgeGlow(const Box& box, float depth, const engine::Color& color) {

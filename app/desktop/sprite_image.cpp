@@ -28,6 +28,12 @@ void SpriteImage::Blend(int x, int y, const engine::Color& color, float coverage
     under.a = out;
 }
 
+void SpriteImage::FillRow(int y, const engine::Color& color) {
+    if (y < 0 || y >= height_) return;
+    auto row = pixels_.begin() + std::ptrdiff_t(y) * width_;
+    std::fill(row, row + width_, color);
+}
+
 void SpriteImage::ForEachPixel(const std::function<void(int, int, float, float)>& paint) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x)

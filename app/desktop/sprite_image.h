@@ -22,6 +22,8 @@ public:
 
     // Lays `color` (its alpha scaled by `coverage`, 0..1) over the pixel, as paint over paint.
     void Blend(int x, int y, const engine::Color& color, float coverage = 1.0f);
+    // Sets a whole row to `color`, whatever was there.
+    void FillRow(int y, const engine::Color& color);
     // Calls paint(x, y) with every pixel centre in the picture's own units: x and y from -0.5 at
     // the left / top edge to +0.5 at the right / bottom edge (of the longer side), y down.
     void ForEachPixel(const std::function<void(int, int, float, float)>& paint);

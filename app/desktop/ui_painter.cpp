@@ -77,6 +77,7 @@ void UiPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeight)
                      [](auto* a, auto* b) { return a->sortingOrder() < b->sortingOrder(); });
     for (engine::CanvasScaler* scaler : canvases)
         PaintTree(scaler->gameObject(), Inherited{scaler->ScaleFactor(), 1, 0, false});
+    canvas.Flush();
     canvas_ = nullptr;
     brush_ = nullptr;
     icons_ = nullptr;

@@ -35,6 +35,7 @@ void WorldPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeig
     tools_.PaintOnBoard(world_, view, beads_, canvas);
     flights_.Paint(world_, view, beads_, canvas, width, height);
     tools_.PaintAbove(world_, view, beads_, canvas);
+    canvas.Flush();
 }
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -121,6 +122,35 @@ protected:
         return mask;
     }
 
+    // The window's pixels, row by row.
+    static std::vector<Uint32> Pixels(const SDL_Surface& surface) {
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < surface.h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+            pixels.insert(pixels.end(), row, row + surface.w);
+        }
+        return pixels;
+    }
+
+    // The scene as a new painter paints it, the still layer all at once.
+    std::vector<Uint32> PaintedAfresh() {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        {
+            SdlCanvas canvas(renderer, "");
+            WorldPainter painter;
+            painter.Paint(scene_, canvas, kHeight);
+            SDL_RenderPresent(renderer);
+            painter.Release();
+        }
+        std::vector<Uint32> pixels = Pixels(*surface);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+        return pixels;
+    }
+
     std::shared_ptr<engine::LogSink> previousSink_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -225,6 +255,49 @@ TEST_F(WorldPainterTest, ThePaperCoversTheBoardButLetsTheBeadsShowFaintly) {
     Rgb bare = At(open.x + ring, open.y), under = At(covered.x + ring, covered.y);
     EXPECT_GT(under.luminance(), bare.luminance() + 80);
     EXPECT_GT(under.b - under.r, 8);
+}
+
+TEST_F(WorldPainterTest, ThePartsOfTheLayerPaintedAgainMatchALayerPaintedWhole) {
+    std::vector<engine::GameObject*> beads;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 5; ++column) Pin(column, row, {0.9f, 0.5f, 0.2f, 1});
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column)
+            beads.push_back(&Bead(BeadShape::PoolAt((row + column) % BeadShape::kCount), column,
+                                  row, {0.2f + 0.2f * float(column), 0.3f, 0.8f, 1}));
+    Paint();
+    const int repaints = painter_.boardLayer().repaints();
+    auto press = [&](int index) {
+        glm::vec3 at = beads[index]->transform().position();
+        beads[index]->transform().SetPosition({at.x, game::PipeScript::kPressedHeight, at.z});
+    };
+    // As in play: the iron presses beads one by one (off the centre of the view they shift a
+    // few pixels as they sink), beads come to rest, one is taken away.
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } steps[] = {
+        {"a corner bead pressed", [&] { press(0); }},
+        {"its neighbours pressed", [&] { press(1), press(4), press(5); }},
+        {"a bead of another shape pressed", [&] { press(10); }},
+        {"a bead laid", [&] { Bead(game::Pools::Pin, 4, 4, engine::Color::Red()); }},
+        {"a bead taken away", [&] { beads[6]->SetActive(false); }},
+        {"a bead pushed aside",
+         [&] { beads[9]->transform().SetPosition(Cell(1, 2) + glm::vec3(0.4f * kSpacing, 0.05f, 0)); }},
+        {"the rest pressed", [&] { for (std::size_t i = 0; i < beads.size(); ++i) press(int(i)); }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        Paint();
+        EXPECT_EQ(painter_.boardLayer().repaints(), repaints) << step.what;
+        std::vector<Uint32> mended = Pixels(*surface_), whole = PaintedAfresh();
+        ASSERT_EQ(mended.size(), whole.size());
+        std::size_t differing = 0, first = 0;
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            if (mended[i] != whole[i] && differing++ == 0) first = i;
+        EXPECT_EQ(differing, 0u) << step.what << ": first at x " << first % kWidth << ", y "
+                                 << first / kWidth;
+    }
 }
 
 }  // namespace
