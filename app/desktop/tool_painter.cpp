@@ -12,7 +12,7 @@ namespace app {
 namespace {
 
 // The paper's picture is never painted larger than this many pixels across.
-constexpr float kLargestSheet = 1024;
+constexpr float kLargestSheet = 320;
 
 void Put(SpriteBatch& batch, const ToolSprites::Sprite& sprite, float cx, float cy,
          const engine::Color& tint = engine::Color::White()) {
@@ -31,10 +31,13 @@ void ToolPainter::PaintOnBoard(const WorldObjects& world, const ScreenProjection
         if (r.width > 2 && r.height > 2) {
             // A sheet far larger than the window is painted smaller and stretched.
             float shrink = std::min(1.0f, kLargestSheet / std::max(r.width, r.height));
-            const auto& sheet = sprites_.Paper(renderer, int(r.width * shrink),
-                                               int(r.height * shrink), world.paper->colour);
-            batch_.Add(sheet.texture, r.centreX(), r.centreY(), sheet.width / shrink,
-                       sheet.height / shrink, engine::Color::White());
+            glm::ivec2 pixels = SheetPixels({int(r.width * shrink), int(r.height * shrink)});
+            const auto& sheet = sprites_.Paper(renderer, pixels.x, pixels.y, world.paper->colour);
+            // Stretched to the sheet's place: its picture has a margin for the soft edge.
+            float stretchX = r.width / float(std::max(1, pixels.x)),
+                  stretchY = r.height / float(std::max(1, pixels.y));
+            batch_.Add(sheet.texture, r.centreX(), r.centreY(), sheet.width * stretchX,
+                       sheet.height * stretchY, engine::Color::White());
             batch_.Flush(canvas);
         }
     }
@@ -50,6 +53,14 @@ void ToolPainter::PaintOnBoard(const WorldObjects& world, const ScreenProjection
         if (p.visible && base.visible) Put(batch_, look, base.x, base.y - tipFromCentre);
     }
     batch_.Flush(canvas);
+}
+
+glm::ivec2 ToolPainter::SheetPixels(glm::ivec2 wanted) {
+    auto near = [](int last, int asked) {
+        return last > 0 && std::abs(asked - last) * 10 <= last;
+    };
+    if (!near(sheetPixels_.x, wanted.x) || !near(sheetPixels_.y, wanted.y)) sheetPixels_ = wanted;
+    return sheetPixels_;
 }
 
 void ToolPainter::PaintGuide(const WorldObjects& world, const ScreenProjection& view,

@@ -33,7 +33,12 @@ private:
     void PaintButtons(const WorldObjects& world, const ScreenProjection& view,
                       SDL_Renderer* renderer);
 
+    // Picks the sheet's picture size: the one painted last while it stays within a tenth of what
+    // is asked, so a sheet sliding or growing by a pixel is not painted again every frame.
+    glm::ivec2 SheetPixels(glm::ivec2 wanted);
+
     ToolSprites sprites_;
+    glm::ivec2 sheetPixels_{0, 0};
     SpriteBatch batch_;
 };
 
