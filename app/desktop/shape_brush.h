@@ -65,6 +65,11 @@ private:
                    const std::vector<glm::vec2>& normals, float feather, float coreAlpha,
                    const engine::Color& top, const engine::Color& bottom, float y0, float height,
                    bool core = true);
+    // The shape itself, as the cache keeps it or when it is not kept. `rows` lets an opaque
+    // rectangle on a software renderer fill its inside by rows.
+    void PaintRoundedRect(const Box& box, float radius, const engine::Color& top,
+                          const engine::Color& bottom, bool rows);
+    void PaintShadow(const Box& shadow, float radius, float blur, float alpha, bool hollow);
     // An opaque rounded rectangle: its inside as one flat span a pixel row, its rim as
     // triangles. A fan of triangles costs a software renderer far more than its area.
     void OpaqueRoundedRect(const Box& box, float radius, const engine::Color& top,
