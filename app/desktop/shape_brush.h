@@ -1,7 +1,9 @@
 #pragma once
 // Anti-aliased UI shapes made of triangles: each shape is a solid core plus a thin fringe whose
 // outer edge fades to clear, so edges look smooth without multisampling. A wide fringe with a
-// faint core makes a soft drop shadow. Coordinates are window pixels, origin top left.
+// faint core makes a soft drop shadow. Coordinates are window pixels, origin top left. Where the
+// canvas's shape cache is on (a GPU renderer), a rounded rectangle or shadow drawn again comes
+// from its kept picture: two triangles instead of about a hundred.
 
 #include <glm/vec2.hpp>
 
