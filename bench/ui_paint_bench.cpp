@@ -28,7 +28,9 @@ constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.
 
 class PaintFixture {
 public:
-    PaintFixture() {
+    // `keepShapes`: draw rounded rectangles and shadows from the shape cache's pictures, as a
+    // GPU renderer does.
+    explicit PaintFixture(bool keepShapes = false) {
         TTF_Init();
         folder_ = std::filesystem::temp_directory_path() /
                   ("beads_ui_bench_" + std::to_string(std::random_device{}()));
@@ -43,6 +45,7 @@ public:
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         canvas_ = std::make_unique<app::SdlCanvas>(renderer_, kFont);
+        canvas_->shapeCache().SetEnabled(keepShapes);
     }
     ~PaintFixture() {
         canvas_.reset();
@@ -71,15 +74,15 @@ private:
 };
 
 void BM_PaintHud(benchmark::State& state) {
-    PaintFixture fixture;
+    PaintFixture fixture(state.range(0) != 0);
     fixture.ui().rateUsPanel->SetActive(false);
     fixture.ui().startPanel->SetActive(false);
     for (auto _ : state) fixture.Paint();
 }
-BENCHMARK(BM_PaintHud)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintHud)->ArgName("keptShapes")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_PaintHudAndLevelCompletePanel(benchmark::State& state) {
-    PaintFixture fixture;
+    PaintFixture fixture(state.range(0) != 0);
     fixture.ui().rateUsPanel->SetActive(false);
     fixture.ui().startPanel->SetActive(false);
     fixture.ui().LevelCompletePanel->SetActive(true);
@@ -91,6 +94,10 @@ void BM_PaintHudAndLevelCompletePanel(benchmark::State& state) {
         fixture.Paint();
     }
 }
-BENCHMARK(BM_PaintHudAndLevelCompletePanel)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintHudAndLevelCompletePanel)
+    ->ArgName("keptShapes")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,18 +5,17 @@
 
 namespace app {
 
-namespace {
 SDL_Color ToSdl(const engine::Color& color) {
     auto bytes = color.ToBytes();
     return SDL_Color{bytes.r, bytes.g, bytes.b, bytes.a};
 }
-}  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer), text_(renderer, std::move(fontPath)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     gathers_ = SDL_GetRendererInfo(renderer_, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+    shapes_.SetEnabled(gathers_);
 }
 
 SdlCanvas::~SdlCanvas() = default;
@@ -24,6 +23,7 @@ SdlCanvas::~SdlCanvas() = default;
 void SdlCanvas::Clear(const engine::Color& color) {
     Flush();
     text_.NextFrame();
+    shapes_.NextFrame();
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);

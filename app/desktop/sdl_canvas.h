@@ -15,10 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/shape_cache.h"
 #include "app/desktop/text_cache.h"
 #include "engine/present/color.h"
 
 namespace app {
+
+SDL_Color ToSdl(const engine::Color& color);
 
 struct CanvasVertex {
     float x, y;
@@ -32,7 +35,8 @@ public:
     SdlCanvas(const SdlCanvas&) = delete;
     SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-    // Also starts a new frame for the text cache, which drops texts unused for a while.
+    // Also starts a new frame for the text cache, which drops texts unused for a while, and for
+    // the shape cache.
     void Clear(const engine::Color& color);
     // Every three vertices make one triangle; all are sent in one call.
     void Triangles(const std::vector<CanvasVertex>& vertices);
@@ -57,6 +61,9 @@ public:
     int FitSize(const std::string& text, float maxWidth, float maxHeight, int pixelSize);
     bool hasFont() const { return text_.hasFont(); }
     TextCache& textCache() { return text_; }
+    // Kept pictures of finished shapes; on by default on a GPU renderer, where each triangle
+    // costs more than a textured pixel.
+    ShapeCache& shapeCache() { return shapes_; }
     SDL_Renderer* renderer() const { return renderer_; }
     // Limits drawing to a rectangle in window pixels; an empty box lifts the limit.
     void Clip(float x, float y, float width, float height);
@@ -78,6 +85,7 @@ private:
 
     SDL_Renderer* renderer_;
     TextCache text_;
+    ShapeCache shapes_;
     bool gathers_ = false;
     SDL_Texture* gatheredTexture_ = nullptr;
     std::vector<SDL_Vertex> gathered_;

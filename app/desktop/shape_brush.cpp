@@ -21,6 +21,32 @@ int CornerSegments(float radius) {
     return std::clamp(int(radius / 2.5f), 3, 18);
 }
 
+// Keys of the kept shapes' pictures.
+constexpr float kRoundedRectShape = 1;
+constexpr float kShadowShape = 2;
+const engine::Color kShadowColor{0.12f, 0.08f, 0.2f, 1};
+
+// A rounded rectangle's outline clockwise on screen from the top left, each corner a quarter
+// turn of `segments` steps, with its outward normals.
+void RoundedContour(const Box& box, float radius, int segments, std::vector<glm::vec2>& contour,
+                    std::vector<glm::vec2>& normals) {
+    contour.reserve(4 * std::size_t(segments + 1));
+    normals.reserve(4 * std::size_t(segments + 1));
+    const glm::vec2 corners[4] = {{box.x + radius, box.y + radius},
+                                  {box.right() - radius, box.y + radius},
+                                  {box.right() - radius, box.bottom() - radius},
+                                  {box.x + radius, box.bottom() - radius}};
+    for (int c = 0; c < 4; ++c) {
+        float start = kPi + float(c) * kPi / 2;
+        for (int s = 0; s <= segments; ++s) {
+            float a = start + (kPi / 2) * float(s) / float(segments);
+            glm::vec2 n{std::cos(a), std::sin(a)};
+            contour.push_back(corners[c] + n * radius);
+            normals.push_back(n);
+        }
+    }
+}
+
 glm::vec2 SafeNormalize(glm::vec2 v) {
     float length = glm::length(v);
     return length > 1e-5f ? v / length : glm::vec2(0, -1);
@@ -82,27 +108,30 @@ void ShapeBrush::RoundedRect(const Box& box, float radius, const engine::Color& 
                            {box.x, box.y, top}, {x1, y1, bottom}, {box.x, y1, bottom}});
         return;
     }
-    const int segments = CornerSegments(radius);
-    std::vector<glm::vec2> contour, normals;
-    contour.reserve(4 * (segments + 1));
-    normals.reserve(4 * (segments + 1));
-    // Corners clockwise on screen from the top left; each arc a quarter turn.
-    const glm::vec2 corners[4] = {{box.x + radius, box.y + radius},
-                                  {box.right() - radius, box.y + radius},
-                                  {box.right() - radius, box.bottom() - radius},
-                                  {box.x + radius, box.bottom() - radius}};
-    for (int c = 0; c < 4; ++c) {
-        float start = kPi + float(c) * kPi / 2;
-        for (int s = 0; s <= segments; ++s) {
-            float a = start + (kPi / 2) * float(s) / float(segments);
-            glm::vec2 n{std::cos(a), std::sin(a)};
-            contour.push_back(corners[c] + n * radius);
-            normals.push_back(n);
-        }
+    ShapeCache& cache = canvas_.shapeCache();
+    if (cache.enabled() && top.a == bottom.a) {
+        // Kept opaque and faded by the tint, so a fading panel reuses its picture.
+        const engine::Color t = top.WithAlpha(1), b = bottom.WithAlpha(1);
+        const ShapeKey key{{kRoundedRectShape, box.width, box.height, radius, t.r, t.g, t.b, b.r,
+                            b.g, b.b}};
+        const Box bounds = box.Inset(-(kEdgeFeather / 2 + 1));
+        auto paint = [&](float dx, float dy) {
+            PaintRoundedRect(box.Shifted(dx, dy), radius, t, b, false);
+        };
+        if (cache.Draw(canvas_, key, bounds.x, bounds.y, bounds.width, bounds.height, top.a, paint))
+            return;
     }
+    PaintRoundedRect(box, radius, top, bottom, true);
+}
+
+void ShapeBrush::PaintRoundedRect(const Box& box, float radius, const engine::Color& top,
+                                  const engine::Color& bottom, bool rows) {
+    std::vector<glm::vec2> contour, normals;
+    RoundedContour(box, radius, CornerSegments(radius), contour, normals);
     // Rows suit a software renderer; a GPU renderer pays for each triangle, so the fan's few
     // beat a thin pair a row.
-    if (top.a >= 0.999f && bottom.a >= 0.999f && radius > 2 * kEdgeFeather && !canvas_.gathers())
+    if (rows && top.a >= 0.999f && bottom.a >= 0.999f && radius > 2 * kEdgeFeather &&
+        !canvas_.gathers())
         return OpaqueRoundedRect(box, radius, top, bottom, contour, normals);
     Feathered(box.centre(), contour, normals, kEdgeFeather, 1, top, bottom, box.y, box.height);
 }
@@ -147,26 +176,28 @@ void ShapeBrush::VerticalGradient(const Box& box, const engine::Color& top,
 
 void ShapeBrush::Shadow(const Box& box, float radius, float blur, float drop, float alpha,
                         bool underOpaque) {
-    Box shadow = box.Shifted(0, drop);
+    const Box shadow = box.Shifted(0, drop);
     radius = std::clamp(radius, 0.0f, std::min(box.width, box.height) / 2);
-    const int segments = CornerSegments(radius + blur);
-    std::vector<glm::vec2> contour, normals;
-    const glm::vec2 corners[4] = {{shadow.x + radius, shadow.y + radius},
-                                  {shadow.right() - radius, shadow.y + radius},
-                                  {shadow.right() - radius, shadow.bottom() - radius},
-                                  {shadow.x + radius, shadow.bottom() - radius}};
-    for (int c = 0; c < 4; ++c) {
-        float start = kPi + float(c) * kPi / 2;
-        for (int s = 0; s <= segments; ++s) {
-            float a = start + (kPi / 2) * float(s) / float(segments);
-            glm::vec2 n{std::cos(a), std::sin(a)};
-            contour.push_back(corners[c] + n * radius);
-            normals.push_back(n);
-        }
-    }
-    engine::Color dark{0.12f, 0.08f, 0.2f, alpha};
     // Under an opaque shape whose edge lies inside the blur, the inside would be covered anyway.
-    bool hollow = underOpaque && drop < blur / 2;
+    const bool hollow = underOpaque && drop < blur / 2;
+    ShapeCache& cache = canvas_.shapeCache();
+    if (cache.enabled()) {
+        const ShapeKey key{{kShadowShape, box.width, box.height, radius, blur, hollow ? 1.0f : 0}};
+        const Box bounds = shadow.Inset(-(blur / 2 + 1));
+        auto paint = [&](float dx, float dy) {
+            PaintShadow(shadow.Shifted(dx, dy), radius, blur, 1, hollow);
+        };
+        if (cache.Draw(canvas_, key, bounds.x, bounds.y, bounds.width, bounds.height, alpha, paint))
+            return;
+    }
+    PaintShadow(shadow, radius, blur, alpha, hollow);
+}
+
+void ShapeBrush::PaintShadow(const Box& shadow, float radius, float blur, float alpha,
+                             bool hollow) {
+    std::vector<glm::vec2> contour, normals;
+    RoundedContour(shadow, radius, CornerSegments(radius + blur), contour, normals);
+    const engine::Color dark = kShadowColor.WithAlpha(alpha);
     Feathered(shadow.centre(), contour, normals, blur, 1, dark, dark, 0, 0, !hollow);
 }
 

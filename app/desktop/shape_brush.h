@@ -1,7 +1,9 @@
 #pragma once
 // Anti-aliased UI shapes made of triangles: each shape is a solid core plus a thin fringe whose
 // outer edge fades to clear, so edges look smooth without multisampling. A wide fringe with a
-// faint core makes a soft drop shadow. Coordinates are window pixels, origin top left.
+// faint core makes a soft drop shadow. Coordinates are window pixels, origin top left. Where the
+// canvas's shape cache is on (a GPU renderer), a rounded rectangle or shadow drawn again comes
+// from its kept picture: two triangles instead of about a hundred.
 
 #include <glm/vec2.hpp>
 
@@ -65,6 +67,11 @@ private:
                    const std::vector<glm::vec2>& normals, float feather, float coreAlpha,
                    const engine::Color& top, const engine::Color& bottom, float y0, float height,
                    bool core = true);
+    // The shape itself, as the cache keeps it or when it is not kept. `rows` lets an opaque
+    // rectangle on a software renderer fill its inside by rows.
+    void PaintRoundedRect(const Box& box, float radius, const engine::Color& top,
+                          const engine::Color& bottom, bool rows);
+    void PaintShadow(const Box& shadow, float radius, float blur, float alpha, bool hollow);
     // An opaque rounded rectangle: its inside as one flat span a pixel row, its rim as
     // triangles. A fan of triangles costs a software renderer far more than its area.
     void OpaqueRoundedRect(const Box& box, float radius, const engine::Color& top,

@@ -6,15 +6,6 @@
 
 namespace app {
 
-namespace {
-
-SDL_Color ToSdl(const engine::Color& color) {
-    auto bytes = color.ToBytes();
-    return SDL_Color{bytes.r, bytes.g, bytes.b, bytes.a};
-}
-
-}  // namespace
-
 std::vector<SDL_Vertex>& SpriteBatch::VerticesOf(SDL_Texture* texture) {
     for (std::size_t i = 0; i < used_; ++i)
         if (groups_[i].texture == texture) return groups_[i].vertices;
