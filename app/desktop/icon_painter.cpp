@@ -1,13 +1,15 @@
 #include "app/desktop/icon_painter.h"
 
 #include <cmath>
+
+#include <glm/gtc/constants.hpp>
 #include <unordered_map>
 
 namespace app {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = glm::pi<float>();
 const engine::Color kGold{1.0f, 0.78f, 0.18f, 1};
 const engine::Color kRed{0.93f, 0.27f, 0.36f, 1};
 const engine::Color kBlue{0.42f, 0.72f, 0.98f, 1};

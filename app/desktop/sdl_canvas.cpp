@@ -85,34 +85,6 @@ void SdlCanvas::FillPixelRect(float x, float y, float width, float height,
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlCanvas::FillRoundedRect(float x, float y, float width, float height, float radius,
-                                const engine::Color& color) {
-    radius = std::min({radius, width / 2, height / 2});
-    if (radius <= 1) return FillRect(x, y, width, height, color);
-    FillRect(x + radius, y, width - 2 * radius, height, color);
-    FillRect(x, y + radius, radius, height - 2 * radius, color);
-    FillRect(x + width - radius, y + radius, radius, height - 2 * radius, color);
-    for (auto [cx, cy] : {std::pair{x + radius, y + radius},
-                          {x + width - radius, y + radius},
-                          {x + radius, y + height - radius},
-                          {x + width - radius, y + height - radius}})
-        FillCircle(cx, cy, radius, color, 12);
-}
-
-void SdlCanvas::FillCircle(float cx, float cy, float radius, const engine::Color& color,
-                           int segments) {
-    std::vector<CanvasVertex> fan;
-    fan.reserve(segments * 3);
-    const float step = 2.0f * float(M_PI) / float(segments);
-    for (int i = 0; i < segments; ++i) {
-        float a0 = step * float(i), a1 = step * float(i + 1);
-        fan.push_back({cx, cy, color});
-        fan.push_back({cx + radius * std::cos(a0), cy + radius * std::sin(a0), color});
-        fan.push_back({cx + radius * std::cos(a1), cy + radius * std::sin(a1), color});
-    }
-    Triangles(fan);
-}
-
 void SdlCanvas::DrawText(const CachedText& text, float cx, float cy,
                          const engine::Color& color) {
     Flush();
@@ -122,11 +94,6 @@ void SdlCanvas::DrawText(const CachedText& text, float cx, float cy,
     SDL_FRect target{std::round(cx - text.width / 2.0f), std::round(cy - text.height / 2.0f),
                      float(text.width), float(text.height)};
     SDL_RenderCopyF(renderer_, text.texture, nullptr, &target);
-}
-
-void SdlCanvas::Text(const std::string& text, float cx, float cy, int pixelSize,
-                     const engine::Color& color) {
-    if (const CachedText* cached = text_.Get(text, pixelSize)) DrawText(*cached, cx, cy, color);
 }
 
 int SdlCanvas::FitSize(const std::string& text, float maxWidth, float maxHeight, int pixelSize) {

@@ -44,13 +44,6 @@ public:
     // A flat rectangle through the renderer's own fill, snapped to whole pixels: much cheaper
     // than triangles on a software renderer for large areas.
     void FillPixelRect(float x, float y, float width, float height, const engine::Color& color);
-    void FillRoundedRect(float x, float y, float width, float height, float radius,
-                         const engine::Color& color);
-    void FillCircle(float cx, float cy, float radius, const engine::Color& color,
-                    int segments = 20);
-    // Text centred on (cx, cy).
-    void Text(const std::string& text, float cx, float cy, int pixelSize,
-              const engine::Color& color);
     // Text centred on (cx, cy), shrunk until it fits maxWidth x maxHeight; with a shadow of
     // `shadow` colour dropped by `shadowDrop` pixels when the shadow is not clear. Returns the
     // pixel size used (0 when nothing was drawn).

@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 namespace app {
 
 namespace {
 
 // Wide enough to hide the stair steps of a triangle edge, narrow enough to stay crisp.
 constexpr float kEdgeFeather = 1.2f;
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = glm::pi<float>();
 // Above this area (pixels) an opaque rounded rectangle fills its inside with flat bands.
 constexpr float kLargeArea = 2500;
 // Band height of a gradient drawn in flat bands.
