@@ -8,15 +8,15 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The Beads developers")
 set(CPACK_PACKAGE_CONTACT "${BEADS_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "casual game about laying fuse beads on a pegboard")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Each level is a small pixel picture; every pixel is a pin on a pegboard. The
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each level is a small pixel picture; every pixel is a pin on a pegboard. The
 dispenser walks the pins row by row while the player holds the button of the
 colour the next pin wants. A full board is scored by how many beads match the
 picture, and then ironed.
 .
 The package also holds the headless runner, beads run, which plays scripts and
 whole levels without a window and dumps the game's state as JSON.")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Not "games": Debian's tools want a game's program in /usr/games there, and ours is in bin/.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
