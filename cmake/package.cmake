@@ -27,3 +27,11 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}/package")
 include(CPack)
+
+# The package made, unpacked into a scratch folder and played from there (packaging/check_package).
+if(BEADS_TESTS)
+  enable_testing()
+  add_test(NAME package_install
+           COMMAND "${PROJECT_SOURCE_DIR}/packaging/check_package" "${CMAKE_BINARY_DIR}")
+  set_tests_properties(package_install PROPERTIES TIMEOUT 900)
+endif()
