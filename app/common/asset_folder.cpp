@@ -14,7 +14,8 @@ bool HoldsConfig(const std::filesystem::path& folder) {
 }
 }  // namespace
 
-std::vector<std::filesystem::path> AssetFolder::Candidates(const std::filesystem::path& executable) {
+std::vector<std::filesystem::path> AssetFolder::Candidates(
+    const std::filesystem::path& executable) {
     std::vector<std::filesystem::path> candidates;
     if (!executable.empty())
         candidates.push_back(

@@ -36,7 +36,8 @@ std::string OptionTag(const CLI::Option& option) {
 void WriteOptions(std::ostringstream& page, const CLI::App& cli) {
     for (const CLI::Option* option : cli.get_options()) {
         if (option->get_group().empty() || !option->nonpositional()) continue;  // hidden
-        page << ".TP\n" << OptionTag(*option) << "\n"
+        page << ".TP\n"
+             << OptionTag(*option) << "\n"
              << ManualPage::Escape(option->get_description()) << "\n";
     }
 }

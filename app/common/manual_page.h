@@ -17,10 +17,10 @@ struct ManualPageText {
     std::string program;  // "beads"
     std::string section;  // "6", games
     std::string version;
-    std::string summary;  // the NAME line after the dash
-    std::vector<std::string> description;  // paragraphs
+    std::string summary;                                     // the NAME line after the dash
+    std::vector<std::string> description;                    // paragraphs
     std::vector<std::pair<std::string, std::string>> files;  // path, what it is
-    std::vector<std::string> seeAlso;                         // "xvfb-run(1)"
+    std::vector<std::string> seeAlso;                        // "xvfb-run(1)"
 };
 
 class ManualPage {

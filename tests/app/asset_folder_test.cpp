@@ -41,8 +41,7 @@ TEST(AssetFolder, AProgramWithoutDataBesideItFallsBackToTheSourceTree) {
 }
 
 TEST(AssetFolder, TriesBesideTheProgramThenTheInstallFolderThenTheSourceTree) {
-    std::vector<std::filesystem::path> candidates =
-        AssetFolder::Candidates("/opt/games/bin/beads");
+    std::vector<std::filesystem::path> candidates = AssetFolder::Candidates("/opt/games/bin/beads");
     ASSERT_EQ(candidates.size(), 3u);
     EXPECT_EQ(candidates[0], std::filesystem::path("/opt/games/share/beads"));
     EXPECT_EQ(candidates[2], std::filesystem::path(BEADS_ASSET_DIR));

@@ -60,8 +60,7 @@ TEST(ManualPage, ListsEveryShownOptionWithItsValueAndEverySubcommand) {
     // The subcommand's options come after its heading, not among the program's.
     EXPECT_GT(page.find("\\-\\-times"), page.find(".SH \"DEMO GO\""));
     EXPECT_NE(page.find("First paragraph.\n.PP\nSecond paragraph."), std::string::npos);
-    EXPECT_NE(page.find(".SH FILES\n.TP\n\\fI/usr/share/demo\\fR\nIts data."),
-              std::string::npos);
+    EXPECT_NE(page.find(".SH FILES\n.TP\n\\fI/usr/share/demo\\fR\nIts data."), std::string::npos);
     EXPECT_NE(page.find(".SH \"SEE ALSO\"\nman(1)"), std::string::npos);
 }
 
@@ -77,8 +76,7 @@ std::set<std::string> LongOptions(const std::string& text) {
 
 TEST(ManualPage, TheGamesPageHoldsEveryOptionItsHelpLists) {
     std::string page = LaunchPlan::ManualPage(Text());
-    std::set<std::string> inPage =
-        LongOptions(std::regex_replace(page, std::regex(R"(\\-)"), "-"));
+    std::set<std::string> inPage = LongOptions(std::regex_replace(page, std::regex(R"(\\-)"), "-"));
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--help"}, std::vector<std::string>{"run", "--help"}}) {
         std::string help = LaunchPlan::Parse(args).output();
