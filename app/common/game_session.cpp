@@ -1,5 +1,6 @@
 #include "app/common/game_session.h"
 
+#include "app/common/asset_folder.h"
 #include "engine/log/log.h"
 #include "game/scene/game_scene_builder.h"
 
@@ -38,9 +39,10 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
         if (options.logTap) sink = std::make_shared<TeeLogSink>(sink, options.logTap);
         previousSink_ = engine::Log::SetSink(sink);
     }
-    std::string configPath = options.configPath.empty()
-                                 ? std::string(BEADS_ASSET_DIR) + "/config/game.json"
-                                 : options.configPath;
+    AssetFolder assets = AssetFolder::ForThisProgram();
+    engine::Log::Info("Assets from " + assets.root().string());
+    std::string configPath =
+        options.configPath.empty() ? assets.configFile().string() : options.configPath;
 
     scene_ = std::make_unique<engine::Scene>(std::move(timeSource));
     if (options.screenWidth > 0 && options.screenHeight > 0)
@@ -49,7 +51,9 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
         scene_->SetPrefs(engine::PrefsStore::Open(*prefsFile));
     scene_->SetSettings(engine::Settings::FromFile(configPath));
     scene_->SetDataFolder(std::move(folder));
-    game_ = game::GameSceneBuilder::Build(*scene_, {});
+    game::GameSceneConfig sceneConfig;
+    sceneConfig.levelsDirectory = assets.levelsFolder();
+    game_ = game::GameSceneBuilder::Build(*scene_, sceneConfig);
     scene_->Load();
 }
 

@@ -13,7 +13,7 @@ namespace app {
 
 struct SessionOptions {
     std::string dataDir;     // empty: the XDG data folder
-    std::string configPath;  // empty: the shipped assets/config/game.json
+    std::string configPath;  // empty: the shipped config/game.json (see AssetFolder)
     bool logToFile = true;
     // The screen size the scene is built and laid out for; 0 keeps the input's default.
     int screenWidth = 0;

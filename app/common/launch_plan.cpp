@@ -30,15 +30,21 @@ void AddRunCommand(CLI::App& cli, RunOptions& options, bool& asked) {
     CLI::App* run = cli.add_subcommand(
         "run", "Run headless: play a script, autoplay levels, and dump the final state");
     run->add_option("--data-dir", options.dataDir,
-                    "Folder for saved progress, logs and analytics files");
+                    "Folder for saved progress, logs and analytics files")
+        ->type_name("DIR");
     run->add_option("--script", options.scriptPath, "Play this script (see docs/headless.md)")
+        ->type_name("FILE")
         ->check(CLI::ExistingFile);
     run->add_option("--autoplay", options.autoplay, "Then play this many levels by itself")
+        ->type_name("N")
         ->check(CLI::NonNegativeNumber);
     run->add_option("--level", options.level, "Start at this level index")
+        ->type_name("N")
         ->check(CLI::NonNegativeNumber);
-    run->add_option("--seed", options.seed, "Seed of every random choice (default 1)");
+    run->add_option("--seed", options.seed, "Seed of every random choice (default 1)")
+        ->type_name("N");
     run->add_option("--fps", options.fps, "Frames a second of game time (default 60)")
+        ->type_name("N")
         ->check(CLI::Range(1, kMaxFps));
     run->add_option_function<std::string>(
         "--screen",
@@ -46,29 +52,35 @@ void AddRunCommand(CLI::App& cli, RunOptions& options, bool& asked) {
             std::string error = ReadScreenSize(text, options);
             if (!error.empty()) throw CLI::ValidationError(error);
         },
-        "Screen size WIDTHxHEIGHT in pixels (default 540x960)");
+        "Screen size WIDTHxHEIGHT in pixels (default 540x960)")
+        ->type_name("WxH");
     run->add_option("--mistakes", options.mistakes,
                     "Share of beads the autoplayer lays in a wrong colour, 0 to 1")
+        ->type_name("SHARE")
         ->check(CLI::Range(0.0, 1.0));
     run->add_option("--dump", options.dumpPath,
-                    "Write the final state as JSON to this file ('-': standard output)");
+                    "Write the final state as JSON to this file ('-': standard output)")
+        ->type_name("FILE");
     run->callback([&asked] { asked = true; });
 }
-}  // namespace
 
-LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
-    LaunchPlan plan;
-    LaunchOptions& options = plan.options_;
-    CLI::App cli{"Beads: lay the beads, iron the picture"};
+// Every option of the command line, bound to where it is read into: parsing and the manual page
+// share these definitions.
+void DefineCommandLine(CLI::App& cli, LaunchOptions& options, RunOptions& runOptions,
+                       bool& runAsked) {
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")
+        ->type_name("N")
         ->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", options.dataDir,
-                   "Folder for saved progress, logs and analytics files");
+                   "Folder for saved progress, logs and analytics files")
+        ->type_name("DIR");
     cli.add_option("--screenshot", options.screenshotPath,
-                   "Save the window as a PNG after some frames, then quit (window only)");
+                   "Save the window as a PNG after some frames, then quit (window only)")
+        ->type_name("FILE");
     cli.add_option("--screenshot-frames", options.screenshotFrames,
                    "Frames before the screenshot (default 90, or the last of --frames)")
+        ->type_name("N")
         ->check(CLI::PositiveNumber);
     cli.add_flag("--autoplay", options.autoplay,
                  "Let the scripted player play in the window (window only; the headless run "
@@ -80,18 +92,31 @@ LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
             if (!error.empty()) throw CLI::ValidationError(error);
             options.sizeGiven = true;
         },
-        "The window's size WIDTHxHEIGHT in points (default 540x960; window only)");
+        "The window's size WIDTHxHEIGHT in points (default 540x960; window only)")
+        ->type_name("WxH");
     cli.add_option("--frame-log", options.frameLogPath,
                    "Write each frame's times to this file, and a summary at the end to it and "
-                   "standard error (window only)");
+                   "standard error (window only)")
+        ->type_name("FILE");
     cli.add_flag("--uncapped", options.uncapped,
                  "Draw frames as fast as the machine can, not at the display's rate (window "
                  "only)");
     cli.add_option("--script", options.scriptPath,
                    "Play this script in the window, then quit (window only; `beads run "
                    "--script` plays it headless; see docs/headless.md)")
+        ->type_name("FILE")
         ->check(CLI::ExistingFile);
-    AddRunCommand(cli, plan.runOptions_, plan.runAsked_);
+    AddRunCommand(cli, runOptions, runAsked);
+}
+
+constexpr const char* kProgramDescription = "Beads: lay the beads, iron the picture";
+}  // namespace
+
+LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
+    LaunchPlan plan;
+    LaunchOptions& options = plan.options_;
+    CLI::App cli{kProgramDescription};
+    DefineCommandLine(cli, options, plan.runOptions_, plan.runAsked_);
     // CLI11 reads the arguments from the back.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -118,6 +143,15 @@ LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
             "--script plays to its own end: use its 'screenshot' and 'play on' commands, "
             "not --frames, --screenshot or --autoplay");
     return plan;
+}
+
+std::string LaunchPlan::ManualPage(const ManualPageText& text) {
+    LaunchOptions options;
+    RunOptions runOptions;
+    bool runAsked = false;
+    CLI::App cli{kProgramDescription};
+    DefineCommandLine(cli, options, runOptions, runAsked);
+    return app::ManualPage::Write(cli, text);
 }
 
 std::optional<std::string> LaunchPlan::WindowOnlyOption() const {

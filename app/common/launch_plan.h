@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/manual_page.h"
 #include "app/headless/headless_runner.h"
 #include "app/headless/run_session.h"
 
@@ -36,6 +37,8 @@ public:
     // Reads the arguments (without the program's name). --help, or a malformed command line,
     // makes a plan that only exits (with the help text or the error as its message).
     static LaunchPlan Parse(const std::vector<std::string>& args);
+    // The manual page of this command line (its options as --help lists them), around `text`.
+    static std::string ManualPage(const ManualPageText& text);
     // Chooses the mode: windowBuilt says whether this build has the window front-end,
     // displayFound whether a real display is there.
     void Choose(bool windowBuilt, bool displayFound);
