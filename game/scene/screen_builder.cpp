@@ -123,6 +123,7 @@ void ScreenBuilder::Build() {
     AddCompletionSound();
     // Drawn in this order: the HUD under the panels, the small panels on top.
     BuildHud(canvas);
+    BuildIronHint(canvas);
     AddWrongBeadSound();
     BuildComboDisplay(canvas);
     BuildMainButtons(canvas);
@@ -161,6 +162,19 @@ void ScreenBuilder::BuildHud(engine::GameObject& canvas) {
     ui_.ProgressSlider = &slider;
     BuildBoardControls(canvas);
     BuildErrorFlash(canvas);
+}
+
+void ScreenBuilder::BuildIronHint(engine::GameObject& canvas) {
+    // Where the colour buttons stand in the bead stage, which the ironing stage hides.
+    engine::GameObject& hint =
+        Image(scene_, "txtIronHint", canvas, {kWidth / 2, kButtonsRowY}, {820, 104}, "pill", kPill)
+            .gameObject();
+    hint.GetComponent<engine::UiImage>()->SetRaycastTarget(false);
+    auto& text = hint.AddComponent<engine::UiText>(UiManager::kIronHintText);
+    text.SetFontSize(48);
+    text.SetColor(kInk);
+    hint.SetActive(false);
+    ui_.txtIronHint = &text;
 }
 
 void ScreenBuilder::BuildCurrencyPills(engine::GameObject& canvas) {

@@ -201,6 +201,7 @@ void UiManager::DisableAllUI() {
     Show(stageComplatePanel, false);
     Show(stageFailPanel, false);
     Show(storeGameObject, false);
+    Show(txtIronHint, false);
 }
 
 void UiManager::OnLevelStarted() {

@@ -94,6 +94,7 @@ struct LevelJourneyTest : GameTest {
         note("secondChance", ui().secondChancePanel.Get());
         note("levelComplete", ui().LevelCompletePanel.Get());
         note("gameover", ui().GameoverPanel.Get());
+        note("ironHint", &ui().txtIronHint->gameObject());
         return shown;
     }
     using Names = std::vector<std::string>;
@@ -163,14 +164,17 @@ TEST_F(LevelJourneyTest, APlayedLevelShowsEachPanelInTurnFromPauseToTheNextPause
     Tap("btnNextStage");
     ASSERT_EQ(state(), State::start);
     EXPECT_EQ(levels().currentLevel()->currentStage, 2);
-    EXPECT_EQ(Shown(), (Names{"back", "skip"}));
+    run->Frames(1);
+    EXPECT_EQ(Shown(), (Names{"back", "skip", "ironHint"})) << "from the stage's first frame";
     EXPECT_EQ(ui().ProgressSlider->value(), 0);
 
-    // The iron over every bead: the level is passed.
+    // The iron over every bead: the level is passed. The hint goes with the first bead pressed.
     run->Frames(30);
     for (engine::GameObject* pin : Pins(*levels().currentLevel())) {
         if (state() != State::start) break;
         IronOver(pin->transform().position());
+        if (ui().ProgressSlider->value() >= 1 && state() == State::start)
+            EXPECT_EQ(Shown(), (Names{"back", "skip"}));
     }
     ASSERT_EQ(state(), State::pass);
     EXPECT_EQ(Shown(), Names{});
