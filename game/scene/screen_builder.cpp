@@ -17,6 +17,7 @@
 #include "game/shared/sound_clips.h"
 #include "game/scene/screen_centring.h"
 #include "game/ui/combo_ui.h"
+#include "game/ui/finished_picture.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -303,8 +304,14 @@ void ScreenBuilder::BuildLevelCompletePanel(engine::GameObject& canvas) {
     ui_.LevelMatchCompleteText = &Label("LevelMatchCompleteText", card, {0, 220}, "", 76, 560);
     Image(scene_, "MatchStar", card, {-330, 220}, {100, 100}, "icon_star", kWhite);
     Image(scene_, "MatchStar", card, {330, 220}, {100, 100}, "icon_star", kWhite);
+    // The finished board, small, between the title and the match; the first level's picture
+    // beside it.
+    engine::GameObject& picture =
+        Image(scene_, "FinishedPicture", card, {0, 350}, {170, 170}, "picture", kWhite)
+            .gameObject();
+    ui_.finishedPicture = &picture.AddComponent<FinishedPicture>();
     engine::UiImage& utu =
-        Image(scene_, "imgUtu", card, {0, 360}, {150, 150}, "utu", kWhite);
+        Image(scene_, "imgUtu", card, {300, 350}, {130, 130}, "utu", kWhite);
     utu.gameObject().SetActive(false);
     ui_.imgUtu = &utu.gameObject();
 

@@ -33,6 +33,7 @@ namespace game {
 class GameManager;
 class LevelManager;
 class ComboUI;
+class FinishedPicture;
 class PlayerScript;
 class StarCounter;
 
@@ -90,6 +91,8 @@ public:
     // The ironing stage's hint (kIronHintText); shown by the ironing step, hidden at every level
     // state change.
     engine::ComponentRef<engine::UiText> txtIronHint;
+    // The finished board, small, on the level-complete panel; taken from the beads at a pass.
+    engine::ComponentRef<FinishedPicture> finishedPicture;
     // Its material's "_FillRate" (0 to 1) is the level-complete progress fill.
     engine::ComponentRef<engine::UiImage> progressionFillImage;
 
@@ -219,6 +222,7 @@ private:
     void OnLevelState(Enums::LevelState state);
     void OnLevelStarted();
     void OnLevelPassed();
+    void CaptureFinishedPicture();
     void OnPause();
     void ArmProgressForLevelStart();
     void ShowSoundIcon(bool on);
