@@ -12,6 +12,7 @@
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
+#include "game/ui/finished_picture.h"
 
 namespace app {
 
@@ -25,6 +26,7 @@ const engine::Color kSliderFill{0.36f, 0.78f, 0.45f, 1};
 const engine::Color kSliderTrack{0.88f, 0.86f, 0.93f, 1};
 const engine::Color kPercentInk{0.45f, 0.4f, 0.52f, 1};
 const engine::Color kTextShadow{0.1f, 0.05f, 0.18f, 0.38f};
+const engine::Color kPicturePlate{0.78f, 0.75f, 0.86f, 1};
 // The share of a bevelled button's height its darker lower lip takes.
 constexpr float kBevelDepth = 0.1f;
 constexpr float kMaxBevel = 7;
@@ -149,6 +151,9 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image, Box box
         brush_->Circle(box.centre(), small / 2, color);
     } else if (IconPainter::IsIcon(sprite)) {
         icons_->Draw(sprite, box.centre(), small, color);
+    } else if (sprite == "picture") {
+        if (const auto* picture = image.gameObject().GetComponent<game::FinishedPicture>())
+            PaintPicture(*picture, box, inherited);
     } else if (sprite == "utu") {
         icons_->Draw("icon_gift", box.centre(), small, color);
     } else if (sprite == "rect") {
@@ -194,6 +199,30 @@ UiPainter::Inherited UiPainter::PaintButton(const engine::UiImage& image,
     inherited.dy += sink - lip / 2;
     inherited.onButton = true;
     return inherited;
+}
+
+void UiPainter::PaintPicture(const game::FinishedPicture& picture, Box box, Inherited inherited) {
+    if (picture.empty()) return;
+    // The board's cells kept square, centred in the box, on a small plate.
+    const float cell = std::min(box.width / float(picture.width() + 1),
+                                box.height / float(picture.height() + 1));
+    if (cell <= 0) return;
+    const glm::vec2 size{cell * float(picture.width() + 1), cell * float(picture.height() + 1)};
+    const Box plate{box.centre().x - size.x / 2, box.centre().y - size.y / 2, size.x, size.y};
+    brush_->Shadow(plate, cell, 10 * inherited.scale, 4 * inherited.scale, 0.2f * inherited.alpha,
+                   inherited.alpha >= 0.999f);
+    brush_->RoundedRect(plate, cell, Faded(kPicturePlate, inherited.alpha));
+    const glm::vec2 first{plate.x + cell, plate.y + cell};
+    for (int row = 0; row < picture.height(); ++row)
+        for (int column = 0; column < picture.width(); ++column) {
+            const game::FinishedPicture::Cell& bead = picture.At(column, row);
+            if (!bead.laid) continue;
+            // Pressed beads touch their neighbours: each a disc as wide as its cell, its hole a dot.
+            const glm::vec2 centre = first + glm::vec2(float(column), float(row)) * cell;
+            const engine::Color colour = Faded(bead.colour.WithAlpha(1), inherited.alpha);
+            brush_->Circle(centre, cell * 0.56f, colour);
+            if (cell >= 6) brush_->Circle(centre, cell * 0.12f, Faded(Darker(colour, 0.3f), 0.6f));
+        }
 }
 
 void UiPainter::PaintBar(Box box, float fill, const engine::Color& color,

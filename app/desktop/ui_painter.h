@@ -6,7 +6,8 @@
 // (rounded ends, cut at its fill amount), "circle", "scrim" (a translucent backdrop whose alpha
 // also fades everything inside it, as a panel fades in), "wash" (a lighter backdrop),
 // "ribbon" (a title banner), "vignette" (a glow along the edges),
-// "rect" (flat), or an icon ("icon_star", ...; see IconPainter). A button is drawn bevelled,
+// "rect" (flat), "picture" (the finished board of the object's FinishedPicture), or an icon
+// ("icon_star", ...; see IconPainter). A button is drawn bevelled,
 // round when its sprite is "circle" or an icon, pressed while the pointer holds it, greyed when
 // not interactable. A slider is a rounded bar with its percentage under it. Labels shrink to fit
 // their rectangle; light ones get a soft shadow.
@@ -25,6 +26,10 @@ class UiImage;
 class UiSlider;
 class UiText;
 }  // namespace engine
+
+namespace game {
+class FinishedPicture;
+}
 
 namespace app {
 
@@ -51,6 +56,8 @@ private:
     void PaintText(const engine::UiText& text, Box box, float textScale, bool dim,
                    Inherited inherited);
     void PaintBar(Box box, float fill, const engine::Color& color, const engine::Color& track);
+    // A finished board, small: its beads fused, on a plate.
+    void PaintPicture(const game::FinishedPicture& picture, Box box, Inherited inherited);
 
     SdlCanvas* canvas_ = nullptr;
     ShapeBrush* brush_ = nullptr;

@@ -57,6 +57,7 @@ const std::map<std::string, Getter>& Table() {
         BEADS_UI_FIELD(txtStar),
         BEADS_UI_FIELD(txtHealth),
         BEADS_UI_FIELD(txtTicket),
+        BEADS_UI_FIELD(txtIronHint),
         BEADS_UI_FIELD(progressionFillImage),
         BEADS_UI_FIELD(btnSound),
         BEADS_UI_FIELD(btnHaptic),
@@ -93,7 +94,7 @@ const std::vector<std::string>& UiFields::Panels() {
         "startPanel",         "imgUtu",          "LevelCompletePanel", "fortunePanel",
         "stageComplatePanel", "stageFailPanel",  "GameoverPanel",      "secondChancePanel",
         "errorObject",        "storeGameObject", "rateUsPanel",        "mainButtonsPanel",
-        "specialOfferPanel",  "noNetworkPanel"};
+        "specialOfferPanel",  "noNetworkPanel",  "txtIronHint"};
     return panels;
 }
 
@@ -104,7 +105,8 @@ const std::vector<std::string>& UiFields::Labels() {
                                                  "progressionPercentageText",
                                                  "txtStar",
                                                  "txtHealth",
-                                                 "txtTicket"};
+                                                 "txtTicket",
+                                                 "txtIronHint"};
     return labels;
 }
 

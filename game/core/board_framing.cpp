@@ -40,7 +40,7 @@ void BoardFraming::Frame(int width, int height) {
     const BoardGeometry board(width, height);
     PlaceCamera(*view, board);
     PlaceButtons(*view);
-    SizeIron(*view, board);
+    SizeIron(board);
     SizePaper(*view, board);
     if (engine::GameObject* burst = levelCompleteBurst.Get())
         burst->transform().SetPosition(board.PinAreaCentre(kBurstHeight));
@@ -126,26 +126,27 @@ void BoardFraming::PlaceButtons(const engine::Camera& view) const {
     }
 }
 
-void BoardFraming::SizeIron(const engine::Camera& view, const BoardGeometry& board) {
+void BoardFraming::SizeIron(const BoardGeometry& board) {
     engine::GameObject* ironObject = iron.Get();
     if (!ironObject) return;
     const glm::vec3 plate = board.PlateExtent();
     const float grow = std::max(1.0f, std::max(plate.x, plate.z) / kReferencePlateSide);
     // The sole grows over the board; its height stays, so the sweep passes over the beads.
     ironObject->transform().SetLocalScale({grow, 1.0f, grow});
-    // At rest the iron waits where the colour buttons stand in the bead stage.
-    const float height = static_cast<float>(view.pixelHeight());
-    const glm::vec2 rowCentre{static_cast<float>(view.pixelWidth()) / 2.0f,
-                              layout::FromBottom(layout::kButtonRowCentre) * height};
-    ironRest_ = WorldAt(view, rowCentre, kIronRestHeight);
+    const glm::vec2 soleHalf = glm::vec2(ironSize.x, ironSize.z) * grow / 2.0f;
+    const IroningStep::Bounds bounds =
+        IroningStep::IronBounds(board.width(), board.height(), soleHalf);
+    // At rest the iron waits over the board's near edge, in the middle, its sole over the plate.
+    const glm::vec3 centre = board.PinAreaCentre(kIronRestHeight);
+    ironRest_ = {centre.x, kIronRestHeight, bounds.low.y};
     if (!ironObject->activeSelf()) ironObject->transform().SetPosition(ironRest_);
 
     engine::Animator* animator = ironAnimator.Get();
     if (!animator) return;
-    // The tutorial sweeps the iron from one side of the plate to the other and back.
-    const glm::vec3 centre = board.PinAreaCentre(kIronRestHeight);
-    const glm::vec3 left = centre - glm::vec3(plate.x / 2.0f, 0, 0);
-    const glm::vec3 right = centre + glm::vec3(plate.x / 2.0f, 0, 0);
+    // The tutorial sweeps the iron from one side of the plate to the other and back, its sole
+    // kept over the plate as the drag keeps it.
+    const glm::vec3 left{bounds.low.x, kIronRestHeight, centre.z};
+    const glm::vec3 right{bounds.high.x, kIronRestHeight, centre.z};
     engine::AnimationClip sweep;
     engine::AnimationTrack track = engine::AnimationTrack::Tween(
         engine::TrackProperty::LocalPosition, left, right, kIronSweepSeconds,

@@ -4,7 +4,9 @@
 // or its height for a tall board), centred in it; lays out the shown colour buttons as a centred
 // row at their place on the screen, sized by the screen whatever the camera's height (their root
 // is moved and scaled, the finger under it with them, their colliders by the scale); and sizes
-// the iron and the paper to the board, with their slides and the iron's tutorial sweep.
+// the iron and the paper to the board, with their slides and the iron's tutorial sweep (the iron
+// rests over the board's near edge and sweeps within the bounds that keep its sole over the
+// plate).
 //
 // It frames when told a board was shown or rebuilt (Frame) and again whenever the screen size,
 // the shown board or the set of shown buttons changes (checked every late frame).
@@ -77,7 +79,7 @@ private:
     Framed Current(int boardWidth, int boardHeight) const;
     void PlaceCamera(engine::Camera& view, const BoardGeometry& board) const;
     void PlaceButtons(const engine::Camera& view) const;
-    void SizeIron(const engine::Camera& view, const BoardGeometry& board);
+    void SizeIron(const BoardGeometry& board);
     void SizePaper(const engine::Camera& view, const BoardGeometry& board);
     // The world point on the plane at height y seen at the screen point (in pixels).
     static glm::vec3 WorldAt(const engine::Camera& view, glm::vec2 pixel, float y);

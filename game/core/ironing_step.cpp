@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <charconv>
+#include <glm/glm.hpp>
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/collider.h"
 #include "engine/present/animator.h"
 #include "engine/present/ui_slider.h"
+#include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/player_script.h"
-#include "game/board/level_path_builder.h"
+#include "game/board/board_geometry.h"
 #include "game/ui/ui_manager.h"
 #include "game/shared/number_text.h"
 
@@ -29,6 +32,7 @@ glm::vec3 PointerAt(const engine::Input& input) {
 void IroningStep::Run() {
     FollowDrag();
     ParkDispenser();
+    ShowHintUntilFirstPress();
     RequestLevelEndWhenAllPressed();
 }
 
@@ -64,7 +68,8 @@ void IroningStep::MoveIronTowardsPointer() {
     if (!iron || input.screenWidth() <= 0 || input.screenHeight() <= 0) return;
     const float pixelsPerUnitX = static_cast<float>(input.screenWidth()) / player_.xMoveSpeed;
     const float pixelsPerUnitZ = static_cast<float>(input.screenHeight()) / player_.yMoveSpeed;
-    const Bounds bounds = IronBounds(level_.levelImage.width, level_.levelImage.height);
+    const Bounds bounds =
+        IronBounds(level_.levelImage.width, level_.levelImage.height, SoleHalf(*iron));
     const float targetX =
         std::clamp((player_.actualPos.x - player_.pressedPos.x) / pixelsPerUnitX +
                        player_.initialPos.x,
@@ -80,14 +85,20 @@ void IroningStep::MoveIronTowardsPointer() {
     iron->transform().SetPosition(at);
 }
 
-IroningStep::Bounds IroningStep::IronBounds(int width, int height) {
-    Bounds bounds{{-kBoundX, -kBoundZ}, {kBoundX, kBoundZ}};
-    if (width < 1 || height < 1) return bounds;
-    const glm::vec3 lowCorner = LevelPathBuilder::PinCentre({0, 0}, width, height);
-    const glm::vec3 highCorner = LevelPathBuilder::PinCentre({width - 1, height - 1}, width, height);
-    bounds.low = glm::min(bounds.low, glm::vec2(lowCorner.x, lowCorner.z));
-    bounds.high = glm::max(bounds.high, glm::vec2(highCorner.x, highCorner.z));
-    return bounds;
+IroningStep::Bounds IroningStep::IronBounds(int width, int height, glm::vec2 soleHalf) {
+    const BoardGeometry board(std::max(width, 1), std::max(height, 1));
+    const glm::vec3 centre3 = board.PinAreaCentre(0);
+    const glm::vec3 plate3 = board.PlateExtent();
+    const glm::vec2 centre{centre3.x, centre3.z};
+    const glm::vec2 room = glm::max(glm::vec2(plate3.x, plate3.z) / 2.0f - soleHalf, glm::vec2(0));
+    return {centre - room, centre + room};
+}
+
+glm::vec2 IroningStep::SoleHalf(const engine::GameObject& iron) {
+    const auto* sole = iron.GetComponent<engine::BoxCollider>();
+    if (!sole) return {0, 0};
+    const glm::vec3 size = sole->size() * glm::abs(iron.transform().lossyScale());
+    return {size.x / 2.0f, size.z / 2.0f};
 }
 
 void IroningStep::ParkDispenser() {
@@ -96,6 +107,15 @@ void IroningStep::ParkDispenser() {
     glm::vec3 at = place.position();
     place.SetPosition({kParkedDispenserX, at.y, at.z});
     if (engine::GameObject* iron = player_.ironObject.Get()) iron->SetActive(true);
+}
+
+void IroningStep::ShowHintUntilFirstPress() {
+    UiManager* ui = player_.ui();
+    engine::UiText* hint = ui ? ui->txtIronHint.Get() : nullptr;
+    if (!hint) return;
+    const engine::UiSlider* progress = ui->ProgressSlider.Get();
+    const bool nonePressed = !progress || progress->value() < 1;
+    if (hint->gameObject().activeSelf() != nonePressed) hint->gameObject().SetActive(nonePressed);
 }
 
 void IroningStep::RequestLevelEndWhenAllPressed() {

@@ -9,13 +9,18 @@
 //     the iron goes halfway to the target (and halfway down to y = 0) each frame;
 //   release: "Mouse Up".
 // Every frame the dispenser is parked off the board (x = -5, its trigger off) and the iron is
-// shown; once every pin's bead is counted on the progress bar the level end is requested, once.
+// shown, with the hint to drag it until the first bead is pressed; once every pin's bead is
+// counted on the progress bar the level end is requested, once.
 //
-// Bounds: x -2 .. 2 and z -6 .. 6, which hold every pin of the catalogue's boards (up to 16 x 16
-// pins: x -2 .. 1.75, z -1.6 .. 2.15). A larger board widens them to its own pin extent, so the
-// iron can reach every bead.
+// Bounds: the iron's sole stays over the plate, whatever the board's size, so the iron never
+// leaves the board for the HUD, the screen's edges or below the board. The sole reaches past the
+// outermost pins (the plate has a rim), so every bead can still be pressed.
 
 #include <glm/vec2.hpp>
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -26,8 +31,6 @@ class IroningStep {
 public:
     static constexpr const char* kIronTutorialState = "IronTutorial";
     static constexpr float kParkedDispenserX = -5;
-    static constexpr float kBoundX = 2;
-    static constexpr float kBoundZ = 6;
 
     struct Bounds {
         glm::vec2 low;   // x, z
@@ -37,13 +40,18 @@ public:
     IroningStep(PlayerScript& player, const Level& level) : player_(player), level_(level) {}
     void Run();
 
-    // The iron's clamp bounds over a width x height board.
-    static Bounds IronBounds(int width, int height);
+    // Where the iron's centre may go over a width x height board so that its sole, soleHalf
+    // (x, z) to each side of the centre, stays over the plate. Along a side where the sole is
+    // longer than the plate, the centre stays over the plate's middle.
+    static Bounds IronBounds(int width, int height, glm::vec2 soleHalf);
+    // Half the iron's sole along x and z, as its trigger covers it in the world.
+    static glm::vec2 SoleHalf(const engine::GameObject& iron);
 
 private:
     void FollowDrag();
     void MoveIronTowardsPointer();
     void ParkDispenser();
+    void ShowHintUntilFirstPress();
     void RequestLevelEndWhenAllPressed();
 
     PlayerScript& player_;

@@ -133,6 +133,10 @@ void LevelManager::StartNextStage() {
 
 void LevelManager::BeginIronStage() {
     if (GameManager* game = _gameManager.Get()) game->BeginNextStage();
+    // Each ironing starts with the iron at rest over the board's near edge, wherever the last
+    // one left it.
+    if (const BoardFraming* framing = _boardFraming.Get(); framing && ironAnimator)
+        ironAnimator->transform().SetPosition(framing->ironRest());
     if (Level* level = currentLevel()) level->StartIronStage();
     SetShown(colorButtonsRoot, false);
 }

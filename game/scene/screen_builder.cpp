@@ -17,6 +17,7 @@
 #include "game/shared/sound_clips.h"
 #include "game/scene/screen_centring.h"
 #include "game/ui/combo_ui.h"
+#include "game/ui/finished_picture.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -123,6 +124,7 @@ void ScreenBuilder::Build() {
     AddCompletionSound();
     // Drawn in this order: the HUD under the panels, the small panels on top.
     BuildHud(canvas);
+    BuildIronHint(canvas);
     AddWrongBeadSound();
     BuildComboDisplay(canvas);
     BuildMainButtons(canvas);
@@ -161,6 +163,19 @@ void ScreenBuilder::BuildHud(engine::GameObject& canvas) {
     ui_.ProgressSlider = &slider;
     BuildBoardControls(canvas);
     BuildErrorFlash(canvas);
+}
+
+void ScreenBuilder::BuildIronHint(engine::GameObject& canvas) {
+    // Where the colour buttons stand in the bead stage, which the ironing stage hides.
+    engine::GameObject& hint =
+        Image(scene_, "txtIronHint", canvas, {kWidth / 2, kButtonsRowY}, {820, 104}, "pill", kPill)
+            .gameObject();
+    hint.GetComponent<engine::UiImage>()->SetRaycastTarget(false);
+    auto& text = hint.AddComponent<engine::UiText>(UiManager::kIronHintText);
+    text.SetFontSize(48);
+    text.SetColor(kInk);
+    hint.SetActive(false);
+    ui_.txtIronHint = &text;
 }
 
 void ScreenBuilder::BuildCurrencyPills(engine::GameObject& canvas) {
@@ -289,8 +304,14 @@ void ScreenBuilder::BuildLevelCompletePanel(engine::GameObject& canvas) {
     ui_.LevelMatchCompleteText = &Label("LevelMatchCompleteText", card, {0, 220}, "", 76, 560);
     Image(scene_, "MatchStar", card, {-330, 220}, {100, 100}, "icon_star", kWhite);
     Image(scene_, "MatchStar", card, {330, 220}, {100, 100}, "icon_star", kWhite);
+    // The finished board, small, between the title and the match; the first level's picture
+    // beside it.
+    engine::GameObject& picture =
+        Image(scene_, "FinishedPicture", card, {0, 350}, {170, 170}, "picture", kWhite)
+            .gameObject();
+    ui_.finishedPicture = &picture.AddComponent<FinishedPicture>();
     engine::UiImage& utu =
-        Image(scene_, "imgUtu", card, {0, 360}, {150, 150}, "utu", kWhite);
+        Image(scene_, "imgUtu", card, {300, 350}, {130, 130}, "utu", kWhite);
     utu.gameObject().SetActive(false);
     ui_.imgUtu = &utu.gameObject();
 

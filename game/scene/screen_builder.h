@@ -34,6 +34,8 @@ private:
     // A full-screen panel with a background that takes the presses meant for what lies behind.
     engine::GameObject& CoveringPanel(const char* name, engine::GameObject& canvas);
     void BuildHud(engine::GameObject& canvas);
+    // The ironing stage's hint, over the colour buttons' row.
+    void BuildIronHint(engine::GameObject& canvas);
     void BuildCurrencyPills(engine::GameObject& canvas);
     void BuildHealth(engine::GameObject& canvas);
     void BuildBoardControls(engine::GameObject& canvas);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/pool/object_pool.h"
 #include "engine/present/animator.h"
 #include "engine/present/audio_listener.h"
 #include "engine/present/audio_source.h"
@@ -28,6 +29,7 @@
 #include "game/services/rate_manager.h"
 #include "game/shared/coin_types.h"
 #include "game/shared/tags.h"
+#include "game/ui/finished_picture.h"
 #include "game/ui/progress_fill.h"
 #include "game/ui/star_counter.h"
 
@@ -201,6 +203,7 @@ void UiManager::DisableAllUI() {
     Show(stageComplatePanel, false);
     Show(stageFailPanel, false);
     Show(storeGameObject, false);
+    Show(txtIronHint, false);
 }
 
 void UiManager::OnLevelStarted() {
@@ -227,8 +230,20 @@ void UiManager::ArmProgressForLevelStart() {
 }
 
 void UiManager::OnLevelPassed() {
+    CaptureFinishedPicture();
     flows_.OnLevelPassed();
     target = ProgressFill::TargetAfterPass(levels().currentLevelIndex.Value());
+}
+
+void UiManager::CaptureFinishedPicture() {
+    FinishedPicture* picture = finishedPicture.Get();
+    const Level* level = levels().currentLevel();
+    if (!picture || !level) return;
+    const PlayerScript* player = playerScript.Get();
+    const engine::GameObject* beads =
+        player ? scene().GetSystem<engine::ObjectPool>().Root(ToString(player->activeHamaPool))
+               : nullptr;
+    picture->Capture(level->levelImage.width, level->levelImage.height, beads);
 }
 
 void UiManager::OnPause() {

@@ -33,6 +33,7 @@ namespace game {
 class GameManager;
 class LevelManager;
 class ComboUI;
+class FinishedPicture;
 class PlayerScript;
 class StarCounter;
 
@@ -47,6 +48,8 @@ public:
     static constexpr const char* kRateUsClickedLine = "Rate Us Clicked";
     // The level-complete panel opens this long after a pass.
     static constexpr float kLevelCompleteDelay = 2.5f;
+    // Shown over the colour buttons' place from the ironing stage's start to the first pressed bead.
+    static constexpr const char* kIronHintText = "Drag the iron over the beads";
     // The rate-us panel shrinks away over this time after "yes".
     static constexpr double kRateUsShrinkSeconds = 3.0;
     // The store opens by itself over the start screen of this level index.
@@ -85,6 +88,11 @@ public:
     // May be absent: then health is not shown.
     engine::ComponentRef<engine::UiText> txtHealth;
     engine::ComponentRef<engine::UiText> txtTicket;
+    // The ironing stage's hint (kIronHintText); shown by the ironing step, hidden at every level
+    // state change.
+    engine::ComponentRef<engine::UiText> txtIronHint;
+    // The finished board, small, on the level-complete panel; taken from the beads at a pass.
+    engine::ComponentRef<FinishedPicture> finishedPicture;
     // Its material's "_FillRate" (0 to 1) is the level-complete progress fill.
     engine::ComponentRef<engine::UiImage> progressionFillImage;
 
@@ -214,6 +222,7 @@ private:
     void OnLevelState(Enums::LevelState state);
     void OnLevelStarted();
     void OnLevelPassed();
+    void CaptureFinishedPicture();
     void OnPause();
     void ArmProgressForLevelStart();
     void ShowSoundIcon(bool on);

@@ -172,6 +172,25 @@ TEST_F(RunCommandTest, ARewardedAdTheScriptRefusesGivesNoSecondChance) {
     EXPECT_EQ(run.dump["health"], 0);
 }
 
+TEST_F(RunCommandTest, TheDumpShowsTheIroningHintUntilTheFirstBeadIsPressed) {
+    const std::string toIroning =
+        "level 1\nplay on\nuntil panel stageComplatePanel within 120\nplay off\nwait 2.5\n"
+        "tap btnNextStage\nwait 1\n";
+    RunResult atStart = Run(toIroning);
+    ASSERT_EQ(atStart.code, 0) << atStart.errors;
+    EXPECT_EQ(atStart.dump["stage"], 2);
+    EXPECT_EQ(atStart.dump["progressSlider"]["value"], 0);
+    EXPECT_TRUE(atStart.dump["panels"]["txtIronHint"].get<bool>());
+    EXPECT_EQ(atStart.dump["labels"]["txtIronHint"], "Drag the iron over the beads");
+
+    std::filesystem::remove_all(data());
+    RunResult ironing = Run(toIroning + "play on\nwait 0.3\n");
+    ASSERT_EQ(ironing.code, 0) << ironing.errors;
+    ASSERT_EQ(ironing.dump["levelState"], "start");
+    ASSERT_GE(ironing.dump["progressSlider"]["value"].get<float>(), 1.0f);
+    EXPECT_FALSE(ironing.dump["panels"]["txtIronHint"].get<bool>());
+}
+
 TEST_F(RunCommandTest, ASkipGoesOnToTheNextLevel) {
     RunResult run = Run("tap btnStart\nwait 4\ntap btnSkip\nuntil level 1 within 30\n");
     ASSERT_EQ(run.code, 0) << run.errors;

@@ -18,6 +18,7 @@
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time_source.h"
+#include "game/ui/finished_picture.h"
 #include "game/ui/ui_manager.h"
 #include "sdk/ads_mediation/local_ads_mediation_driver.h"
 #include "support/test_support.h"
@@ -155,6 +156,37 @@ TEST_F(UiPainterTest, TheLevelCompleteFillIsDrawnInProportionToItsAmount) {
             }
         }
     }
+}
+
+TEST_F(UiPainterTest, TheLevelCompletePanelShowsTheFinishedPictureSmall) {
+    ui().LevelCompletePanel->SetActive(true);
+    game::FinishedPicture* picture = ui().finishedPicture.Get();
+    ASSERT_NE(picture, nullptr);
+    // Two beads side by side, red and blue, and an empty cell under the blue one.
+    picture->Set(2, 2, {{true, {0.9f, 0.1f, 0.1f, 1}}, {true, {0.1f, 0.2f, 0.9f, 1}},
+                        {true, {0.9f, 0.1f, 0.1f, 1}}, {false, {}}});
+    PaintUi();
+    SDL_Rect box = WindowRect(picture->gameObject());
+    const float cell = std::min(box.w, box.h) / 3.0f;
+    const int cx = box.x + box.w / 2, cy = box.y + box.h / 2;
+    // Beside each bead's hole.
+    auto at = [&](float column, float row) {
+        return At(int(float(cx) + (column - 0.5f) * cell - cell * 0.3f),
+                  int(float(cy) + (row - 0.5f) * cell));
+    };
+    const Pixel red = at(0, 0), blue = at(1, 0), below = at(0, 1), empty = at(1, 1);
+    EXPECT_GT(red.r, 180);
+    EXPECT_LT(red.b, 80);
+    EXPECT_GT(blue.b, 180);
+    EXPECT_LT(blue.r, 80);
+    EXPECT_GT(below.r, 180);
+    EXPECT_FALSE(empty.b > 180 && empty.r < 80) << "no bead, no colour";
+    EXPECT_FALSE(empty.r > 180 && empty.b < 80);
+
+    picture->Clear();
+    PaintUi();
+    const Pixel cleared = at(0, 0);
+    EXPECT_FALSE(cleared.r > 180 && cleared.b < 80) << "nothing drawn without a picture";
 }
 
 TEST_F(UiPainterTest, ALabelRendersItsTextAndShrinksALongOneIntoItsRectangle) {

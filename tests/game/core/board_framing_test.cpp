@@ -217,17 +217,20 @@ TEST_F(BoardFramingTest, ThePaperCoversThePlateAndTheIronGrowsWithTheBoard) {
         // Wide enough that a few strokes iron any board.
         EXPECT_GE(ironWidth, plate.x / 8);
         lastIronWidth = ironWidth;
-        // Its sole's collider grew with it, and its rest is on the screen.
+        // Its sole's collider grew with it, and it rests over the board's near edge: in the
+        // board area, below the plate's middle, its sole's near side on the plate's.
         auto* sole = run.game().iron()->GetComponent<engine::BoxCollider>();
         ASSERT_NE(sole, nullptr);
         EXPECT_NEAR(sole->bounds().size().x, ironWidth, 1e-3);
         const glm::vec2 rest = run.game().ScreenPointOf(framing.ironRest());
-        EXPECT_GT(rest.y, 0);
-        EXPECT_LT(rest.y, BoardArea({540, 960}).bottom);
+        EXPECT_GT(rest.y, BoardArea({540, 960}).bottom);
+        EXPECT_LT(rest.y, run.game().ScreenPointOf(centre).y);
+        EXPECT_NEAR(framing.ironRest().z - sole->bounds().size().z / 2, centre.z - plate.z / 2,
+                    1e-3);
     }
 }
 
-TEST_F(BoardFramingTest, TheIronTutorialSweepsFromEdgeToEdgeOfTheBoard) {
+TEST_F(BoardFramingTest, TheIronTutorialSweepsFromEdgeToEdgeOfTheBoardItsSoleOverThePlate) {
     GameTestOptions options = Levels(2);
     options.levels[1] = MakeLevel("Level_1", FilledPicture(32, 20, Red));
     GameTestScene run(std::move(options));
@@ -235,8 +238,10 @@ TEST_F(BoardFramingTest, TheIronTutorialSweepsFromEdgeToEdgeOfTheBoard) {
     run.game().gameManager()->StartGame();
     run.game().levelManager()->StartNextStage();
     const game::BoardGeometry board(32, 20);
-    const float left = board.PinAreaCentre(0).x - board.PlateExtent().x / 2;
-    const float right = board.PinAreaCentre(0).x + board.PlateExtent().x / 2;
+    const float soleHalf =
+        run.game().iron()->GetComponent<engine::BoxCollider>()->bounds().size().x / 2;
+    const float left = board.PinAreaCentre(0).x - board.PlateExtent().x / 2 + soleHalf;
+    const float right = board.PinAreaCentre(0).x + board.PlateExtent().x / 2 - soleHalf;
     float lowest = 1e9f, highest = -1e9f;
     for (int frame = 0; frame < 130; ++frame) {
         run.Frames(1);

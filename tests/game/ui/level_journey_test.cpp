@@ -15,13 +15,17 @@
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
+#include "engine/present/renderer.h"
+#include "game/board/board_geometry.h"
 #include "game/board/level_path_builder.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
+#include "game/core/pipe_script.h"
 #include "game/core/player_script.h"
 #include "game/scene/bead_hand.h"
 #include "game/scene/board_probe.h"
+#include "game/ui/finished_picture.h"
 #include "game/ui/ui_manager.h"
 
 using namespace testing_support;
@@ -94,6 +98,7 @@ struct LevelJourneyTest : GameTest {
         note("secondChance", ui().secondChancePanel.Get());
         note("levelComplete", ui().LevelCompletePanel.Get());
         note("gameover", ui().GameoverPanel.Get());
+        note("ironHint", &ui().txtIronHint->gameObject());
         return shown;
     }
     using Names = std::vector<std::string>;
@@ -163,24 +168,63 @@ TEST_F(LevelJourneyTest, APlayedLevelShowsEachPanelInTurnFromPauseToTheNextPause
     Tap("btnNextStage");
     ASSERT_EQ(state(), State::start);
     EXPECT_EQ(levels().currentLevel()->currentStage, 2);
-    EXPECT_EQ(Shown(), (Names{"back", "skip"}));
+    run->Frames(1);
+    EXPECT_EQ(Shown(), (Names{"back", "skip", "ironHint"})) << "from the stage's first frame";
     EXPECT_EQ(ui().ProgressSlider->value(), 0);
 
-    // The iron over every bead: the level is passed.
+    // The iron over every bead: the level is passed. The hint goes with the first bead pressed.
     run->Frames(30);
     for (engine::GameObject* pin : Pins(*levels().currentLevel())) {
         if (state() != State::start) break;
         IronOver(pin->transform().position());
+        if (ui().ProgressSlider->value() >= 1 && state() == State::start)
+            EXPECT_EQ(Shown(), (Names{"back", "skip"}));
     }
     ASSERT_EQ(state(), State::pass);
     EXPECT_EQ(Shown(), Names{});
     EXPECT_TRUE(ui()._audioSource->isPlaying()) << "the completion sound";
     EXPECT_TRUE(run->game().paperAnimator()->IsPlaying("MoveBack"));
     EXPECT_FALSE(run->game().iron()->activeSelf());
-    hand->Wait(changedAt + 2.45 - hand->now());
+    // The paper lifts off the finished board, whose beads stay pressed, and the board is seen
+    // whole, paper and iron gone, for a while before the panel covers it.
+    const game::Level& level = *levels().currentLevel();
+    const game::BoardGeometry board(level.levelImage.width, level.levelImage.height);
+    const float plateFarEdge = board.PinAreaCentre(0).z + board.PlateExtent().z / 2;
+    double boardClearAt = -1;
+    while (hand->now() < changedAt + 2.45) {
+        run->Frames(1);
+        for (engine::GameObject* bead : ActiveBeads(run->scene(), "Pin"))
+            ASSERT_NEAR(bead->transform().position().y, game::PipeScript::kPressedHeight, 1e-6f)
+                << "pressed beads stay pressed, " << hand->now() - changedAt << " s after the pass";
+        const float paperNearEdge = run->game()
+                                        .paper()
+                                        ->GetComponent<engine::Renderer>()
+                                        ->worldBounds()
+                                        .min()
+                                        .z;
+        if (boardClearAt < 0 && paperNearEdge > plateFarEdge && !run->game().iron()->activeSelf())
+            boardClearAt = hand->now();
+    }
+    ASSERT_GE(boardClearAt, 0) << "the paper left the board";
+    EXPECT_GE(changedAt + 2.5 - boardClearAt, 1.5) << "the finished board is seen whole";
     EXPECT_EQ(Shown(), Names{}) << "the level-complete panel waits 2.5 s";
     hand->Wait(0.1);
     EXPECT_EQ(Shown(), Names{"levelComplete"});
+    // The panel shows the finished board small: the beads as laid, the wrong blue one too.
+    const game::FinishedPicture& picture = *ui().finishedPicture;
+    EXPECT_TRUE(picture.gameObject().activeInHierarchy());
+    ASSERT_EQ(picture.width(), 3);
+    ASSERT_EQ(picture.height(), 1);
+    const engine::Color expected[] = {ColorOf(colours::Red), ColorOf(colours::Blue),
+                                      ColorOf(colours::Blue)};
+    for (int column = 0; column < 3; ++column) {
+        SCOPED_TRACE("column " + std::to_string(column));
+        const game::FinishedPicture::Cell& cell = picture.At(column, 0);
+        EXPECT_TRUE(cell.laid);
+        EXPECT_NEAR(cell.colour.r, expected[column].r, 1e-6f);
+        EXPECT_NEAR(cell.colour.g, expected[column].g, 1e-6f);
+        EXPECT_NEAR(cell.colour.b, expected[column].b, 1e-6f);
+    }
 
     // Next: the start screen of the next level.
     Tap("btnNextLevel");
