@@ -100,8 +100,8 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& path)
     if (!error) error = database->PrepareStatements();
     if (!error) error = database->LoadValues(result.values);
     if (error) {
-        // lastCode_ is 0 when SQLite itself had no complaint: our own checks found the content
-        // is not a preferences store.
+        // lastCode_ is 0 when SQLite itself had no complaint: past the schema check that leaves
+        // the integrity check's verdict, which is damage.
         result.failure = schemaFailure != OpenFailure::None ? schemaFailure
                          : database->lastCode_ == SQLITE_OK ? OpenFailure::Damaged
                                                             : Classify(database->lastCode_);
@@ -127,7 +127,6 @@ PrefsValues PrefsDatabase::ReadUntouched(const std::filesystem::path& path) {
         std::string prepareError;
         PrefsValues values;
         std::optional<std::string> error = database->CheckIntegrity();
-        if (!error) error = database->CheckColumns();
         if (!error && !(database->selectAll_ = database->Prepare(kSelectAll, prepareError)))
             error = prepareError;
         if (!error) error = database->LoadValues(values);
@@ -196,19 +195,32 @@ std::optional<std::string> PrefsDatabase::CheckSchema(bool& empty, OpenFailure& 
     if (!version) return error;
     if (sqlite3_step(version.get()) != SQLITE_ROW) return LastError();
     int userVersion = sqlite3_column_int(version.get(), 0);
-    if (userVersion == kSchemaVersion) return CheckColumns();
     if (userVersion > kSchemaVersion) {
         failure = OpenFailure::NewerVersion;
         return "schema version " + std::to_string(userVersion) + " is newer than " +
                std::to_string(kSchemaVersion);
     }
-    if (userVersion != 0) return "unknown schema version " + std::to_string(userVersion);
+    std::optional<std::string> layoutError;
+    if (userVersion == kSchemaVersion)
+        layoutError = CheckColumns();
+    else if (userVersion != 0)
+        layoutError = "unknown schema version " + std::to_string(userVersion);
+    else
+        layoutError = CheckNoTables();
+    empty = !layoutError && userVersion == 0;
+    // A layout we do not know is somebody's data, so it is left as it is; a complaint of SQLite's
+    // own while looking is judged by its code.
+    if (layoutError && lastCode_ == SQLITE_OK) failure = OpenFailure::OtherLayout;
+    return layoutError;
+}
 
+std::optional<std::string> PrefsDatabase::CheckNoTables() {
+    std::string error;
     Statement tables = Prepare("SELECT count(*) FROM sqlite_master", error);
     if (!tables) return error;
     if (sqlite3_step(tables.get()) != SQLITE_ROW) return LastError();
-    if (sqlite3_column_int(tables.get(), 0) != 0) return "file holds other tables";
-    empty = true;
+    if (sqlite3_column_int(tables.get(), 0) != 0)
+        return "schema version 0, but the file already holds tables";
     return std::nullopt;
 }
 

@@ -58,6 +58,9 @@ void LogKeptUntouched(const std::filesystem::path& path, PrefsDatabase::OpenFail
         case PrefsDatabase::OpenFailure::NewerVersion:
             why = " was written by a newer version of the game (";
             break;
+        case PrefsDatabase::OpenFailure::OtherLayout:
+            why = " has a layout this version of the game does not know (";
+            break;
         default:
             why = " cannot be opened for writing (";
             break;

@@ -3,10 +3,10 @@
 //
 // Every value lives in memory, so reads never touch the disk. Changes (sets and deletes) stay
 // pending until Save(), which commits all of them in one SQLite transaction. Opening never fails:
-// a file SQLite reports damaged (or that is not a preferences database) is moved aside and
-// replaced by a fresh store; a file that is locked, read-only, unreadable or from a newer version
-// of the game is left untouched, what can be read of it is read, and the store runs in memory
-// (said once in the log). A row that cannot be read is skipped with an error line. A lock held by
+// only a file SQLite reports damaged is moved aside and replaced by a fresh store; a file that is
+// locked, read-only, unreadable, from a newer version of the game or of a schema version or table
+// layout this game does not know is left untouched, what can be read of it is read, and the store
+// runs in memory (said once in the log). A row that cannot be read is skipped with an error line. A lock held by
 // another program is waited on for up to 2 s. Main thread only.
 
 #include <chrono>
