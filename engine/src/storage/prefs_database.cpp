@@ -21,6 +21,9 @@ constexpr const char* kCreateSchema =
 
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
 
+// The log is folded into the database once it holds this many pages (64 KB), after a commit.
+constexpr const char* kLogCheckpointPages = "PRAGMA wal_autocheckpoint = 16";
+
 enum Kind { kIntKind = 0, kFloatKind = 1, kStringKind = 2 };
 
 void SkipRow(const std::string& why) {
@@ -160,8 +163,24 @@ std::optional<std::string> PrefsDatabase::Commit(bool clearFirst, const Changes&
     for (auto it = changes.begin(); !error && it != changes.end(); ++it)
         error = it->second ? Write(it->first, *it->second) : Erase(it->first);
     if (!error) error = Run(commit_.get());
-    if (error) RollBack();
+    if (error) {
+        bool diskFull = (lastCode_ & 0xff) == SQLITE_FULL;
+        RollBack();
+        if (diskFull) {
+            // The disk is nearly full: the log gives its space back now, should this fail the
+            // next failed save tries again, and after every save from now on it is emptied.
+            diskTight_ = true;
+            EmptyTheLog();
+        }
+    } else if (diskTight_) {
+        EmptyTheLog();
+    }
     return error;
+}
+
+void PrefsDatabase::EmptyTheLog() {
+    // Folds the log into the database and truncates it to nothing.
+    Execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 std::optional<std::string> PrefsDatabase::Configure() {
@@ -176,7 +195,12 @@ std::optional<std::string> PrefsDatabase::Configure() {
         return "journal mode stays \"" + mode + "\"";
     }
     // With WAL, NORMAL loses no committed transaction when the process dies, only on power loss.
-    return Execute("PRAGMA synchronous = NORMAL");
+    if (std::optional<std::string> synchronousError = Execute("PRAGMA synchronous = NORMAL"))
+        return synchronousError;
+    // SQLite's own default lets the log grow to a thousand pages (4 MB) before it is folded into
+    // the database, more than a small disk may hold for it; and a log that filled the disk could
+    // not be folded in where that needs the database file to grow.
+    return Execute(kLogCheckpointPages);
 }
 
 std::optional<std::string> PrefsDatabase::CheckIntegrity() {

@@ -50,7 +50,9 @@ public:
     int BusyTimeoutMs();
 
     // One transaction: optionally empties the table, then applies every change.
-    // Returns an error text on failure (the transaction is rolled back).
+    // Returns an error text on failure (the transaction is rolled back). When the disk is full,
+    // the write-ahead log is checkpointed and truncated, so the next commit finds its space, and
+    // so it is after every later commit.
     std::optional<std::string> Commit(bool clearFirst, const Changes& changes);
 
 private:
@@ -83,9 +85,12 @@ private:
     // The current error text; also remembers its code for telling a busy file from a bad one.
     std::string LastError();
     void RollBack();
+    void EmptyTheLog();
 
     sqlite3* db_;
     int lastCode_ = 0;
+    // Set by a save that found the disk full; from then on the log is emptied after every save.
+    bool diskTight_ = false;
     Statement selectAll_;
     Statement upsert_;
     Statement deleteOne_;

@@ -57,8 +57,10 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Commits every change since the last successful save. On failure the error is logged, the
-    // changes stay pending for the next call, and false is returned.
+    // Commits every change since the last successful save. On failure the changes stay pending
+    // for the next call and false is returned; the error is logged at the first failure only,
+    // until a save succeeds again. A full disk makes the file give back its log's space, so the
+    // next save can go through.
     bool Save();
 
     bool HasUnsavedChanges() const { return clearAllPending_ || !pending_.empty(); }
@@ -76,6 +78,8 @@ private:
     // Keys changed since the last save; an empty optional marks a delete.
     std::map<std::string, std::optional<PrefsValue>, std::less<>> pending_;
     bool clearAllPending_ = false;
+    // Saves failed since the last one that succeeded.
+    int failedSaves_ = 0;
     std::unique_ptr<PrefsDatabase> database_;
 };
 
