@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/storage/json.h"
+#include "game/economy/stored_amounts.h"
 #include "game/shared/saturating_count.h"
 
 namespace game {
@@ -26,7 +27,7 @@ void Economy::SetDefaultVariables() {
 void Economy::LoadStoredAmounts() {
     std::string stored = StoredKeys::kEconomy.Read(scene().prefs());
     if (stored.empty()) return;
-    std::optional<std::vector<int>> amounts = ReadStoredAmounts(stored);
+    std::optional<std::vector<int>> amounts = StoredAmounts::Read(stored);
     if (!amounts) {
         // The text stays in the store until the first change replaces it.
         engine::Log::Error("Stored economy is not a list of amounts; starting from zeros");
@@ -37,18 +38,6 @@ void Economy::LoadStoredAmounts() {
         engine::Log::Info("Adding new economy items");
         currentEconomy.Add(0);
     }
-}
-
-std::optional<std::vector<int>> Economy::ReadStoredAmounts(const std::string& stored) {
-    engine::JsonParseResult parsed = engine::ParseJson(stored);
-    if (!parsed || !parsed.value->is_array()) return std::nullopt;
-    std::vector<int> amounts;
-    for (const engine::Json& amount : *parsed.value) {
-        std::optional<int> value = engine::JsonToInt(amount);
-        if (!value) return std::nullopt;
-        amounts.push_back(*value);
-    }
-    return amounts;
 }
 
 void Economy::SubscribeListeners() {

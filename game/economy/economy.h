@@ -5,12 +5,12 @@
 // during a level is tallied in tempGold and banked when the level is passed.
 //
 // Amounts stay within an int: a change that would leave the range stops at its limit with an
-// error line, and a stored amount outside the range makes the stored text unreadable. An
-// unreadable text starts the amounts from zeros and stays in the store until the first change
-// replaces it.
+// error line. The stored list is read one amount at a time (StoredAmounts): an amount that is
+// not a whole number an int holds, or is negative, counts as 0 with an error line and the others
+// are kept. A text that is not a list at all starts the amounts from zeros and stays in the
+// store until the first change replaces it.
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,8 +53,6 @@ public:
 
 private:
     void LoadStoredAmounts();
-    // Empty unless the text is a JSON array of integers that each fit an int.
-    static std::optional<std::vector<int>> ReadStoredAmounts(const std::string& stored);
     void OnLevelStateChanged(Enums::LevelState state);
     void Store();
 

@@ -21,6 +21,9 @@ constexpr const char* kCreateSchema =
 
 constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
 
+// The log is folded into the database once it holds this many pages (64 KB), after a commit.
+constexpr const char* kLogCheckpointPages = "PRAGMA wal_autocheckpoint = 16";
+
 enum Kind { kIntKind = 0, kFloatKind = 1, kStringKind = 2 };
 
 void SkipRow(const std::string& why) {
@@ -100,8 +103,8 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& path)
     if (!error) error = database->PrepareStatements();
     if (!error) error = database->LoadValues(result.values);
     if (error) {
-        // lastCode_ is 0 when SQLite itself had no complaint: our own checks found the content
-        // is not a preferences store.
+        // lastCode_ is 0 when SQLite itself had no complaint: past the schema check that leaves
+        // the integrity check's verdict, which is damage.
         result.failure = schemaFailure != OpenFailure::None ? schemaFailure
                          : database->lastCode_ == SQLITE_OK ? OpenFailure::Damaged
                                                             : Classify(database->lastCode_);
@@ -127,7 +130,6 @@ PrefsValues PrefsDatabase::ReadUntouched(const std::filesystem::path& path) {
         std::string prepareError;
         PrefsValues values;
         std::optional<std::string> error = database->CheckIntegrity();
-        if (!error) error = database->CheckColumns();
         if (!error && !(database->selectAll_ = database->Prepare(kSelectAll, prepareError)))
             error = prepareError;
         if (!error) error = database->LoadValues(values);
@@ -161,8 +163,24 @@ std::optional<std::string> PrefsDatabase::Commit(bool clearFirst, const Changes&
     for (auto it = changes.begin(); !error && it != changes.end(); ++it)
         error = it->second ? Write(it->first, *it->second) : Erase(it->first);
     if (!error) error = Run(commit_.get());
-    if (error) RollBack();
+    if (error) {
+        bool diskFull = (lastCode_ & 0xff) == SQLITE_FULL;
+        RollBack();
+        if (diskFull) {
+            // The disk is nearly full: the log gives its space back now, should this fail the
+            // next failed save tries again, and after every save from now on it is emptied.
+            diskTight_ = true;
+            EmptyTheLog();
+        }
+    } else if (diskTight_) {
+        EmptyTheLog();
+    }
     return error;
+}
+
+void PrefsDatabase::EmptyTheLog() {
+    // Folds the log into the database and truncates it to nothing.
+    Execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 std::optional<std::string> PrefsDatabase::Configure() {
@@ -177,7 +195,12 @@ std::optional<std::string> PrefsDatabase::Configure() {
         return "journal mode stays \"" + mode + "\"";
     }
     // With WAL, NORMAL loses no committed transaction when the process dies, only on power loss.
-    return Execute("PRAGMA synchronous = NORMAL");
+    if (std::optional<std::string> synchronousError = Execute("PRAGMA synchronous = NORMAL"))
+        return synchronousError;
+    // SQLite's own default lets the log grow to a thousand pages (4 MB) before it is folded into
+    // the database, more than a small disk may hold for it; and a log that filled the disk could
+    // not be folded in where that needs the database file to grow.
+    return Execute(kLogCheckpointPages);
 }
 
 std::optional<std::string> PrefsDatabase::CheckIntegrity() {
@@ -196,19 +219,32 @@ std::optional<std::string> PrefsDatabase::CheckSchema(bool& empty, OpenFailure& 
     if (!version) return error;
     if (sqlite3_step(version.get()) != SQLITE_ROW) return LastError();
     int userVersion = sqlite3_column_int(version.get(), 0);
-    if (userVersion == kSchemaVersion) return CheckColumns();
     if (userVersion > kSchemaVersion) {
         failure = OpenFailure::NewerVersion;
         return "schema version " + std::to_string(userVersion) + " is newer than " +
                std::to_string(kSchemaVersion);
     }
-    if (userVersion != 0) return "unknown schema version " + std::to_string(userVersion);
+    std::optional<std::string> layoutError;
+    if (userVersion == kSchemaVersion)
+        layoutError = CheckColumns();
+    else if (userVersion != 0)
+        layoutError = "unknown schema version " + std::to_string(userVersion);
+    else
+        layoutError = CheckNoTables();
+    empty = !layoutError && userVersion == 0;
+    // A layout we do not know is somebody's data, so it is left as it is; a complaint of SQLite's
+    // own while looking is judged by its code.
+    if (layoutError && lastCode_ == SQLITE_OK) failure = OpenFailure::OtherLayout;
+    return layoutError;
+}
 
+std::optional<std::string> PrefsDatabase::CheckNoTables() {
+    std::string error;
     Statement tables = Prepare("SELECT count(*) FROM sqlite_master", error);
     if (!tables) return error;
     if (sqlite3_step(tables.get()) != SQLITE_ROW) return LastError();
-    if (sqlite3_column_int(tables.get(), 0) != 0) return "file holds other tables";
-    empty = true;
+    if (sqlite3_column_int(tables.get(), 0) != 0)
+        return "schema version 0, but the file already holds tables";
     return std::nullopt;
 }
 

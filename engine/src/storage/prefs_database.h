@@ -24,7 +24,8 @@ public:
         Busy,          // another connection holds a lock: the file may be fine
         Inaccessible,  // permissions, read-only media or folder, I/O trouble
         NewerVersion,  // written by a later version of the game (the player downgraded)
-        Damaged,       // SQLite reports it corrupt or not a database, or it is not our schema
+        OtherLayout,   // a version or table layout this game does not know: not ours to move
+        Damaged,       // SQLite reports it corrupt or not a database, or its integrity check fails
     };
 
     // Waited on a lock held by another program before a read or save gives up.
@@ -38,8 +39,8 @@ public:
     };
 
     static OpenResult Open(const std::filesystem::path& path);
-    // The values of a file that cannot be opened for writing, read without changing it; empty
-    // when nothing can be read.
+    // The values of a file that cannot be opened for writing, read without changing it from a
+    // "prefs" table that has at least our three columns; empty when nothing can be read.
     static PrefsValues ReadUntouched(const std::filesystem::path& path);
     // What an SQLite result code (extended or primary) says about the file.
     static OpenFailure Classify(int code);
@@ -49,7 +50,9 @@ public:
     int BusyTimeoutMs();
 
     // One transaction: optionally empties the table, then applies every change.
-    // Returns an error text on failure (the transaction is rolled back).
+    // Returns an error text on failure (the transaction is rolled back). When the disk is full,
+    // the write-ahead log is checkpointed and truncated, so the next commit finds its space, and
+    // so it is after every later commit.
     std::optional<std::string> Commit(bool clearFirst, const Changes& changes);
 
 private:
@@ -67,6 +70,8 @@ private:
     // Sets `empty` for a new file that still needs its table.
     std::optional<std::string> CheckSchema(bool& empty, OpenFailure& failure);
     std::optional<std::string> CheckColumns();
+    // Version 0 is a new file only while it holds no table at all.
+    std::optional<std::string> CheckNoTables();
     std::optional<std::string> PrepareStatements();
     // Rows that cannot be read are skipped with an error line.
     std::optional<std::string> LoadValues(PrefsValues& values);
@@ -80,9 +85,12 @@ private:
     // The current error text; also remembers its code for telling a busy file from a bad one.
     std::string LastError();
     void RollBack();
+    void EmptyTheLog();
 
     sqlite3* db_;
     int lastCode_ = 0;
+    // Set by a save that found the disk full; from then on the log is emptied after every save.
+    bool diskTight_ = false;
     Statement selectAll_;
     Statement upsert_;
     Statement deleteOne_;

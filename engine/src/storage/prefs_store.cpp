@@ -58,6 +58,9 @@ void LogKeptUntouched(const std::filesystem::path& path, PrefsDatabase::OpenFail
         case PrefsDatabase::OpenFailure::NewerVersion:
             why = " was written by a newer version of the game (";
             break;
+        case PrefsDatabase::OpenFailure::OtherLayout:
+            why = " has a layout this version of the game does not know (";
+            break;
         default:
             why = " cannot be opened for writing (";
             break;
@@ -160,10 +163,16 @@ bool PrefsStore::Save() {
     if (database_) {
         std::optional<std::string> error = database_->Commit(clearAllPending_, pending_);
         if (error) {
-            Log::Error("Saving preferences failed (" + *error +
-                       "); changes kept for the next save");
+            // Said once: on a full disk every save of the session may fail until space returns.
+            if (failedSaves_++ == 0)
+                Log::Error("Saving preferences failed (" + *error +
+                           "); progress could not be saved, changes kept for the next save");
             return false;
         }
+        if (failedSaves_ > 0)
+            Log::Info("Saving preferences works again after " + std::to_string(failedSaves_) +
+                      " failed saves; every kept change is saved");
+        failedSaves_ = 0;
     }
     pending_.clear();
     clearAllPending_ = false;

@@ -263,12 +263,19 @@ const BadFileCase kBadFiles[] = {
          fs::resize_file(p, 60);
      }},
     {"Directory", [](const fs::path& p) { fs::create_directory(p); }},
-    {"OtherColumns",
+    {"FailsItsIntegrityCheck",
      [](const fs::path& p) {
-         RunSql(p, "CREATE TABLE prefs (name TEXT, data BLOB); PRAGMA user_version = 1;");
+         // A row that breaks a NOT NULL rule: SQLite reads the file, its check reports damage.
+         MakeSavedStore(p);
+         const char* relax =
+             "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE TABLE prefs "
+             "(key TEXT PRIMARY KEY NOT NULL, kind INTEGER, value)' WHERE name = 'prefs';";
+         RunSql(p, relax);
+         RunSql(p, "INSERT INTO prefs VALUES ('odd', NULL, 1);");
+         RunSql(p, "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE TABLE "
+                   "prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)' "
+                   "WHERE name = 'prefs';");
      }},
-    {"OtherTablesWithoutVersion",
-     [](const fs::path& p) { RunSql(p, "CREATE TABLE scores (points INTEGER);"); }},
 };
 
 class PrefsStoreBadFileTest : public PrefsStoreTest,
@@ -373,6 +380,59 @@ TEST_F(PrefsStoreTest, NewerVersionIsLeftUntouchedAndReadIntoMemory) {
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_NE(Errors()[0].find("newer version"), std::string::npos) << Errors()[0];
 }
+
+struct LayoutCase {
+    const char* name;
+    const char* sql;  // run on a saved store
+    bool valuesReadable;
+    const char* said;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const LayoutCase kUnknownLayouts[] = {
+    {"NegativeVersion", "PRAGMA user_version = -1;", true, "unknown schema version -1"},
+    {"VersionZeroWithTheTable", "PRAGMA user_version = 0;", true, "already holds tables"},
+    {"ExtraColumn", "ALTER TABLE prefs ADD COLUMN note TEXT;", true, "other columns"},
+    {"NewerVersion", "PRAGMA user_version = 7;", true, "newer version"},
+    {"OtherColumns",
+     "DROP TABLE prefs; CREATE TABLE prefs (name TEXT, data BLOB);", false, "other columns"},
+    {"OtherTablesWithoutVersion",
+     "DROP TABLE prefs; CREATE TABLE scores (points INTEGER); PRAGMA user_version = 0;", false,
+     "already holds tables"},
+};
+
+class PrefsStoreLayoutTest : public PrefsStoreTest,
+                             public ::testing::WithParamInterface<LayoutCase> {};
+
+// Only damage moves a file aside: a version or layout this game does not know may be somebody's
+// data (a later or earlier game, another program), so it is kept as it is and read where it can.
+TEST_P(PrefsStoreLayoutTest, IsLeftUntouchedAndWhatCanBeReadIsKeptInMemory) {
+    MakeSavedStore(path_);
+    RunSql(path_, GetParam().sql);
+    std::string original = ReadBytes(path_);
+    log_->Clear();
+    {
+        PrefsStore store = OpenStore();
+        EXPECT_FALSE(store.IsFileBacked());
+        EXPECT_EQ(store.GetString("key299") == std::string(100, 'v'), GetParam().valuesReadable);
+        EXPECT_EQ(store.values().size(), GetParam().valuesReadable ? 300u : 0u);
+        store.SetInt("fresh", 1);
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(store.GetInt("fresh"), 1);
+    }
+    EXPECT_FALSE(fs::exists(dir_ / kAsideName));
+    EXPECT_TRUE(ReadBytes(path_) == original) << "the file was changed";
+    ASSERT_EQ(Errors().size(), 1u) << "said once";
+    EXPECT_NE(Errors()[0].find("left it untouched"), std::string::npos) << Errors()[0];
+    EXPECT_NE(Errors()[0].find(GetParam().said), std::string::npos) << Errors()[0];
+    EXPECT_EQ(OpenStore().HasKey("key0"), GetParam().valuesReadable) << "the same on a relaunch";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrefsStoreLayoutTest, ::testing::ValuesIn(kUnknownLayouts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct RestrictedCase {
     const char* name;

@@ -54,23 +54,9 @@ TEST_F(StoredEconomyTest, ShorterStoredListIsPaddedAndItsAmountsKept) {
 }
 
 TEST_F(StoredEconomyTest, StoredTextThatIsNoListStartsFromZeros) {
-    GameTestOptions options = WithStoredEconomy("[1,\"two\"]");
+    GameTestOptions options = WithStoredEconomy("{\"Star\":5}");
     GameTestScene run(std::move(options));
     EXPECT_EQ(run.game().economy()->currentEconomy.items(), (std::vector<int>{0, 0, 0, 0}));
-}
-
-TEST_F(StoredEconomyTest, AmountsNoIntHoldsAreUnreadableWithAnErrorLine) {
-    for (const char* stored : {"[0,0,1e400,3]", "[0,0,4294967301,0]", "[0,-2147483649]", "[1e4"}) {
-        GameTestOptions options = WithStoredEconomy(stored);
-        log->Clear();
-        GameTestScene run(std::move(options));
-        EXPECT_EQ(run.game().economy()->currentEconomy.items(), (std::vector<int>{0, 0, 0, 0}))
-            << stored;
-        EXPECT_EQ(log->Texts(engine::LogLevel::Error),
-                  (std::vector<std::string>{
-                      "Stored economy is not a list of amounts; starting from zeros"}))
-            << stored;
-    }
 }
 
 namespace {
@@ -114,7 +100,7 @@ TEST_F(StoredEconomyTest, StoredListsLoadPaddedToEveryCurrency) {
         {"[]", {0, 0, 0, 0}, 4, "[0,0,0,1]"},
         {"[1,2,3,4]", {1, 2, 3, 4}, 0, "[1,2,3,5]"},
         {"[1,2,3,4,5]", {1, 2, 3, 4, 5}, 0, "[1,2,3,5,5]"},
-        {"[-4,0,2147483647,-2147483648]", {-4, 0, kMax, kMin}, 0, "[-4,0,2147483647,-2147483647]"},
+        {"[4,0,2147483647,0]", {4, 0, kMax, 0}, 0, "[4,0,2147483647,1]"},
     };
     for (const Case& c : cases) {
         GameTestOptions options = WithStoredEconomy(c.stored);
@@ -133,8 +119,8 @@ TEST_F(StoredEconomyTest, StoredListsLoadPaddedToEveryCurrency) {
 // An unreadable text starts from zeros with one error line, and stays in the store (across a
 // relaunch too) until the first change replaces it.
 TEST_F(StoredEconomyTest, UnreadableTextIsKeptUntilTheFirstChange) {
-    for (const char* stored : {"[1,\"two\"]", "{\"Star\":5}", "12", "not json", "[1.5,0,0,0]",
-                               "[null]", "[[1],2]", "[0,0,2147483648,0]", "[0,0,-2147483649,0]"}) {
+    for (const char* stored : {"{\"Star\":5}", "12", "not json", "true", "\"[1,2]\"", "[1e4",
+                               "[0,0,376,1", "[1]2]", "[1,[2]", "[\"open]"}) {
         GameTestOptions options = WithStoredEconomy(stored);
         log->Clear();
         GameTestScene run(std::move(options));
@@ -152,30 +138,91 @@ TEST_F(StoredEconomyTest, UnreadableTextIsKeptUntilTheFirstChange) {
     }
 }
 
+// One damaged entry costs only itself: it counts as 0 with one error line, a negative amount
+// the same, and every other amount is kept, also by the first change written back.
+TEST_F(StoredEconomyTest, EachUnreadableAmountCountsAsZeroAndTheOthersAreKept) {
+    const std::string unreadable = " is unreadable; counting it as 0";
+    struct Case {
+        const char* stored;
+        std::vector<int> loaded;
+        std::vector<std::string> errors;
+        const char* afterOneStar;
+    };
+    const Case cases[] = {
+        {"[0,0,376.5,1]", {0, 0, 0, 1}, {"the Star amount" + unreadable}, "[0,0,1,1]"},
+        {"[true,0,376,1]", {0, 0, 376, 1}, {"the Gold amount" + unreadable}, "[0,0,377,1]"},
+        {"[0,0,376,null]", {0, 0, 376, 0}, {"the Ticket amount" + unreadable}, "[0,0,377,0]"},
+        {"[0,1e400,376,1]", {0, 0, 376, 1}, {"the Diamond amount" + unreadable}, "[0,0,377,1]"},
+        {"[0,0,4294967301,1]", {0, 0, 0, 1}, {"the Star amount" + unreadable}, "[0,0,1,1]"},
+        {"[-2147483649,0,376,1]", {0, 0, 376, 1}, {"the Gold amount" + unreadable},
+         "[0,0,377,1]"},
+        {"[0,,376,1]", {0, 0, 376, 1}, {"the Diamond amount" + unreadable}, "[0,0,377,1]"},
+        {"[1,\"two\"]", {1, 0, 0, 0}, {"the Diamond amount" + unreadable}, "[1,0,1,0]"},
+        {"[[1],{\"a\":[2,\"]\"]},\"x,]\\\"y\",5,9,\"z\"]",
+         {0, 0, 0, 5, 9, 0},
+         {"the Gold amount" + unreadable, "the Diamond amount" + unreadable,
+          "the Star amount" + unreadable, "entry 5" + unreadable},
+         "[0,0,1,5,9,0]"},
+        {"[-5,-5,-5,-5]",
+         {0, 0, 0, 0},
+         {"the Gold amount is negative (-5); counting it as 0",
+          "the Diamond amount is negative (-5); counting it as 0",
+          "the Star amount is negative (-5); counting it as 0",
+          "the Ticket amount is negative (-5); counting it as 0"},
+         "[0,0,1,0]"},
+        {"[-4,0,2147483647,-2147483648]",
+         {0, 0, kMax, 0},
+         {"the Gold amount is negative (-4); counting it as 0",
+          "the Ticket amount is negative (-2147483648); counting it as 0"},
+         "[0,0,2147483647,0]"},
+        {" [ 3 ,\n0 , 10\t, 2 ] ", {3, 0, 10, 2}, {}, "[3,0,11,2]"},
+    };
+    for (const Case& c : cases) {
+        GameTestOptions options = WithStoredEconomy(c.stored);
+        log->Clear();
+        GameTestScene run(std::move(options));
+        game::Economy& economy = *run.game().economy();
+        EXPECT_EQ(economy.currentEconomy.items(), c.loaded) << c.stored;
+        std::vector<std::string> expected;
+        for (const std::string& error : c.errors) expected.push_back("Stored economy: " + error);
+        EXPECT_EQ(log->Texts(engine::LogLevel::Error), expected) << c.stored;
+        run.Frames(2);
+        economy.AddCoin(CoinTypes::Star, 1);
+        EXPECT_EQ(run.prefs().GetString("Economy"), c.afterOneStar) << c.stored;
+        run.Relaunch();
+        EXPECT_EQ(run.game().economy()->currentEconomy.items(),
+                  engine::ParseJson(c.afterOneStar).value->get<std::vector<int>>())
+            << c.stored;
+    }
+}
+
 // A change that would leave the int range stops at the limit with an error line; the listeners
-// see the amount that is kept, and that amount is what is stored.
+// see the amount that is kept, and that amount is what is stored. Negative amounts are reached by
+// a change first (a stored negative amount reads as 0).
 TEST_F(StoredEconomyTest, ChangesPastTheIntRangeStopAtTheLimit) {
     struct Case {
         const char* stored;
         CoinTypes coin;
+        int setUp;
         int amount;
         int kept;
         bool errorLine;
     };
     const Case cases[] = {
-        {"[0,0,2147483640,0]", CoinTypes::Star, 7, kMax, false},
-        {"[0,0,2147483640,0]", CoinTypes::Star, 8, kMax, true},
-        {"[0,0,2147483647,0]", CoinTypes::Star, kMax, kMax, true},
-        {"[0,0,0,-2147483647]", CoinTypes::Ticket, -1, kMin, false},
-        {"[0,0,0,-2147483647]", CoinTypes::Ticket, -2, kMin, true},
-        {"[0,0,0,-5]", CoinTypes::Ticket, kMin, kMin, true},
-        {"[2147483647,0,0,0]", CoinTypes::Gold, kMin, -1, false},
+        {"[0,0,2147483640,0]", CoinTypes::Star, 0, 7, kMax, false},
+        {"[0,0,2147483640,0]", CoinTypes::Star, 0, 8, kMax, true},
+        {"[0,0,2147483647,0]", CoinTypes::Star, 0, kMax, kMax, true},
+        {"[0,0,0,0]", CoinTypes::Ticket, -2147483647, -1, kMin, false},
+        {"[0,0,0,0]", CoinTypes::Ticket, -2147483647, -2, kMin, true},
+        {"[0,0,0,0]", CoinTypes::Ticket, -5, kMin, kMin, true},
+        {"[2147483647,0,0,0]", CoinTypes::Gold, 0, kMin, -1, false},
     };
     for (const Case& c : cases) {
         GameTestOptions options = WithStoredEconomy(c.stored);
         GameTestScene run(std::move(options));
-        log->Clear();
         game::Economy& economy = *run.game().economy();
+        if (c.setUp != 0) economy.AddCoin(c.coin, c.setUp);
+        log->Clear();
         int index = static_cast<int>(c.coin);
         int before = economy.currentEconomy[index];
         std::vector<Replace> seen;

@@ -3,10 +3,10 @@
 //
 // Every value lives in memory, so reads never touch the disk. Changes (sets and deletes) stay
 // pending until Save(), which commits all of them in one SQLite transaction. Opening never fails:
-// a file SQLite reports damaged (or that is not a preferences database) is moved aside and
-// replaced by a fresh store; a file that is locked, read-only, unreadable or from a newer version
-// of the game is left untouched, what can be read of it is read, and the store runs in memory
-// (said once in the log). A row that cannot be read is skipped with an error line. A lock held by
+// only a file SQLite reports damaged is moved aside and replaced by a fresh store; a file that is
+// locked, read-only, unreadable, from a newer version of the game or of a schema version or table
+// layout this game does not know is left untouched, what can be read of it is read, and the store
+// runs in memory (said once in the log). A row that cannot be read is skipped with an error line. A lock held by
 // another program is waited on for up to 2 s. Main thread only.
 
 #include <chrono>
@@ -57,8 +57,10 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Commits every change since the last successful save. On failure the error is logged, the
-    // changes stay pending for the next call, and false is returned.
+    // Commits every change since the last successful save. On failure the changes stay pending
+    // for the next call and false is returned; the error is logged at the first failure only,
+    // until a save succeeds again. A full disk makes the file give back its log's space, so the
+    // next save can go through.
     bool Save();
 
     bool HasUnsavedChanges() const { return clearAllPending_ || !pending_.empty(); }
@@ -76,6 +78,8 @@ private:
     // Keys changed since the last save; an empty optional marks a delete.
     std::map<std::string, std::optional<PrefsValue>, std::less<>> pending_;
     bool clearAllPending_ = false;
+    // Saves failed since the last one that succeeded.
+    int failedSaves_ = 0;
     std::unique_ptr<PrefsDatabase> database_;
 };
 
