@@ -230,6 +230,23 @@ TEST_F(RunCommandTest, AutoplayGoesOnPastTheColourOfferOfTheThirdLevel) {
     EXPECT_EQ(run.dump["levelIndex"], 3);
 }
 
+TEST_F(RunCommandTest, AutoplayFirstSendsAwayThePanelStandingOverTheOthers) {
+    // At level index 4 the store and the rate-us card both open at launch, the store over the
+    // card's controls.
+    StoreInt("Level", 4);
+    RunResult atLaunch = Run("wait 0.5\n");
+    ASSERT_EQ(atLaunch.code, 0) << atLaunch.errors;
+    ASSERT_TRUE(atLaunch.dump["panels"]["storeGameObject"].get<bool>());
+    ASSERT_TRUE(atLaunch.dump["panels"]["rateUsPanel"].get<bool>());
+
+    RunOptions options;
+    options.autoplay = 1;
+    RunResult run = Run("", options);
+    ASSERT_EQ(run.code, 0) << run.errors;
+    EXPECT_NE(run.printed.find("level 4 ("), std::string::npos) << run.printed;
+    EXPECT_NE(run.printed.find("autoplay: 1 levels in "), std::string::npos) << run.printed;
+}
+
 TEST_F(RunCommandTest, MistakesAreSeededAndCostTheAutoplayerTime) {
     RunOptions options;
     options.autoplay = 1;
@@ -270,6 +287,7 @@ TEST_F(RunCommandTest, BadScriptsExitWithTwoNamingTheLineAndTheProblem) {
         {"clock wall 2026-02-30T10:00:00Z\n", "script.txt:1: bad date-time"},
         {"key Escape\n", "script.txt:1: bad key 'Escape'"},
         {"wait 1\nscreenshot shot.png\n", "script.txt:2: screenshot needs the window"},
+        {"wait 1\nuntil level .0 within 2\n", "script.txt:2: bad level index '.0'"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.script);
