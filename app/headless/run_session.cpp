@@ -33,8 +33,9 @@ RunSession::~RunSession() {
 void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset) {
     auto source = std::make_unique<engine::ManualTimeSource>(wallNow, utcOffset);
     timeSource_ = source.get();
-    SessionOptions sessionOptions{options_.dataDir,      "",        true, options_.screenWidth,
-                                  options_.screenHeight, logLines_, options_.verbose};
+    SessionOptions sessionOptions{
+        options_.dataDir, "", true, options_.screenWidth, options_.screenHeight, logLines_,
+        options_.verbose};
     session_ = std::make_unique<GameSession>(sessionOptions, std::move(source));
     if (game::UiManager* ui = session_->game().uiManager()) ui->SeedColourChoice(options_.seed);
     player_ = std::make_unique<ScriptedPlayer>(session_->game());

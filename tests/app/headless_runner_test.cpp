@@ -1,10 +1,10 @@
 #include "app/headless/headless_runner.h"
-#include "app/headless/run_session.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "app/headless/run_session.h"
 #include "engine/storage/prefs_store.h"
 #include "support/test_support.h"
 

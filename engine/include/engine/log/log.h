@@ -56,11 +56,11 @@ struct StreamLogSinkOptions {
     std::size_t maxFileBytes = RotatingFile::kDefaultMaxBytes;
 };
 
-// Writes "[info] text" lines to stderr (from a chosen level up) and optionally to a file that rotates by size (the current
-// and one previous file are kept). Writing a line only appends it to a buffer; a background thread
-// writes the buffer out a few times a second. A warning or an error is written out at once with
-// everything before it, as is every line at Flush() and when the sink is destroyed, so nothing the
-// game wrote is lost when it exits normally.
+// Writes "[info] text" lines to stderr (from a chosen level up) and optionally to a file that
+// rotates by size (the current and one previous file are kept). Writing a line only appends it to a
+// buffer; a background thread writes the buffer out a few times a second. A warning or an error is
+// written out at once with everything before it, as is every line at Flush() and when the sink is
+// destroyed, so nothing the game wrote is lost when it exits normally.
 class StreamLogSink : public LogSink {
 public:
     explicit StreamLogSink(std::string filePath = {}, StreamLogSinkOptions options = {});
