@@ -26,8 +26,7 @@ void AutoplayCatalogue(benchmark::State& state) {
             options.dataDir = folder.string();
             app::RunSession run(options);
             run.SetPlaying(true);
-            while (run.playedCount() < kCatalogueLevels &&
-                   run.elapsed() < kGameSecondsLimit)
+            while (run.playedCount() < kCatalogueLevels && run.elapsed() < kGameSecondsLimit)
                 run.Step();
             gameSeconds = run.elapsed();
             if (run.playedCount() < kCatalogueLevels)

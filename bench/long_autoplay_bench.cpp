@@ -4,12 +4,12 @@
 // (nothing the runner keeps per frame or per log line grows with the run).
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <unistd.h>
 
 #include "app/headless/run_session.h"
 
