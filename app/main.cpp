@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
 #ifdef BEADS_WITH_DESKTOP
     app::DesktopOptions options;
     options.session.dataDir = plan.options().dataDir;
+    options.session.verbose = plan.options().verbose;
     options.frames = plan.options().frames.value_or(0);
     options.screenshotPath = plan.options().screenshotPath;
     options.screenshotFrames = plan.screenshotFrame();

@@ -26,11 +26,10 @@ void AutoplayCatalogue(benchmark::State& state) {
             options.dataDir = folder.string();
             app::RunSession run(options);
             run.SetPlaying(true);
-            while (run.playedLevels().size() < kCatalogueLevels &&
-                   run.elapsed() < kGameSecondsLimit)
+            while (run.playedCount() < kCatalogueLevels && run.elapsed() < kGameSecondsLimit)
                 run.Step();
             gameSeconds = run.elapsed();
-            if (run.playedLevels().size() < kCatalogueLevels)
+            if (run.playedCount() < kCatalogueLevels)
                 state.SkipWithError("the autoplayer did not get through the catalogue");
         }
         std::filesystem::remove_all(folder);

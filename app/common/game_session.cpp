@@ -34,8 +34,13 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
     auto folder = engine::DataFolder::Resolve(kAppName, explicitFolder);
     if (options.logToFile) {
         auto logFile = folder.File("beads.log");
+        engine::StreamLogSinkOptions sinkOptions;
+        // The terminal shows what needs a look; the whole debug log is in beads.log (and on
+        // the terminal when there is no file to hold it).
+        const bool everyLine = options.verbose || !logFile;
+        sinkOptions.stderrFrom = everyLine ? engine::LogLevel::Info : engine::LogLevel::Warning;
         std::shared_ptr<engine::LogSink> sink =
-            std::make_shared<engine::StreamLogSink>(logFile ? logFile->string() : "");
+            std::make_shared<engine::StreamLogSink>(logFile ? logFile->string() : "", sinkOptions);
         if (options.logTap) sink = std::make_shared<TeeLogSink>(sink, options.logTap);
         previousSink_ = engine::Log::SetSink(sink);
     }

@@ -20,6 +20,9 @@ struct SessionOptions {
     int screenHeight = 0;
     // Also handed every log line (the headless runner keeps them for its dump).
     std::shared_ptr<engine::LogSink> logTap;
+    // Information lines go to the terminal as well as to beads.log; otherwise the terminal
+    // shows only warnings and errors.
+    bool verbose = false;
 };
 
 class GameSession {

@@ -1,6 +1,7 @@
 #include "app/common/launch_plan.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <sstream>
 
@@ -24,6 +25,24 @@ std::string ReadSize(const std::string& option, const std::string& text, int& wi
 
 std::string ReadScreenSize(const std::string& text, RunOptions& options) {
     return ReadSize("--screen", text, options.screenWidth, options.screenHeight);
+}
+
+// "all", "none" or a count of records; an error text, or empty when read.
+std::string ReadAnalyticsRecords(const std::string& text, RunOptions& options) {
+    if (text == "all") {
+        options.dumpAnalyticsRecords.reset();
+        return "";
+    }
+    if (text == "none") {
+        options.dumpAnalyticsRecords = 0;
+        return "";
+    }
+    std::size_t count = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+        return "--dump-analytics wants all, none or a count of records, not '" + text + "'";
+    options.dumpAnalyticsRecords = count;
+    return "";
 }
 
 void AddRunCommand(CLI::App& cli, RunOptions& options, bool& asked) {
@@ -61,6 +80,17 @@ void AddRunCommand(CLI::App& cli, RunOptions& options, bool& asked) {
     run->add_option("--dump", options.dumpPath,
                     "Write the final state as JSON to this file ('-': standard output)")
         ->type_name("FILE");
+    run->add_option_function<std::string>(
+           "--dump-analytics",
+           [&options](const std::string& text) {
+               std::string error = ReadAnalyticsRecords(text, options);
+               if (!error.empty()) throw CLI::ValidationError(error);
+           },
+           "Analytics records in the dump: all (default), none, or the last N of each file")
+        ->needs("--dump");
+    run->add_flag("--verbose", options.verbose,
+                  "Show the debug log's information lines on the terminal too (it always goes "
+                  "to beads.log)");
     run->callback([&asked] { asked = true; });
 }
 
@@ -106,6 +136,9 @@ void DefineCommandLine(CLI::App& cli, LaunchOptions& options, RunOptions& runOpt
                    "--script` plays it headless; see docs/headless.md)")
         ->type_name("FILE")
         ->check(CLI::ExistingFile);
+    cli.add_flag("--verbose", options.verbose,
+                 "Show the debug log's information lines on the terminal too (they always go to "
+                 "beads.log)");
     AddRunCommand(cli, runOptions, runAsked);
 }
 
@@ -206,6 +239,7 @@ void LaunchPlan::Fail(const std::string& message) {
 HeadlessOptions LaunchPlan::headlessOptions() const {
     HeadlessOptions headless;
     headless.dataDir = options_.dataDir;
+    headless.verbose = options_.verbose;
     if (options_.frames) {
         headless.frames = *options_.frames;
         headless.stopAtLevelEnd = false;

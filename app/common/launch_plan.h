@@ -28,6 +28,7 @@ struct LaunchOptions {
     std::string frameLogPath;
     bool uncapped = false;
     std::string scriptPath;  // played in the window
+    bool verbose = false;    // the debug log's information lines on the terminal too
 };
 
 class LaunchPlan {

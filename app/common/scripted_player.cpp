@@ -4,8 +4,10 @@
 #include <limits>
 
 #include "engine/present/color.h"
+#include "engine/present/event_system.h"
 #include "engine/present/rect_transform.h"
 #include "engine/present/renderer.h"
+#include "engine/present/ui_button.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
 #include "game/core/dispenser_follower.h"
@@ -160,8 +162,10 @@ bool ScriptedPlayer::DismissSmallPanel() {
         {&ui->fortunePanel, "btnCloseFortune"},
         {&ui->storeGameObject, "btnCloseStore"},
     };
+    // Panels may stand over one another (the store opened over the rate-us card): the one
+    // sent away is the one whose control a tap would reach.
     for (const auto& [panel, control] : panels) {
-        if (!*panel || !(*panel)->activeInHierarchy()) continue;
+        if (!*panel || !(*panel)->activeInHierarchy() || !Reachable(control)) continue;
         if (heldButton_ >= 0) {
             ReleaseButton();
             return true;
@@ -169,6 +173,15 @@ bool ScriptedPlayer::DismissSmallPanel() {
         if (Tap(control)) return true;
     }
     return false;
+}
+
+bool ScriptedPlayer::Reachable(const char* controlName) const {
+    engine::GameObject* control = game_.scene().Find(controlName);
+    auto* rect = control ? control->GetComponent<engine::RectTransform>() : nullptr;
+    auto* button = control ? control->GetComponent<engine::UiButton>() : nullptr;
+    if (!rect || !button || !control->activeInHierarchy()) return false;
+    const auto& events = game_.scene().GetSystem<engine::EventSystem>();
+    return events.ButtonAt(rect->screenRect().center()) == button;
 }
 
 void ScriptedPlayer::PlayBeadStage(const game::Level& level) {

@@ -67,6 +67,8 @@ private:
     // Sends away a small panel (rate-us, fortune, store) standing over the game; true when
     // this frame's pointer went to that.
     bool DismissSmallPanel();
+    // True when a tap on the control would land on it, not on something standing over it.
+    bool Reachable(const char* controlName) const;
     // True, now and then, while a held colour lays no bead.
     bool HeldWithoutProgress();
     int Stars() const;

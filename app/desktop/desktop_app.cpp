@@ -218,6 +218,7 @@ void DesktopApp::PlayScript() {
         app::RunScript script = app::RunScript::Load(options_.scriptPath);
         RunOptions runOptions;
         runOptions.dataDir = options_.session.dataDir;
+        runOptions.verbose = options_.session.verbose;
         runOptions.scriptPath = options_.scriptPath;
         runOptions.fps = int(1 / kFixedStep + 0.5);
         runOptions.screenWidth = pixelWidth_;

@@ -26,11 +26,12 @@ std::string PlayedLevelLine(const PlayedLevel& level) {
 int HeadlessRunner::Run() {
     RunOptions runOptions;
     runOptions.dataDir = options_.dataDir;
+    runOptions.verbose = options_.verbose;
     runOptions.fps = int(std::lround(1.0 / options_.frameSeconds));
     RunSession run(runOptions);  // its first frame is the app's launch
     run.SetPlaying(true);
     int frames = 1;
-    while (frames < options_.frames && !(options_.stopAtLevelEnd && !run.playedLevels().empty())) {
+    while (frames < options_.frames && !(options_.stopAtLevelEnd && run.playedCount() > 0)) {
         run.Step();
         ++frames;
     }

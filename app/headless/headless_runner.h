@@ -16,6 +16,7 @@ struct HeadlessOptions {
     std::string dataDir;
     // Ends the run once the scripted player has ended its first level; off, it runs every frame.
     bool stopAtLevelEnd = true;
+    bool verbose = false;  // the debug log's information lines on the terminal too
 };
 
 // "level 0 (Level_Heart) passed: 100% match, 3 stars earned, 7.17 s of game time"

@@ -43,15 +43,15 @@ int RunCommand::Run() {
 
 void RunCommand::Autoplay(RunSession& run) {
     if (!run.running()) throw std::runtime_error("--autoplay: the app has quit");
-    const std::size_t before = run.playedLevels().size();
+    const std::size_t before = run.playedCount();
+    const std::size_t end = before + std::size_t(options_.autoplay);
     std::size_t printed = before;
     run.SetPlaying(true);
     double levelStart = run.elapsed();
-    while (printed < before + std::size_t(options_.autoplay)) {
+    while (printed < end) {
         run.Step();
-        std::vector<PlayedLevel> played = run.playedLevels();
-        for (; printed < played.size() && printed < before + options_.autoplay; ++printed) {
-            Report() << PlayedLevelLine(played[printed]) << "\n";
+        for (; printed < run.playedCount() && printed < end; ++printed) {
+            Report() << PlayedLevelLine(run.playedLevel(printed)) << "\n";
             levelStart = run.elapsed();
         }
         if (run.elapsed() - levelStart > kLevelTimeLimit)
@@ -76,8 +76,9 @@ void RunCommand::WriteDump(RunSession& run) {
         folder = options_.dataDir;
     dump["elapsed"] = run.elapsed();
     run.Quit();  // saves, and brings the analytics files up to date
-    dump["analytics"] = StateDump::AnalyticsRecords(folder);
-    dump["log"] = StateDump::LogLines(run.logLines().Lines());
+    if (options_.dumpAnalyticsRecords != std::size_t(0))
+        dump["analytics"] = StateDump::AnalyticsRecords(folder, options_.dumpAnalyticsRecords);
+    dump["log"] = StateDump::LogLines(run.logLines());
     std::string text = dump.dump(2) + "\n";
     if (options_.dumpPath == "-") {
         std::cout << text << std::flush;

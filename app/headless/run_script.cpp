@@ -1,9 +1,11 @@
 #include "app/headless/run_script.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -59,10 +61,14 @@ private:
     std::vector<std::string> words_;
 };
 
+// A number is written in plain decimal: an optional minus, digits, and optionally a point
+// followed by digits ("12", "0.5", "-3.25"). Forms such as ".5", "1e1", "0x3" or "inf" are
+// refused here, so that every number of a script is read by this one rule.
 bool LineParser::IsNumber(const std::string& word, double& value) {
-    char* end = nullptr;
-    value = std::strtod(word.c_str(), &end);
-    return !word.empty() && end == word.c_str() + word.size() && std::isfinite(value);
+    static const std::regex decimal(R"(-?[0-9]+(\.[0-9]+)?)");
+    if (!std::regex_match(word, decimal)) return false;
+    auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size() && std::isfinite(value);
 }
 
 double LineParser::Time(std::size_t i) const {
@@ -77,8 +83,9 @@ double LineParser::Time(std::size_t i) const {
 int LineParser::Index(std::size_t i, const char* what) const {
     const std::string& word = Word(i, what);
     double value = 0;
-    if (!IsNumber(word, value) || value < 0 || value != std::floor(value) || value > 1e9)
-        Fail("bad " + std::string(what) + " '" + word + "' (a whole number not below 0)");
+    const bool digitsOnly = word.find_first_not_of("0123456789") == std::string::npos;
+    if (!digitsOnly || !IsNumber(word, value) || value > 1e9)
+        Fail("bad " + std::string(what) + " '" + word + "' (a whole number from 0, in digits)");
     return int(value);
 }
 
@@ -137,7 +144,7 @@ long long LineParser::DateTime(std::size_t i, bool utc) const {
 void LineParser::ParseUntil(ScriptCommand& command) const {
     command.word = OneOf(1, {"level", "panel", "state"}, "condition");
     command.argument = Word(2, "the value to wait for");
-    if (command.word == "level") Index(2, "level index");
+    if (command.word == "level") command.number = Index(2, "level index");
     if (command.word == "state")
         OneOf(2, {"pause", "start", "stageend", "pass", "fail"}, "level state");
     command.seconds = kDefaultUntilTimeout;

@@ -21,6 +21,8 @@ std::vector<engine::LogLine> KeptLogLines::Lines() const {
 
 RunSession::RunSession(const RunOptions& options)
     : options_(options), frameSeconds_(1.0 / std::max(1, options.fps)) {
+    // Without a dump nothing reads the lines again: a long run would only pile them up.
+    if (!options_.dumpPath.empty()) logLines_ = std::make_shared<KeptLogLines>();
     Launch(engine::ManualTimeSource::DefaultStart(), utcOffset_);
 }
 
@@ -31,8 +33,9 @@ RunSession::~RunSession() {
 void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset) {
     auto source = std::make_unique<engine::ManualTimeSource>(wallNow, utcOffset);
     timeSource_ = source.get();
-    SessionOptions sessionOptions{options_.dataDir,      "",       true, options_.screenWidth,
-                                  options_.screenHeight, logLines_};
+    SessionOptions sessionOptions{
+        options_.dataDir, "", true, options_.screenWidth, options_.screenHeight, logLines_,
+        options_.verbose};
     session_ = std::make_unique<GameSession>(sessionOptions, std::move(source));
     if (game::UiManager* ui = session_->game().uiManager()) ui->SeedColourChoice(options_.seed);
     player_ = std::make_unique<ScriptedPlayer>(session_->game());
@@ -119,6 +122,19 @@ std::vector<PlayedLevel> RunSession::playedLevels() const {
     if (player_)
         all.insert(all.end(), player_->playedLevels().begin(), player_->playedLevels().end());
     return all;
+}
+
+std::size_t RunSession::playedCount() const {
+    return played_.size() + (player_ ? player_->playedLevels().size() : 0);
+}
+
+const PlayedLevel& RunSession::playedLevel(std::size_t index) const {
+    if (index < played_.size()) return played_[index];
+    return player_->playedLevels().at(index - played_.size());
+}
+
+std::vector<engine::LogLine> RunSession::logLines() const {
+    return logLines_ ? logLines_->Lines() : std::vector<engine::LogLine>{};
 }
 
 engine::WallTime RunSession::wallNow() const {

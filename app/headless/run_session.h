@@ -33,9 +33,13 @@ struct RunOptions {
     int screenHeight = 960;
     double mistakes = 0;
     std::string dumpPath;  // "-": standard output
+    // How many of the last records of each analytics file the dump holds; unset: every one.
+    std::optional<std::size_t> dumpAnalyticsRecords;
+    // The debug log's information lines go to the terminal too, not only to beads.log.
+    bool verbose = false;
 };
 
-// Keeps every log line written while it is installed in a session.
+// Keeps every log line written while it is installed in a session (for a dump).
 class KeptLogLines : public engine::LogSink {
 public:
     void Write(const engine::LogLine& line) override;
@@ -60,7 +64,11 @@ public:
     ScriptedPlayer* player() { return player_.get(); }
     // Every level the scripted player ended, over every launch.
     std::vector<PlayedLevel> playedLevels() const;
-    const KeptLogLines& logLines() const { return *logLines_; }
+    // Their number, and one of them, without copying the list (a long run asks every frame).
+    std::size_t playedCount() const;
+    const PlayedLevel& playedLevel(std::size_t index) const;
+    // The log lines of the run, kept only when a dump is asked for (empty otherwise).
+    std::vector<engine::LogLine> logLines() const;
 
     // One frame: the ad stand-in and the scripted player set their part, then the scene runs.
     // While paused only the clocks move.
@@ -98,7 +106,7 @@ private:
     RunOptions options_;
     double frameSeconds_;
     double elapsed_ = 0;
-    std::shared_ptr<KeptLogLines> logLines_ = std::make_shared<KeptLogLines>();
+    std::shared_ptr<KeptLogLines> logLines_;
     std::unique_ptr<GameSession> session_;
     engine::ManualTimeSource* timeSource_ = nullptr;
     std::chrono::seconds utcOffset_{0};

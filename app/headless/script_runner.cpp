@@ -236,7 +236,7 @@ bool ScriptRunner::Holds(const ScriptCommand& command) const {
     }
     if (command.word == "level") {
         game::LevelManager* levels = game.levelManager();
-        return levels && levels->currentLevelIndex.Value() == std::stoi(command.argument);
+        return levels && levels->currentLevelIndex.Value() == command.number;
     }
     game::UiManager* ui = game.uiManager();
     engine::GameObject* panel = ui ? UiFields::Object(*ui, command.argument) : nullptr;

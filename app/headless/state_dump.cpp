@@ -1,5 +1,6 @@
 #include "app/headless/state_dump.h"
 
+#include <deque>
 #include <fstream>
 #include <set>
 
@@ -134,17 +135,24 @@ json StateDump::Game(GameSession* session) {
     return out;
 }
 
-json StateDump::AnalyticsRecords(const std::filesystem::path& dataFolder) {
+json StateDump::AnalyticsRecords(const std::filesystem::path& dataFolder,
+                                 std::optional<std::size_t> lastRecords) {
     json out = json::object();
     std::error_code error;
     std::set<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder / "analytics", error))
         if (entry.is_regular_file()) files.insert(entry.path());
     for (const auto& path : files) {
-        json records = json::array();
+        // Only the lines kept are parsed: a long-lived folder holds millions of records.
+        std::deque<std::string> lines;
         std::ifstream in(path);
         for (std::string line; std::getline(in, line);) {
             if (line.empty()) continue;
+            lines.push_back(std::move(line));
+            if (lastRecords && lines.size() > *lastRecords) lines.pop_front();
+        }
+        json records = json::array();
+        for (const std::string& line : lines) {
             json record = json::parse(line, nullptr, false);
             records.push_back(record.is_discarded() ? json(line) : record);
         }

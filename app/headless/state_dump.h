@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -17,8 +18,9 @@ public:
     // What the running game shows and holds (null fields when nothing is running).
     static nlohmann::json Game(GameSession* session);
     // Each file under the data folder's analytics/ by name, one entry per record (a line that
-    // is not JSON stays a string).
-    static nlohmann::json AnalyticsRecords(const std::filesystem::path& dataFolder);
+    // is not JSON stays a string); with a limit, only that many of each file's last records.
+    static nlohmann::json AnalyticsRecords(const std::filesystem::path& dataFolder,
+                                           std::optional<std::size_t> lastRecords = {});
     static nlohmann::json LogLines(const std::vector<engine::LogLine>& lines);
 };
 

@@ -5,6 +5,17 @@
 
 namespace sdk {
 
+namespace {
+// Built by appending: GCC 12 warns falsely (-Warray-bounds) on a chain of + here.
+std::string FileMessage(const std::string& what) {
+    std::string message = "Remote config file ";
+    message += RemoteConfigSource::fileName;
+    message += ' ';
+    message += what;
+    return message;
+}
+}  // namespace
+
 RemoteConfigSource::RemoteConfigSource(const std::optional<std::string>& fileText,
                                        engine::Settings settings)
     : fileValues_(ParseFileValues(fileText)), settings_(std::move(settings)) {}
@@ -28,13 +39,11 @@ engine::Json RemoteConfigSource::ParseFileValues(const std::optional<std::string
     if (!fileText) return engine::Json::object();
     auto parsed = engine::ParseJson(*fileText);
     if (!parsed) {
-        engine::Log::Error(std::string("Remote config file ") + fileName + " is unreadable (" +
-                           parsed.error + "); ignored");
+        engine::Log::Error(FileMessage("is unreadable (" + parsed.error + "); ignored"));
         return engine::Json::object();
     }
     if (!parsed.value->is_object()) {
-        engine::Log::Warning(std::string("Remote config file ") + fileName +
-                             " is not a JSON object; ignored");
+        engine::Log::Warning(FileMessage("is not a JSON object; ignored"));
         return engine::Json::object();
     }
     return *parsed.value;

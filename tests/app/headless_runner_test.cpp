@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/headless/run_session.h"
 #include "engine/storage/prefs_store.h"
 #include "support/test_support.h"
 
@@ -63,4 +64,19 @@ TEST(HeadlessRunner, RunsEveryFrameAskedForWhenNotStoppingAtTheLevelEnd) {
     std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_NE(printed.find("headless: 600 frames"), std::string::npos) << printed;
     EXPECT_NE(printed.find("level 0 (Level_Heart) passed"), std::string::npos) << printed;
+}
+
+TEST(RunSession, KeepsTheLogLinesOnlyForADump) {
+    testing_support::TempDir data;
+    app::RunOptions options;
+    options.dataDir = data.path().string();
+    {
+        app::RunSession run(options);
+        for (int i = 0; i < 30; ++i) run.Step();
+        EXPECT_TRUE(run.logLines().empty()) << "nothing would read them";
+    }
+    options.dumpPath = (data / "dump.json").string();
+    app::RunSession run(options);
+    for (int i = 0; i < 30; ++i) run.Step();
+    EXPECT_FALSE(run.logLines().empty());
 }

@@ -168,6 +168,27 @@ TEST(LaunchPlan, TheRunSubcommandRunsHeadlessWhereverItIsAskedFor) {
     EXPECT_EQ(defaults.screenWidth, 540);
     EXPECT_EQ(defaults.screenHeight, 960);
     EXPECT_FALSE(defaults.level.has_value());
+    EXPECT_FALSE(defaults.dumpAnalyticsRecords.has_value()) << "every record by default";
+    EXPECT_FALSE(defaults.verbose);
+}
+
+TEST(LaunchPlan, TheDumpKeepsEveryAnalyticsRecordNoneOrTheLastFew) {
+    const std::pair<std::string, std::optional<std::size_t>> cases[] = {
+        {"all", std::nullopt}, {"none", 0}, {"25", 25}};
+    for (const auto& [given, kept] : cases) {
+        SCOPED_TRACE(given);
+        LaunchPlan plan = Plan({"run", "--dump", "-", "--dump-analytics", given}, kDesktop);
+        ASSERT_EQ(plan.mode(), Mode::Run) << plan.message();
+        EXPECT_EQ(plan.runOptions().dumpAnalyticsRecords, kept);
+    }
+}
+
+TEST(LaunchPlan, VerboseShowsTheDebugLogOnTheTerminalInEveryMode) {
+    EXPECT_TRUE(Plan({"run", "--verbose"}, kDesktop).runOptions().verbose);
+    EXPECT_TRUE(Plan({"--verbose"}, kDesktop).options().verbose);
+    LaunchPlan headless = Plan({"--headless", "--verbose"}, kDesktop);
+    EXPECT_EQ(headless.mode(), Mode::Headless) << headless.message();
+    EXPECT_TRUE(headless.headlessOptions().verbose);
 }
 
 TEST(LaunchPlan, ABadRunCommandLineExitsWithTwoAndSaysWhy) {
@@ -179,6 +200,9 @@ TEST(LaunchPlan, ABadRunCommandLineExitsWithTwoAndSaysWhy) {
         {{"run", "--autoplay", "-1"}, "--autoplay"},
         {{"run", "--script", "/no/such/script.txt"}, "--script"},
         {{"run", "--no-such-option"}, "--no-such-option"},
+        {{"run", "--dump", "-", "--dump-analytics", "some"}, "--dump-analytics"},
+        {{"run", "--dump", "-", "--dump-analytics", "-3"}, "--dump-analytics"},
+        {{"run", "--dump-analytics", "5"}, "--dump"},
     };
     for (const auto& [args, named] : cases) {
         SCOPED_TRACE(args.back());

@@ -22,6 +22,7 @@ struct RunResult {
     json dump;
     std::string printed;  // standard output
     std::string errors;   // standard error, the log lines left out
+    std::string terminal;  // standard error as it came
 };
 
 std::string WithoutLogLines(const std::string& text) {
@@ -51,7 +52,8 @@ protected:
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         result.code = RunCommand(options).Run();
-        result.errors = WithoutLogLines(testing::internal::GetCapturedStderr());
+        result.terminal = testing::internal::GetCapturedStderr();
+        result.errors = WithoutLogLines(result.terminal);
         result.printed = testing::internal::GetCapturedStdout();
         std::string text =
             options.dumpPath == "-" ? result.printed : testing_support::ReadAll(options.dumpPath);
@@ -249,6 +251,98 @@ TEST_F(RunCommandTest, AutoplayGoesOnPastTheColourOfferOfTheThirdLevel) {
     EXPECT_EQ(run.dump["levelIndex"], 3);
 }
 
+TEST_F(RunCommandTest, AutoplayFirstSendsAwayThePanelStandingOverTheOthers) {
+    // At level index 4 the store and the rate-us card both open at launch, the store over the
+    // card's controls.
+    StoreInt("Level", 4);
+    RunResult atLaunch = Run("wait 0.5\n");
+    ASSERT_EQ(atLaunch.code, 0) << atLaunch.errors;
+    ASSERT_TRUE(atLaunch.dump["panels"]["storeGameObject"].get<bool>());
+    ASSERT_TRUE(atLaunch.dump["panels"]["rateUsPanel"].get<bool>());
+
+    RunOptions options;
+    options.autoplay = 1;
+    RunResult run = Run("", options);
+    ASSERT_EQ(run.code, 0) << run.errors;
+    EXPECT_NE(run.printed.find("level 4 ("), std::string::npos) << run.printed;
+    EXPECT_NE(run.printed.find("autoplay: 1 levels in "), std::string::npos) << run.printed;
+}
+
+int CountLinesStartingWith(const std::string& text, const std::string& start) {
+    std::istringstream in(text);
+    int count = 0;
+    for (std::string line; std::getline(in, line);) count += line.rfind(start, 0) == 0;
+    return count;
+}
+
+TEST_F(RunCommandTest, TheDebugLogGoesToItsFileAndToTheTerminalOnlyWhenVerbose) {
+    RunOptions options;
+    options.autoplay = 1;
+    RunResult quiet = Run("", options);
+    ASSERT_EQ(quiet.code, 0) << quiet.errors;
+    EXPECT_EQ(CountLinesStartingWith(quiet.terminal, "[info]"), 0) << quiet.terminal;
+    const std::string log = testing_support::ReadAll(data() / "beads.log");
+    EXPECT_GT(CountLinesStartingWith(log, "[info]"), 100) << "the whole debug log is in the file";
+    EXPECT_NE(log.find("[info] L-State Log:pass"), std::string::npos);
+    EXPECT_NE(quiet.printed.find("level 0 (Level_Heart) passed"), std::string::npos);
+
+    std::filesystem::remove_all(data());
+    options.verbose = true;
+    RunResult verbose = Run("", options);
+    ASSERT_EQ(verbose.code, 0) << verbose.errors;
+    EXPECT_GT(CountLinesStartingWith(verbose.terminal, "[info]"), 100);
+    EXPECT_NE(verbose.terminal.find("[info] L-State Log:pass"), std::string::npos);
+}
+
+TEST_F(RunCommandTest, WarningsAndErrorsStillReachTheTerminal) {
+    // A remote configuration file that cannot be read is an error line at launch.
+    std::filesystem::create_directories(data() / "analytics");
+    std::ofstream(data() / "analytics" / "remote_config.json") << "{not json";
+    RunResult run = Run("wait 0.5\n");
+    ASSERT_EQ(run.code, 0) << run.errors;
+    EXPECT_NE(run.terminal.find("[error] Remote config file analytics/remote_config.json is "
+                                "unreadable"),
+              std::string::npos)
+        << run.terminal;
+    EXPECT_EQ(CountLinesStartingWith(run.terminal, "[info]"), 0) << run.terminal;
+}
+
+TEST_F(RunCommandTest, ADumpLeavesTheAnalyticsOutOrKeepsOnlyTheLastRecords) {
+    RunOptions options;
+    options.autoplay = 2;
+    RunResult full = Run("", options);
+    ASSERT_EQ(full.code, 0) << full.errors;
+    const json& every = full.dump["analytics"];
+    ASSERT_GT(every["progression_analytics.jsonl"].size(), 2u);
+
+    options.autoplay = 0;
+    options.dumpAnalyticsRecords = 2;
+    RunResult last = Run("", options);  // a second launch in the same folder
+    ASSERT_EQ(last.code, 0) << last.errors;
+    ASSERT_EQ(last.dump["analytics"].size(), every.size()) << "every file is named";
+    for (const auto& [file, records] : last.dump["analytics"].items()) {
+        SCOPED_TRACE(file);
+        EXPECT_LE(records.size(), 2u);
+        EXPECT_FALSE(records.empty());
+    }
+    // They are the last records of the file.
+    std::ifstream file(data() / "analytics" / "progression_analytics.jsonl");
+    std::vector<json> written;
+    for (std::string line; std::getline(file, line);)
+        if (!line.empty()) written.push_back(json::parse(line));
+    ASSERT_GE(written.size(), 2u);
+    const json& kept = last.dump["analytics"]["progression_analytics.jsonl"];
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], written[written.size() - 2]);
+    EXPECT_EQ(kept[1], written.back());
+
+    options.dumpAnalyticsRecords = 0;
+    RunResult none = Run("", options);
+    ASSERT_EQ(none.code, 0) << none.errors;
+    EXPECT_FALSE(none.dump.contains("analytics"));
+    EXPECT_TRUE(none.dump.contains("prefs")) << "the rest of the dump is all there";
+}
+
 TEST_F(RunCommandTest, MistakesAreSeededAndCostTheAutoplayerTime) {
     RunOptions options;
     options.autoplay = 1;
@@ -289,6 +383,7 @@ TEST_F(RunCommandTest, BadScriptsExitWithTwoNamingTheLineAndTheProblem) {
         {"clock wall 2026-02-30T10:00:00Z\n", "script.txt:1: bad date-time"},
         {"key Escape\n", "script.txt:1: bad key 'Escape'"},
         {"wait 1\nscreenshot shot.png\n", "script.txt:2: screenshot needs the window"},
+        {"wait 1\nuntil level .0 within 2\n", "script.txt:2: bad level index '.0'"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.script);

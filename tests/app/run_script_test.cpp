@@ -37,12 +37,32 @@ TEST(RunScript, ReadsEachFormWithItsLineNumber) {
     EXPECT_EQ(script.commands[7].word, "shots/board.png");
 }
 
+TEST(RunScript, AnUntilLevelCarriesTheIndexReadWhenParsed) {
+    RunScript script = RunScript::Parse("until level 12 within 5\nuntil level 007\n", "s.txt");
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].number, 12);
+    EXPECT_DOUBLE_EQ(script.commands[0].seconds, 5);
+    EXPECT_EQ(script.commands[1].number, 7);
+}
+
 TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
     const std::pair<std::string, std::string> cases[] = {
         {"wait 1\nwait 1 2\n", "s.txt:2: unexpected '2' after 'wait'"},
         {"wait inf\n", "s.txt:1: bad time 'inf'"},
         {"wait 90000\n", "s.txt:1: bad time '90000'"},
         {"level 1.5\n", "s.txt:1: bad level index '1.5'"},
+        // Every number is read by one rule, plain decimal digits, when the script is parsed.
+        {"until level .0\n", "s.txt:1: bad level index '.0'"},
+        {"until level 1e1\n", "s.txt:1: bad level index '1e1'"},
+        {"until level 0x3\n", "s.txt:1: bad level index '0x3'"},
+        {"until level -0\n", "s.txt:1: bad level index '-0'"},
+        {"level +2\n", "s.txt:1: bad level index '+2'"},
+        {"wait 1e1\n", "s.txt:1: bad time '1e1'"},
+        {"wait .5\n", "s.txt:1: bad time '.5'"},
+        {"wait 0x1p3\n", "s.txt:1: bad time '0x1p3'"},
+        {"hold button 0x1 1\n", "s.txt:1: bad colour button index '0x1'"},
+        {"press 1e2 5\n", "s.txt:1: bad target '1e2'"},
+        {"press 10 5e1\n", "s.txt:1: bad pixel coordinate '5e1'"},
         {"press\n", "s.txt:1: 'press' needs a target"},
         {"press 10\n", "s.txt:1: 'press' needs a second pixel coordinate"},
         {"press thing 3\n", "s.txt:1: bad target 'thing'"},

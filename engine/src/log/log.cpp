@@ -88,13 +88,16 @@ StreamLogSink::~StreamLogSink() {
 void StreamLogSink::Write(const LogLine& line) {
     bool urgent = line.level != LogLevel::Info;
     bool large = false;
+    const bool toTerminal = options_.toStderr && line.level >= options_.stderrFrom;
     {
         std::lock_guard lock(bufferMutex_);
+        const std::size_t start = buffer_.size();
         buffer_ += "[";
         buffer_ += LogLevelName(line.level);
         buffer_ += "] ";
         buffer_ += line.text;
         buffer_ += "\n";
+        if (toTerminal) terminalBuffer_.append(buffer_, start);
         large = buffer_.size() >= kEagerWriteBytes;
     }
     if (urgent)
@@ -105,12 +108,13 @@ void StreamLogSink::Write(const LogLine& line) {
 
 void StreamLogSink::Flush() {
     std::lock_guard output(outputMutex_);
-    std::string text;
+    std::string text, terminalText;
     {
         std::lock_guard lock(bufferMutex_);
         text.swap(buffer_);
+        terminalText.swap(terminalBuffer_);
     }
-    WriteOut(std::move(text));
+    WriteOut(text, terminalText);
 }
 
 void StreamLogSink::RunBackgroundWriter() {
@@ -125,12 +129,12 @@ void StreamLogSink::RunBackgroundWriter() {
     }
 }
 
-void StreamLogSink::WriteOut(std::string text) {
-    if (text.empty()) return;
-    if (options_.toStderr) {
-        std::fwrite(text.data(), 1, text.size(), stderr);
+void StreamLogSink::WriteOut(const std::string& text, const std::string& terminalText) {
+    if (!terminalText.empty()) {
+        std::fwrite(terminalText.data(), 1, terminalText.size(), stderr);
         std::fflush(stderr);
     }
+    if (text.empty()) return;
     if (output_->file) {
         output_->file->Append(text);
         output_->file->Flush();

@@ -32,6 +32,24 @@ TEST(StreamLogSinkTest, InformationWaitsAndAWarningOrAnErrorWritesEverythingAtOn
     }
 }
 
+TEST(StreamLogSinkTest, StderrTakesTheLinesFromItsLevelUpAndTheFileTakesEveryLine) {
+    testing_support::TempDir dir;
+    fs::path path = dir / "beads.log";
+    StreamLogSinkOptions options;
+    options.backgroundWriter = false;
+    options.stderrFrom = LogLevel::Warning;
+    testing::internal::CaptureStderr();
+    {
+        StreamLogSink sink(path.string(), options);
+        sink.Write({LogLevel::Info, "pin 0"});
+        sink.Write({LogLevel::Warning, "slow save"});
+        sink.Write({LogLevel::Info, "pin 1"});
+        sink.Write({LogLevel::Error, "no space"});
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[warning] slow save\n[error] no space\n");
+    EXPECT_EQ(ReadAll(path), "[info] pin 0\n[warning] slow save\n[info] pin 1\n[error] no space\n");
+}
+
 TEST(StreamLogSinkTest, FlushOfTheInstalledSinkWritesWhatWaits) {
     testing_support::TempDir dir;
     fs::path path = dir / "beads.log";

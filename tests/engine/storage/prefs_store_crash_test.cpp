@@ -49,7 +49,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
         posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
-        std::string program = std::string(BEADS_TOOL_DIR) + "/prefs_crash_child";
+        std::string program = BEADS_TOOL_DIR "/prefs_crash_child";
         char* argv[] = {program.data(), const_cast<char*>(database.c_str()), nullptr};
         int spawned = ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);

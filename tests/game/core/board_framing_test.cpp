@@ -213,7 +213,9 @@ TEST_F(BoardFramingTest, ThePaperCoversThePlateAndTheIronGrowsWithTheBoard) {
         // The iron never shrinks, and grows with the boards beyond 16 x 16.
         const float ironWidth = framing.ironSize.x * run.game().iron()->transform().lossyScale().x;
         EXPECT_GE(ironWidth, lastIronWidth);
-        if (side > 16) EXPECT_GT(ironWidth, lastIronWidth);
+        if (side > 16) {
+            EXPECT_GT(ironWidth, lastIronWidth);
+        }
         // Wide enough that a few strokes iron any board.
         EXPECT_GE(ironWidth, plate.x / 8);
         lastIronWidth = ironWidth;

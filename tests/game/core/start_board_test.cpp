@@ -65,7 +65,9 @@ TEST_F(StartBoardTest, TheStartScreenShowsTheLevelsBoardAndNothingHalfBuilt) {
     EXPECT_TRUE(run.game().guideCone()->activeInHierarchy());
     // Its pins play: their triggers are on again.
     for (engine::GameObject* pin : level.pinParent->children())
-        if (pin->activeSelf()) EXPECT_TRUE(pin->GetComponent<engine::Collider>()->enabled());
+        if (pin->activeSelf()) {
+            EXPECT_TRUE(pin->GetComponent<engine::Collider>()->enabled());
+        }
 }
 
 TEST_F(StartBoardTest, BackAtTheMenuTheNextLevelsBoardIsShown) {

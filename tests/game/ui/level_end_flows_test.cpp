@@ -93,7 +93,9 @@ TEST_F(FlowsTest, NextLeavesAPassedLevelForTheNextOrInTheListVariantForTheStartS
         EXPECT_FALSE(shown(ui().LevelCompletePanel));
         EXPECT_EQ(levels().currentLevel()->gameObject().activeSelf(), c.boardShown)
             << "the passed board is cleared either way; a new one is built only for the next level";
-        if (c.ends == State::pass) EXPECT_TRUE(states.empty());
+        if (c.ends == State::pass) {
+            EXPECT_TRUE(states.empty());
+        }
     }
 }
 
@@ -125,7 +127,9 @@ TEST_F(FlowsTest, RetryPassesThroughFailThenStartInOneFrame) {
             ui().RestartRewarded();
         else
             ui().RestartBtn();
-        if (!c.rewarded) EXPECT_FALSE(shown(ui().secondChancePanel)) << "hidden before the ad";
+        if (!c.rewarded) {
+            EXPECT_FALSE(shown(ui().secondChancePanel)) << "hidden before the ad";
+        }
         run->Frames(2);
         if (c.interstitial) {
             EXPECT_EQ(ads->interstitialsShown, 1);

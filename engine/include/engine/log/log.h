@@ -49,16 +49,18 @@ public:
 
 struct StreamLogSinkOptions {
     bool toStderr = true;
+    // The least level that also goes to stderr (the file takes every line).
+    LogLevel stderrFrom = LogLevel::Info;
     // Off: lines wait for a warning, an error, Flush() or the sink's end (for tests).
     bool backgroundWriter = true;
     std::size_t maxFileBytes = RotatingFile::kDefaultMaxBytes;
 };
 
-// Writes "[info] text" lines to stderr and optionally to a file that rotates by size (the current
-// and one previous file are kept). Writing a line only appends it to a buffer; a background thread
-// writes the buffer out a few times a second. A warning or an error is written out at once with
-// everything before it, as is every line at Flush() and when the sink is destroyed, so nothing the
-// game wrote is lost when it exits normally.
+// Writes "[info] text" lines to stderr (from a chosen level up) and optionally to a file that
+// rotates by size (the current and one previous file are kept). Writing a line only appends it to a
+// buffer; a background thread writes the buffer out a few times a second. A warning or an error is
+// written out at once with everything before it, as is every line at Flush() and when the sink is
+// destroyed, so nothing the game wrote is lost when it exits normally.
 class StreamLogSink : public LogSink {
 public:
     explicit StreamLogSink(std::string filePath = {}, StreamLogSinkOptions options = {});
@@ -68,12 +70,13 @@ public:
 
 private:
     void RunBackgroundWriter();
-    void WriteOut(std::string text);
+    void WriteOut(const std::string& fileText, const std::string& terminalText);
 
     StreamLogSinkOptions options_;
     std::mutex bufferMutex_;
     std::condition_variable wake_;
     std::string buffer_;
+    std::string terminalBuffer_;  // the lines from stderrFrom up, when they go to stderr
     bool stopping_ = false;
     // Held while text goes out, so two writers keep the lines in order.
     std::mutex outputMutex_;
