@@ -132,8 +132,10 @@ void LevelManager::StartNextStage() {
 }
 
 void LevelManager::BeginIronStage() {
-    if (GameManager* game = _gameManager.Get()) game->BeginNextStage();
+    // The stage is the ironing one before play resumes, so that whatever reacts to the level
+    // state's start (the screen's undo control and bar) sees which stage starts.
     if (Level* level = currentLevel()) level->StartIronStage();
+    if (GameManager* game = _gameManager.Get()) game->BeginNextStage();
     SetShown(colorButtonsRoot, false);
 }
 

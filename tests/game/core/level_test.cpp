@@ -159,7 +159,7 @@ TEST_F(LevelTest, ResumingRestoresTheLaidBeadsWithTheirWrongColours) {
     GameTestOptions options = OneLevel(FilledPicture(4, 3, Red));
     GameTestScene run(std::move(options));
     run.prefs().SetString("LevelState",
-                          R"({"levelID":0,"wrongItems":{"3":"00FF00"},"followerPercent":0.5,)"
+                          R"({"levelID":0,"wrongItems":{"3":"00FF00"},"followerPercent":0.75,)"
                           R"("itemCount":5,"levelName":"Level_Test"})");
     run.game().gameManager()->StartGame();
 
@@ -190,11 +190,12 @@ TEST_F(LevelTest, ResumingRestoresTheLaidBeadsWithTheirWrongColours) {
     glm::vec3 top = player.hamaObjects.top()->transform().position();
     EXPECT_NEAR(top.x, pins[4]->transform().position().x, 1e-6) << "the last bead laid is on top";
     EXPECT_NEAR(top.z, pins[4]->transform().position().z, 1e-6);
-    EXPECT_DOUBLE_EQ(run.game().follower()->percent(), 0.5);
+    // Three pins back from the route's start: before pin 5, the first without a bead.
+    EXPECT_DOUBLE_EQ(run.game().follower()->percent(), 0.75);
     EXPECT_TRUE(log->Contains("Loading save file5"));
     EXPECT_TRUE(log->Contains("1 wrong count"));
     EXPECT_TRUE(log->Contains("Save Item Count5 5"));
-    EXPECT_TRUE(log->Contains("Percent X 0.5"));
+    EXPECT_TRUE(log->Contains("Percent X 0.75"));
 }
 
 TEST_F(LevelTest, WithTheSaveSwitchedOffNoBeadIsRestored) {

@@ -163,7 +163,7 @@ TEST_F(LevelJourneyTest, APlayedLevelShowsEachPanelInTurnFromPauseToTheNextPause
     Tap("btnNextStage");
     ASSERT_EQ(state(), State::start);
     EXPECT_EQ(levels().currentLevel()->currentStage, 2);
-    EXPECT_EQ(Shown(), (Names{"back", "skip"}));
+    EXPECT_EQ(Shown(), (Names{"skip"})) << "undo belongs to the bead stage";
     EXPECT_EQ(ui().ProgressSlider->value(), 0);
 
     // The iron over every bead: the level is passed.
