@@ -190,7 +190,7 @@ TEST_F(LevelTest, ResumingRestoresTheLaidBeadsWithTheirWrongColours) {
     glm::vec3 top = player.hamaObjects.top()->transform().position();
     EXPECT_NEAR(top.x, pins[4]->transform().position().x, 1e-6) << "the last bead laid is on top";
     EXPECT_NEAR(top.z, pins[4]->transform().position().z, 1e-6);
-    // Three pins back from the route's start: before pin 5, the first without a bead.
+    // Three pin spacings from the route's start, on pin 2: before pin 5, the first without a bead.
     EXPECT_DOUBLE_EQ(run.game().follower()->percent(), 0.75);
     EXPECT_TRUE(log->Contains("Loading save file5"));
     EXPECT_TRUE(log->Contains("1 wrong count"));
