@@ -63,7 +63,8 @@ LevelSaveFile LevelStateManager::LoadLevelSave() {
         if (current && stored->levelID == levels->currentLevelIndex.Value()) {
             if (stored->levelName == current->gameObject().name()) {
                 if (stored->itemCount != 0 && FitsBoard(*stored, BoardPins(*current))) {
-                    PutDispenserBeforeFirstEmptyPin(_levelSaveFile, *current);
+                    PutDispenserBeforeFirstEmptyPin(_levelSaveFile, *current,
+                                                    StoredKeys::kLevelState.Read(prefs));
                     engine::Log::Info("Loading save file" + std::to_string(stored->itemCount));
                     return _levelSaveFile;
                 }
@@ -98,16 +99,20 @@ bool LevelStateManager::FitsBoard(const LevelSaveFile& record, int boardPins) {
 }
 
 void LevelStateManager::PutDispenserBeforeFirstEmptyPin(LevelSaveFile& record,
-                                                         const Level& level) {
+                                                         const Level& level,
+                                                         const std::string& storedText) {
     if (!level.levelSpline) return;
     const engine::Path& route = *level.levelSpline;
     if (RoutePlace::StandsBeforePin(route, record.followerPercent, record.itemCount)) return;
-    const double before = RoutePlace::PercentBeforePin(route, record.itemCount);
-    engine::Log::Error("The stored level state puts the dispenser at " +
-                       NumberText(record.followerPercent) + ", past pin " +
-                       std::to_string(record.itemCount) + " which has no bead; it stands at " +
-                       NumberText(before) + " instead");
-    record.followerPercent = before;
+    const double stored = record.followerPercent;
+    record.followerPercent = RoutePlace::PercentBeforePin(route, record.itemCount);
+    // The record is read at launch and again when its board is built: one line says it.
+    if (storedText == correctedText_) return;
+    correctedText_ = storedText;
+    engine::Log::Error("The stored level state puts the dispenser at " + NumberText(stored) +
+                       ", past pin " + std::to_string(record.itemCount) +
+                       " which has no bead; it stands at " + NumberText(record.followerPercent) +
+                       " instead");
 }
 
 double LevelStateManager::WaitingPlace(double livePercent, int itemCount, const Level* level) {

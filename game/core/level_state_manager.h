@@ -7,6 +7,8 @@
 // without a bead has its dispenser put back before that pin. Found by lookup on first access (never registered
 // at creation); the flow's managers it reads are wired by the scene builder.
 
+#include <string>
+
 #include "engine/present/color.h"
 #include "engine/reactive/subscription_bag.h"
 #include "engine/scene/object_ref.h"
@@ -64,11 +66,14 @@ private:
     static bool FitsBoard(const LevelSaveFile& record, int boardPins);
     // A stored dispenser place past the first pin without a bead is put back before that pin,
     // with an error line, so that the restored board can be finished.
-    static void PutDispenserBeforeFirstEmptyPin(LevelSaveFile& record, const Level& level);
+    void PutDispenserBeforeFirstEmptyPin(LevelSaveFile& record, const Level& level,
+                                         const std::string& storedText);
     // The route place to store for a dispenser at livePercent with itemCount beads laid: the
     // live place, unless it is past the first pin without a bead.
     static double WaitingPlace(double livePercent, int itemCount, const Level* level);
 
+    // The stored text whose dispenser place was last put right.
+    std::string correctedText_;
     engine::SubscriptionBag subscriptions_;
 };
 

@@ -11,6 +11,7 @@
 #include "game/core/dispenser_follower.h"
 #include "game/core/player_script.h"
 #include "game/scene/bead_hand.h"
+#include "game/shared/number_text.h"
 #include "game/scene/board_probe.h"
 #include "game/scene/game_test_scene.h"
 
@@ -300,7 +301,16 @@ TEST_F(RoutePlaceRecordTest, AStoredDispenserPastTheFirstEmptyPinIsPutBeforeItWi
         EXPECT_EQ(run.game().player()->currentIndex, c.itemCount);
         EXPECT_NEAR(run.game().follower()->percent(), c.restoredPercent, 1e-9);
         EXPECT_NEAR(manager()._levelSaveFile.followerPercent, c.restoredPercent, 1e-9);
-        EXPECT_EQ(log->Texts(engine::LogLevel::Error).size(), c.errorLine ? 1u : 0u);
+        // Read again (as at the next launch's start and build): still one line.
+        EXPECT_NEAR(manager().LoadLevelSave().followerPercent, c.restoredPercent, 1e-9);
+        std::vector<std::string> errors = log->Texts(engine::LogLevel::Error);
+        EXPECT_EQ(errors.size(), c.errorLine ? 1u : 0u);
+        if (c.errorLine && !errors.empty())
+            EXPECT_EQ(errors[0], "The stored level state puts the dispenser at " +
+                                     game::NumberText(c.followerPercent) + ", past pin " +
+                                     std::to_string(c.itemCount) + " which has no bead; it " +
+                                     "stands at " + game::NumberText(c.restoredPercent) +
+                                     " instead");
         EXPECT_TRUE(log->Contains("Loading save file" + std::to_string(c.itemCount)));
         // The next step lands on the first pin without a bead, which lays it.
         game::Level& level = *run.game().levels()[0];
