@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -53,8 +54,9 @@ public:
         scene_->input().SetScreenSize(540, 960);
         scene_->prefs().SetInt("Level", level);
         if (!levelState.empty()) scene_->prefs().SetString("LevelState", levelState);
-        scene_->SetSettings(
-            engine::Settings::FromFile(std::string(BEADS_ASSET_DIR) + "/config/game.json"));
+        const std::filesystem::path config =
+            std::filesystem::path(BEADS_ASSET_DIR) / "config" / "game.json";
+        scene_->SetSettings(engine::Settings::FromFile(config.string()));
         game_ = game::GameSceneBuilder::Build(*scene_, ShippedCatalogue());
         scene_->Load();
         scene_->Frame(kFrame);

@@ -305,12 +305,13 @@ TEST_F(RoutePlaceRecordTest, AStoredDispenserPastTheFirstEmptyPinIsPutBeforeItWi
         EXPECT_NEAR(manager().LoadLevelSave().followerPercent, c.restoredPercent, 1e-9);
         std::vector<std::string> errors = log->Texts(engine::LogLevel::Error);
         EXPECT_EQ(errors.size(), c.errorLine ? 1u : 0u);
-        if (c.errorLine && !errors.empty())
+        if (c.errorLine && !errors.empty()) {
             EXPECT_EQ(errors[0], "The stored level state puts the dispenser at " +
                                      game::NumberText(c.followerPercent) + ", past pin " +
                                      std::to_string(c.itemCount) + " which has no bead; it " +
                                      "stands at " + game::NumberText(c.restoredPercent) +
                                      " instead");
+        }
         EXPECT_TRUE(log->Contains("Loading save file" + std::to_string(c.itemCount)));
         // The next step lands on the first pin without a bead, which lays it.
         game::Level& level = *run.game().levels()[0];
