@@ -4,8 +4,8 @@
 // quits, and read back when a board is built; a stored record that does not fit the board being
 // built (more beads than pins, wrong beads off the board, a colour that is not RRGGBB, a route
 // place off the route) is treated as no save; one whose dispenser stands past the first pin
-// without a bead has its dispenser put back before that pin. Found by lookup on first access (never registered
-// at creation); the flow's managers it reads are wired by the scene builder.
+// without a bead has its dispenser put back before that pin. Found by lookup on first access
+// (never registered at creation); the flow's managers it reads are wired by the scene builder.
 
 #include <string>
 
