@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -34,15 +37,32 @@ constexpr int kLevels = 12;
 constexpr int kFramesWatched = 3 * 60;  // the first three seconds of play
 constexpr double kFrame = 1.0 / 60.0;
 
-// The shipped catalogue, read once for every launch.
+// The shipped catalogue's first levels, read once for every launch.
 const game::GameSceneConfig& ShippedCatalogue() {
     static const game::GameSceneConfig config = [] {
         game::GameSceneConfig shipped;
         shipped.levels = game::LevelCatalogueFile::Load(shipped.levelsDirectory,
                                                         game::BoardBuilder::kColourButtonCount);
+        // The levels played here, in their places; the later ones would only slow each launch.
+        if (shipped.levels->size() > kLevels) shipped.levels->resize(kLevels);
         return shipped;
     }();
     return config;
+}
+
+// The shipped settings, with pools sized for these boards rather than for the largest one, so
+// that a launch stays quick; a pool that runs dry grows as in play.
+const nlohmann::ordered_json& ShippedSettings() {
+    static const nlohmann::ordered_json settings = [] {
+        std::ifstream file(std::filesystem::path(BEADS_ASSET_DIR) / "config" / "game.json");
+        nlohmann::ordered_json values = nlohmann::ordered_json::parse(file);
+        for (const char* unused : {"BoxPin", "ConePin", "DiamondPin", "HearthPin", "StarPin"})
+            values[std::string("pools.") + unused] = 4;
+        values["pools.BackPin"] = 96;  // the largest of these boards has 90 pins
+        values["pools.Pin"] = 96;
+        return values;
+    }();
+    return settings;
 }
 
 // One launch of the game on the shipped assets, at a level index, with a stored level record
@@ -54,9 +74,7 @@ public:
         scene_->input().SetScreenSize(540, 960);
         scene_->prefs().SetInt("Level", level);
         if (!levelState.empty()) scene_->prefs().SetString("LevelState", levelState);
-        const std::filesystem::path config =
-            std::filesystem::path(BEADS_ASSET_DIR) / "config" / "game.json";
-        scene_->SetSettings(engine::Settings::FromFile(config.string()));
+        scene_->SetSettings(engine::Settings::FromJson(ShippedSettings()));
         game_ = game::GameSceneBuilder::Build(*scene_, ShippedCatalogue());
         scene_->Load();
         scene_->Frame(kFrame);
