@@ -13,6 +13,26 @@
 
 namespace game {
 
+void DispenserFollower::OnFrame() {
+    WatchPointerWithoutRoute(engine::UpdatePhase::Frame);
+    PathFollower::OnFrame();
+}
+
+void DispenserFollower::OnLateFrame() {
+    WatchPointerWithoutRoute(engine::UpdatePhase::LateFrame);
+    PathFollower::OnLateFrame();
+}
+
+void DispenserFollower::OnPhysicsStep() {
+    WatchPointerWithoutRoute(engine::UpdatePhase::PhysicsStep);
+    PathFollower::OnPhysicsStep();
+}
+
+void DispenserFollower::WatchPointerWithoutRoute(engine::UpdatePhase phase) {
+    // Never a step: there is no route to step along.
+    if (updatePhase == phase && follow && !path()) StepAllowedNow();
+}
+
 void DispenserFollower::Move(double distance) {
     if (!StepAllowedNow()) return;
     lastClickTime = time().time();

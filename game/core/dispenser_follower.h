@@ -48,6 +48,11 @@ public:
     engine::ComponentRef<GameManager> _gameManager;
     engine::ComponentRef<PlayerScript> _playerScript;
 
+    // The gate watches the pointer every frame of the app's run, a board or not: the release
+    // of the tap that starts the launch's first level counts like any other.
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnPhysicsStep() override;
     void Move(double distance) override;
     void StepBackward();
 
@@ -62,6 +67,8 @@ protected:
     double FrameDistance(double dt) const override;
 
 private:
+    // Without a route the follower does not run; the gate still sees the pointer.
+    void WatchPointerWithoutRoute(engine::UpdatePhase phase);
     // True when the gate lets this frame try a step.
     bool StepAllowedNow();
     // What lies under the pointer: picks the colour, moves the finger; true for a colour button.

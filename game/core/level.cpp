@@ -205,7 +205,15 @@ void Level::ClearLevel() {
 void Level::EndLevel() {
     ShowDispenser(false);
     ClearLevel();
+    ForgetBoardBookkeeping();
     gameObject().SetActive(false);
+}
+
+void Level::ForgetBoardBookkeeping() {
+    // Every way off a board (skip, menu, next level, restart, another level picked) comes here;
+    // a save written before the next board is built must find none of this board's beads.
+    if (PlayerScript* player = _playerScript.Get()) player->ClearBoard();
+    if (LevelStateManager* saves = _levelStateManager.Get()) saves->ForgetBoard();
 }
 
 void Level::StartIronStage() {

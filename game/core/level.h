@@ -79,6 +79,8 @@ private:
     engine::GameObject* PlacePin(PixelCell cell, const engine::Color& colour);
     void RestoreBead(int pinIndex, BuiltPin pin, const LevelSaveFile& save);
     void PlaceDispenser(double percent);
+    // The placement's counts and stacks and the save's record in memory start afresh.
+    void ForgetBoardBookkeeping();
     void ShowColourButtons(const std::vector<engine::Color>& colours);
 };
 

@@ -132,12 +132,14 @@ void LevelManager::StartNextStage() {
 }
 
 void LevelManager::BeginIronStage() {
+    // The stage is the ironing one before play resumes, so that whatever reacts to the level
+    // state's start (the screen's undo control and bar) sees which stage starts.
+    if (Level* level = currentLevel()) level->StartIronStage();
     if (GameManager* game = _gameManager.Get()) game->BeginNextStage();
     // Each ironing starts with the iron at rest over the board's near edge, wherever the last
     // one left it.
     if (const BoardFraming* framing = _boardFraming.Get(); framing && ironAnimator)
         ironAnimator->transform().SetPosition(framing->ironRest());
-    if (Level* level = currentLevel()) level->StartIronStage();
     SetShown(colorButtonsRoot, false);
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
+#include "game/board/route_place.h"
 #include "game/shared/tags.h"
 #include "game/shared/number_text.h"
 
@@ -62,6 +63,8 @@ LevelSaveFile LevelStateManager::LoadLevelSave() {
         if (current && stored->levelID == levels->currentLevelIndex.Value()) {
             if (stored->levelName == current->gameObject().name()) {
                 if (stored->itemCount != 0 && FitsBoard(*stored, BoardPins(*current))) {
+                    PutDispenserBeforeFirstEmptyPin(_levelSaveFile, *current,
+                                                    StoredKeys::kLevelState.Read(prefs));
                     engine::Log::Info("Loading save file" + std::to_string(stored->itemCount));
                     return _levelSaveFile;
                 }
@@ -95,15 +98,42 @@ bool LevelStateManager::FitsBoard(const LevelSaveFile& record, int boardPins) {
     return true;
 }
 
+void LevelStateManager::PutDispenserBeforeFirstEmptyPin(LevelSaveFile& record,
+                                                         const Level& level,
+                                                         const std::string& storedText) {
+    if (!level.levelSpline) return;
+    const engine::Path& route = *level.levelSpline;
+    if (RoutePlace::StandsBeforePin(route, record.followerPercent, record.itemCount)) return;
+    const double stored = record.followerPercent;
+    record.followerPercent = RoutePlace::PercentBeforePin(route, record.itemCount);
+    // The record is read at launch and again when its board is built: one line says it.
+    if (storedText == correctedText_) return;
+    correctedText_ = storedText;
+    engine::Log::Error("The stored level state puts the dispenser at " + NumberText(stored) +
+                       ", past pin " + std::to_string(record.itemCount) +
+                       " which has no bead; it stands at " + NumberText(record.followerPercent) +
+                       " instead");
+}
+
+double LevelStateManager::WaitingPlace(double livePercent, int itemCount, const Level* level) {
+    // Between a step onto a pin and that pin's contact the dispenser already stands on a pin
+    // without a bead; a record of that moment keeps the dispenser before it.
+    if (!level || !level->levelSpline) return livePercent;
+    const engine::Path& route = *level->levelSpline;
+    if (RoutePlace::StandsBeforePin(route, livePercent, itemCount)) return livePercent;
+    return RoutePlace::PercentBeforePin(route, itemCount);
+}
+
 void LevelStateManager::SaveLevelState() {
     const LevelManager* levels = _levelManager.Get();
     if (levels) _levelSaveFile.levelID = levels->currentLevelIndex.Value();
     PlayerScript* player = _playerScript.Get();
     if (player) _levelSaveFile.itemCount = player->currentIndex;
-    if (Level* level = levels ? levels->currentLevel() : nullptr)
-        _levelSaveFile.levelName = level->gameObject().name();
+    Level* level = levels ? levels->currentLevel() : nullptr;
+    if (level) _levelSaveFile.levelName = level->gameObject().name();
     if (engine::PathFollower* follower = player ? player->follower() : nullptr)
-        _levelSaveFile.followerPercent = follower->percent();
+        _levelSaveFile.followerPercent =
+            WaitingPlace(follower->percent(), _levelSaveFile.itemCount, level);
 
     engine::PrefsStore& prefs = scene().prefs();
     prefs.SetString(StoredKeys::kLevelState.name, _levelSaveFile.ToJsonText());
@@ -115,6 +145,10 @@ void LevelStateManager::DeleteLevelState() {
     scene().prefs().DeleteKey(StoredKeys::kLevelState.name);
     _levelSaveFile.itemCount = 0;
     _levelSaveFile.followerPercent = 0;
+}
+
+void LevelStateManager::ForgetBoard() {
+    _levelSaveFile = LevelSaveFile{};
 }
 
 void LevelStateManager::AddWrongItem(int level, int index, const engine::Color& color) {

@@ -3,8 +3,11 @@
 // can be rebuilt bead by bead. The record is written to the store when the app is paused or
 // quits, and read back when a board is built; a stored record that does not fit the board being
 // built (more beads than pins, wrong beads off the board, a colour that is not RRGGBB, a route
-// place off the route) is treated as no save. Found by lookup on first access (never registered
-// at creation); the flow's managers it reads are wired by the scene builder.
+// place off the route) is treated as no save; one whose dispenser stands past the first pin
+// without a bead has its dispenser put back before that pin. Found by lookup on first access
+// (never registered at creation); the flow's managers it reads are wired by the scene builder.
+
+#include <string>
 
 #include "engine/present/color.h"
 #include "engine/reactive/subscription_bag.h"
@@ -47,6 +50,9 @@ public:
     // Forgets the stored record (no explicit save); the current record's bead count and route
     // place drop to 0, its wrong beads stay.
     void DeleteLevelState();
+    // The board in play is left: the record in memory starts afresh, so that a save written
+    // before the next board is built holds nothing of the old one. The stored record stays.
+    void ForgetBoard();
     // Records the colour of a wrong bead laid on a pin of this level.
     void AddWrongItem(int level, int index, const engine::Color& color);
     void RemoveWrongItem(int index);
@@ -58,7 +64,16 @@ private:
     // The game's save switch (enebleSaveGame); off without the game manager.
     bool SaveEnabled() const;
     static bool FitsBoard(const LevelSaveFile& record, int boardPins);
+    // A stored dispenser place past the first pin without a bead is put back before that pin,
+    // with an error line, so that the restored board can be finished.
+    void PutDispenserBeforeFirstEmptyPin(LevelSaveFile& record, const Level& level,
+                                         const std::string& storedText);
+    // The route place to store for a dispenser at livePercent with itemCount beads laid: the
+    // live place, unless it is past the first pin without a bead.
+    static double WaitingPlace(double livePercent, int itemCount, const Level* level);
 
+    // The stored text whose dispenser place was last put right.
+    std::string correctedText_;
     engine::SubscriptionBag subscriptions_;
 };
 

@@ -65,7 +65,12 @@ void PlayerScript::RearmForLevelStart() {
     if (level && dispenser) dispenser->SetPath(level->levelSpline);
     // The dispenser stands one pin before the next pin to fill (on a fresh board, on the
     // route's lead-in), so the cone goes one step ahead of it, onto that pin.
-    if (auto* stepping = dynamic_cast<DispenserFollower*>(dispenser)) stepping->MarkNextPin();
+    if (auto* stepping = dynamic_cast<DispenserFollower*>(dispenser)) {
+        stepping->MarkNextPin();
+        // A wrong bead's lock ends with the board it was laid on: the freeze at health 0 let
+        // the lift of the finger pass unseen, so a restart would keep it otherwise.
+        stepping->locked = false;
+    }
     if (engine::Collider* own = trigger()) own->SetEnabled(true);
     if (health.Value() <= 0) health.SetValue(minHealth);
 }
@@ -224,6 +229,8 @@ void PlayerScript::FinishCombo(bool isSuccess) {
 }
 
 void PlayerScript::StepBack(bool allSteps) {
+    // Undo belongs to the bead stage: under the paper the bar counts pressed beads.
+    if (const Level* level = currentLevel(); level && level->currentStage == 2) return;
     int steps = 1;
     if (allSteps) {
         steps = WrongNumber;

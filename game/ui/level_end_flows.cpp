@@ -17,6 +17,7 @@
 #include "game/analytics/ga_ab_manager.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
+#include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
 #include "game/economy/reward_manager.h"
@@ -201,6 +202,9 @@ void LevelEndFlows::ContinueReturnCall(bool result) {
 }
 
 void LevelEndFlows::BackBtn() {
+    // Undo belongs to the bead stage: under the paper no ad is asked for and nothing changes.
+    if (const Level* level = ui_.levels().currentLevel(); level && level->currentStage == 2)
+        return;
     ShowRewarded(&LevelEndFlows::BackReturnCall);
 }
 

@@ -207,15 +207,20 @@ void UiManager::DisableAllUI() {
 }
 
 void UiManager::OnLevelStarted() {
+    const Level* level = levels().currentLevel();
+    const bool ironing = level && level->currentStage == 2;
     Show(btnStore, true);
     Show(btnRateUs, true);
     Show(btnSkip, true);
-    Show(btnBack, true);
+    // Undo belongs to the bead stage.
+    Show(btnBack, !ironing);
     ArmProgressForLevelStart();
     SetProgressImageColor();
     target = 0;
     currentPercentage = 0;
-    UpdateSLider(0);
+    // A board restored from a save starts with its beads counted; the ironing counts from 0.
+    const PlayerScript* player = playerScript.Get();
+    UpdateSLider(player && !ironing ? player->currentIndex : 0);
     Show(imgUtu, false);
     PlayState(btnSkip, kHideSkipState);
     if (levels().currentLevelIndex.Value() == kRateLevelIndex) StartReviewRequest();

@@ -13,10 +13,12 @@
 #include "engine/physics/box_collider.h"
 #include "engine/present/material.h"
 #include "engine/present/mesh_renderer.h"
+#include "engine/present/rect_transform.h"
 #include "engine/scene/scene.h"
 #include "engine/space/camera.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_script.h"
+#include "game/scene/game_test_scene.h"
 #include "game/shared/tags.h"
 
 namespace game {
@@ -520,3 +522,76 @@ TEST_F(DispenserFollowerTest, RestartPlacesAtOnceWithoutTriggersAndTheFirstRunKe
 
 }  // namespace
 }  // namespace game
+
+// --- on the real game scene ---------------------------------------------------------------------
+
+namespace {
+
+using namespace testing_support;
+
+struct PlayTapCase {
+    const char* why;
+    // Makes the board PLAY starts; the start screen stands when it returns.
+    void (*prepare)(GameTestScene& run);
+};
+
+void PrintTo(const PlayTapCase& c, std::ostream* os) {
+    *os << c.why;
+}
+
+void TapOn(GameTestScene& run, const char* name) {
+    engine::GameObject* target = run.scene().Find(name);
+    ASSERT_NE(target, nullptr) << name;
+    glm::vec2 centre = target->GetComponent<engine::RectTransform>()->screenRect().center();
+    run.scene().input().PressPointer(centre);
+    run.Frames(1);
+    run.scene().input().ReleasePointer(centre);
+    run.Frames(1);
+}
+
+// The frames, counted from the first held frame, in which the dispenser stepped.
+std::vector<int> HeldStepFrames(GameTestScene& run, int frames) {
+    game::DispenserFollower& dispenser = *run.game().follower();
+    std::vector<int> steps;
+    run.PressButton(0);
+    for (int frame = 0; frame < frames; ++frame) {
+        const double before = dispenser.percent();
+        run.Frames(1);
+        if (dispenser.percent() != before) steps.push_back(frame);
+    }
+    run.ReleasePointer();
+    return steps;
+}
+
+struct FirstHoldAfterPlayTest : ::testing::TestWithParam<PlayTapCase> {};
+
+TEST_P(FirstHoldAfterPlayTest, SeesTheReleaseOfThePlayTap) {
+    GameTestOptions options;
+    options.levels = {MakeLevel("Level_0", FilledPicture(8, 1, colours::Red)),
+                      MakeLevel("Level_1", FilledPicture(8, 1, colours::Red))};
+    GameTestScene run(std::move(options));
+    GetParam().prepare(run);
+    ASSERT_EQ(run.game().gameManager()->levelState.Value(), game::Enums::LevelState::pause);
+    TapOn(run, "btnStart");
+    ASSERT_EQ(run.game().gameManager()->levelState.Value(), game::Enums::LevelState::start);
+    run.Frames(60);
+    // At once, then 0.18 s later (the release interval of 0.275 s shrinking while held); without
+    // the release the first step comes a frame late and the next ones every 0.08 s.
+    std::vector<int> steps = HeldStepFrames(run, 14);
+    EXPECT_EQ(steps, (std::vector<int>{0, 11}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayTaps, FirstHoldAfterPlayTest,
+    ::testing::Values(PlayTapCase{"the launch's first level", [](GameTestScene&) {}},
+                      PlayTapCase{"a board built by the next-level flow",
+                                  [](GameTestScene& run) {
+                                      run.game().gameManager()->StartGame();
+                                      run.game().gameManager()->StartNextLevel();
+                                      run.Frames(1);
+                                  }}),
+    [](const ::testing::TestParamInfo<PlayTapCase>& info) {
+        return info.index == 0 ? std::string("FirstLevelOfALaunch") : std::string("NextLevel");
+    });
+
+}  // namespace

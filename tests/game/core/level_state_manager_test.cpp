@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/log/log.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/player_script.h"
+#include "game/scene/bead_hand.h"
+#include "game/shared/number_text.h"
 #include "game/scene/board_probe.h"
 #include "game/scene/game_test_scene.h"
 
@@ -258,4 +263,79 @@ TEST_F(LevelSaveTest, HostileRecordsCountAsNoSave) {
         EXPECT_TRUE(AnyErrorContains(*log, c.errorMentions));
         EXPECT_TRUE(log->Contains("Loading save file0"));
     }
+}
+
+namespace {
+
+// An 8 x 1 board: its route is 2 units long and passes pin k at (k + 1) / 8 of it.
+struct RoutePlaceRecordTest : GameTest {
+    GameTestScene run{OneLevel(FilledPicture(8, 1, colours::Red))};
+    game::LevelStateManager& manager() { return *run.game().levelStateManager(); }
+    static double OnPin(int pin) { return 1.0 - (pin + 1) / 8.0; }
+};
+
+}  // namespace
+
+TEST_F(RoutePlaceRecordTest, AStoredDispenserPastTheFirstEmptyPinIsPutBeforeItWithOneErrorLine) {
+    struct Case {
+        const char* why;
+        int itemCount;
+        double followerPercent;
+        double restoredPercent;
+        bool errorLine;
+    };
+    const Case cases[] = {
+        {"tampered: at the route's end", 6, 0.0, OnPin(5), true},
+        {"quit between the step onto pin 3 and its contact", 3, OnPin(3), OnPin(2), true},
+        {"before the first empty pin", 3, OnPin(2), OnPin(2), false},
+        {"further back, on the lead-in", 3, 1.0, 1.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        log->Clear();
+        run.prefs().SetString(
+            "LevelState", R"({"levelID":0,"wrongItems":null,"followerPercent":)" +
+                              std::to_string(c.followerPercent) + R"(,"itemCount":)" +
+                              std::to_string(c.itemCount) + R"(,"levelName":"Level_Test"})");
+        run.game().gameManager()->StartGame();
+        EXPECT_EQ(run.game().player()->currentIndex, c.itemCount);
+        EXPECT_NEAR(run.game().follower()->percent(), c.restoredPercent, 1e-9);
+        EXPECT_NEAR(manager()._levelSaveFile.followerPercent, c.restoredPercent, 1e-9);
+        // Read again (as at the next launch's start and build): still one line.
+        EXPECT_NEAR(manager().LoadLevelSave().followerPercent, c.restoredPercent, 1e-9);
+        std::vector<std::string> errors = log->Texts(engine::LogLevel::Error);
+        EXPECT_EQ(errors.size(), c.errorLine ? 1u : 0u);
+        if (c.errorLine && !errors.empty()) {
+            EXPECT_EQ(errors[0], "The stored level state puts the dispenser at " +
+                                     game::NumberText(c.followerPercent) + ", past pin " +
+                                     std::to_string(c.itemCount) + " which has no bead; it " +
+                                     "stands at " + game::NumberText(c.restoredPercent) +
+                                     " instead");
+        }
+        EXPECT_TRUE(log->Contains("Loading save file" + std::to_string(c.itemCount)));
+        // The next step lands on the first pin without a bead, which lays it.
+        game::Level& level = *run.game().levels()[0];
+        ASSERT_TRUE(BeadHand(run).HoldUntil(0, [&] {
+            return run.game().player()->currentIndex > c.itemCount;
+        }, 5));
+        BeadHand(run).Lift(0);
+        EXPECT_FALSE(TriggerEnabled(*Pins(level)[c.itemCount])) << "that very pin is filled";
+        run.game().gameManager()->ReturnBackToMenu();
+    }
+}
+
+TEST_F(RoutePlaceRecordTest, ASaveBetweenAStepAndItsPinsContactKeepsTheDispenserBeforeThatPin) {
+    run.game().gameManager()->StartGame();
+    BeadHand hand(run);
+    ASSERT_TRUE(hand.LayWith(0));
+    ASSERT_TRUE(hand.LayWith(0));
+    hand.Lift(0);
+    // As the dispenser stands the moment a step has put it on pin 2, before the contact comes.
+    run.game().follower()->SetPercent(OnPin(2), false);
+    manager().SaveLevelState();
+    std::optional<game::LevelSaveFile> saved =
+        game::LevelSaveFile::FromJsonText(run.prefs().GetString("LevelState"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->itemCount, 2);
+    EXPECT_NEAR(saved->followerPercent, OnPin(1), 1e-9);
 }

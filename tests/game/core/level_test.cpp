@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/log/log.h"
 #include "engine/path/path_follower.h"
@@ -15,6 +16,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
+#include "game/core/level_save_file.h"
+#include "game/scene/bead_hand.h"
 #include "game/scene/board_probe.h"
 #include "game/scene/game_test_scene.h"
 
@@ -159,7 +162,7 @@ TEST_F(LevelTest, ResumingRestoresTheLaidBeadsWithTheirWrongColours) {
     GameTestOptions options = OneLevel(FilledPicture(4, 3, Red));
     GameTestScene run(std::move(options));
     run.prefs().SetString("LevelState",
-                          R"({"levelID":0,"wrongItems":{"3":"00FF00"},"followerPercent":0.5,)"
+                          R"({"levelID":0,"wrongItems":{"3":"00FF00"},"followerPercent":0.75,)"
                           R"("itemCount":5,"levelName":"Level_Test"})");
     run.game().gameManager()->StartGame();
 
@@ -190,11 +193,12 @@ TEST_F(LevelTest, ResumingRestoresTheLaidBeadsWithTheirWrongColours) {
     glm::vec3 top = player.hamaObjects.top()->transform().position();
     EXPECT_NEAR(top.x, pins[4]->transform().position().x, 1e-6) << "the last bead laid is on top";
     EXPECT_NEAR(top.z, pins[4]->transform().position().z, 1e-6);
-    EXPECT_DOUBLE_EQ(run.game().follower()->percent(), 0.5);
+    // Three pin spacings from the route's start, on pin 2: before pin 5, the first without a bead.
+    EXPECT_DOUBLE_EQ(run.game().follower()->percent(), 0.75);
     EXPECT_TRUE(log->Contains("Loading save file5"));
     EXPECT_TRUE(log->Contains("1 wrong count"));
     EXPECT_TRUE(log->Contains("Save Item Count5 5"));
-    EXPECT_TRUE(log->Contains("Percent X 0.5"));
+    EXPECT_TRUE(log->Contains("Percent X 0.75"));
 }
 
 TEST_F(LevelTest, WithTheSaveSwitchedOffNoBeadIsRestored) {
@@ -297,5 +301,54 @@ TEST_F(LevelTest, DeveloperKeyMergesThePinMeshesAndKeepsTheTriggers) {
     for (engine::GameObject* pin : Pins(level)) {
         EXPECT_FALSE(pin->GetComponent<engine::Renderer>()->enabled());
         EXPECT_TRUE(TriggerEnabled(*pin));
+    }
+}
+
+TEST_F(LevelTest, EveryWayOffABoardLeavesNothingASaveCanPickUp) {
+    struct WayOff {
+        const char* name;
+        void (*leave)(game::GameManager& manager);
+    };
+    const WayOff ways[] = {
+        {"skip", [](game::GameManager& m) { m.SkipLevel(); }},
+        {"menu", [](game::GameManager& m) { m.ReturnBackToMenu(); }},
+        {"next level", [](game::GameManager& m) { m.StartNextLevel(); }},
+        {"restart", [](game::GameManager& m) { m.Restart(); }},
+        {"a level picked by index", [](game::GameManager& m) { m.StartLevel(2); }},
+    };
+    constexpr int kRed = 0, kBlue = 1;
+    for (const WayOff& way : ways) {
+        SCOPED_TRACE(way.name);
+        GameTestOptions options;
+        for (int i = 0; i < 3; ++i)
+            options.levels.push_back(MakeLevel("Level_" + std::to_string(i),
+                                               Picture(4, 1, {Red, Red, Blue, Blue})));
+        GameTestScene run(std::move(options));
+        BeadHand hand(run);
+        game::GameManager& manager = *run.game().gameManager();
+        game::PlayerScript& player = *run.game().player();
+        manager.StartGame();
+        ASSERT_TRUE(hand.LayWith(kRed));
+        ASSERT_TRUE(hand.LayRightAfterALift(kBlue));
+        hand.Lift(kBlue);
+        ASSERT_EQ(player.currentIndex, 2);
+        ASSERT_EQ(player.WrongNumber, 1);
+
+        way.leave(manager);
+        run.Frames(1);
+        run.scene().SendAppPause(true);
+        run.scene().SendAppPause(false);
+        std::optional<game::LevelSaveFile> saved =
+            game::LevelSaveFile::FromJsonText(run.prefs().GetString("LevelState"));
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->itemCount, 0) << "the save holds no bead of the old board";
+        EXPECT_FALSE(saved->wrongItems) << "nor its wrong colours";
+
+        if (manager.levelState.Value() != game::Enums::LevelState::start) manager.StartGame();
+        EXPECT_EQ(player.currentIndex, 0);
+        EXPECT_EQ(player.WrongNumber, 0);
+        EXPECT_TRUE(player.hamaObjects.empty());
+        EXPECT_TRUE(ActiveBeads(run.scene(), "Pin").empty());
+        EXPECT_DOUBLE_EQ(run.game().follower()->percent(), 1.0) << "at the route's start";
     }
 }

@@ -6,9 +6,12 @@
 #include <glm/glm.hpp>
 
 #include "engine/physics/collider.h"
+#include "engine/present/ui_button.h"
+#include "game/board/level_path_builder.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
+#include "game/ui/ui_manager.h"
 #include "game/scene/bead_hand.h"
 #include "game/scene/board_probe.h"
 #include "game/scene/game_test_scene.h"
@@ -150,6 +153,33 @@ TEST(PlayerScript, HealthLeftWhenALevelIsPassedCarriesIntoTheNext) {
     manager.StartNextLevel();
     manager.StartGame();
     EXPECT_EQ(run.game().player()->health.Value(), 2);
+}
+
+TEST(PlayerScript, TheFirstHoldAfterNoThanksLaysABead) {
+    constexpr int kRed = 0, kBlue = 1;
+    // Red pins but the last: the first two buttons are red and blue.
+    std::vector<game::Rgba8> pixels(10, colours::Red);
+    pixels[game::LevelPathBuilder::CellOfPin(9, 10, 1).column] = colours::Blue;
+    GameTestOptions options;
+    options.levels = {MakeLevel("Level_0", Picture(10, 1, pixels))};
+    GameTestScene run(std::move(options));
+    BeadHand hand(run);
+    game::PlayerScript& player = *run.game().player();
+    run.game().gameManager()->StartGame();
+    for (int wrong = 0; wrong < 3; ++wrong) ASSERT_TRUE(hand.LayRightAfterALift(kBlue)) << wrong;
+    ASSERT_EQ(player.health.Value(), 0);
+    ASSERT_TRUE(run.game().uiManager()->secondChancePanel->activeSelf());
+    // Out of health the board is frozen, so this lift does not reach the wrong bead's lock.
+    hand.Lift(kBlue);
+
+    engine::GameObject* noThanks = run.scene().Find("btnRestart");
+    ASSERT_NE(noThanks, nullptr);
+    ASSERT_TRUE(noThanks->GetComponent<engine::UiButton>()->Click());
+    run.Frames(2);
+    ASSERT_EQ(run.game().gameManager()->levelState.Value(), game::Enums::LevelState::start);
+    ASSERT_EQ(player.currentIndex, 0);
+    EXPECT_FALSE(run.game().follower()->locked) << "the lock ends with the restart";
+    EXPECT_TRUE(hand.LayWith(kRed)) << "the first hold on the restarted board lays a bead";
 }
 
 TEST(PlayerScript, ColoursWithinTheToleranceAreTheSame) {

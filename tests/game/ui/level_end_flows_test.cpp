@@ -13,6 +13,7 @@
 #include "engine/present/particle_effect.h"
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_image.h"
+#include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/ga_ab_manager.h"
@@ -357,4 +358,33 @@ TEST_F(FlowsTest, SkipAndUndoWithoutAnAdLeaveTheLevelUntouched) {
     ui().BackReturnCall(false);
     EXPECT_TRUE(states.empty());
     EXPECT_EQ(index(), 0);
+}
+
+TEST_F(FlowsTest, UndoIsNotOfferedUnderThePaperAndATapOnItChangesNothing) {
+    constexpr int kRed = 0, kBlue = 1;
+    Start(Levels(4));  // two-pin boards, red then blue
+    BeadHand hand(*run);
+    levels().currentLevelIndex.SetValue(1);
+    manager().StartGame();
+    run->UseScriptedAds();
+    ASSERT_TRUE(shown(ui().btnBack)) << "offered in the bead stage";
+    ASSERT_TRUE(hand.LayWith(kRed));
+    hand.Lift(kRed);
+    ASSERT_TRUE(hand.LayWith(kBlue));
+    hand.Lift(kBlue);
+    ASSERT_EQ(state(), State::stageend);
+    ui().StartNextStage();
+    ASSERT_EQ(state(), State::start);
+    ASSERT_EQ(levels().currentLevel()->currentStage, 2);
+    EXPECT_FALSE(shown(ui().btnBack)) << "not offered in the ironing stage";
+
+    log->Clear();
+    ui().BackBtn();  // as the scene's binding would, were it tapped
+    run->Frames(2);
+    player().StepBack(false);
+    EXPECT_FALSE(log->Contains("Show Rewarded")) << "no ad is asked for";
+    EXPECT_EQ(ui().ProgressSlider->value(), 0) << "the pressed beads are still counted";
+    EXPECT_EQ(player().currentIndex, 2);
+    EXPECT_EQ(player().hamaObjects.size(), 2u);
+    EXPECT_EQ(state(), State::start);
 }

@@ -169,7 +169,8 @@ TEST_F(LevelJourneyTest, APlayedLevelShowsEachPanelInTurnFromPauseToTheNextPause
     ASSERT_EQ(state(), State::start);
     EXPECT_EQ(levels().currentLevel()->currentStage, 2);
     run->Frames(1);
-    EXPECT_EQ(Shown(), (Names{"back", "skip", "ironHint"})) << "from the stage's first frame";
+    EXPECT_EQ(Shown(), (Names{"skip", "ironHint"}))
+        << "from the stage's first frame; undo belongs to the bead stage";
     EXPECT_EQ(ui().ProgressSlider->value(), 0);
 
     // The iron over every bead: the level is passed. The hint goes with the first bead pressed.
@@ -178,7 +179,7 @@ TEST_F(LevelJourneyTest, APlayedLevelShowsEachPanelInTurnFromPauseToTheNextPause
         if (state() != State::start) break;
         IronOver(pin->transform().position());
         if (ui().ProgressSlider->value() >= 1 && state() == State::start)
-            EXPECT_EQ(Shown(), (Names{"back", "skip"}));
+            EXPECT_EQ(Shown(), (Names{"skip"}));
     }
     ASSERT_EQ(state(), State::pass);
     EXPECT_EQ(Shown(), Names{});

@@ -11,6 +11,7 @@
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
+#include "game/scene/bead_hand.h"
 #include "game/scene/game_test_scene.h"
 
 using namespace testing_support;
@@ -155,6 +156,24 @@ TEST_F(GameTest, EveryLevelStartSetsTheProgressBarToItsBoard) {
     manager.StartGame();
     EXPECT_EQ(ui.ProgressSlider->maxValue(), 16);
     EXPECT_EQ(ui.ProgressSlider->value(), 0);
+}
+
+TEST_F(GameTest, ARestoredBoardShowsItsBeadsOnTheBarAtOnce) {
+    GameTestOptions options;
+    options.levels = {MakeLevel("Level_A", FilledPicture(4, 2, colours::Red))};
+    options.prefsFile = dataFolder / "prefs.db";
+    GameTestScene run(std::move(options));
+    BeadHand hand(run);
+    run.game().gameManager()->StartGame();
+    for (int bead = 0; bead < 3; ++bead) ASSERT_TRUE(hand.LayWith(0)) << bead;
+    hand.Lift(0);
+
+    run.Relaunch();
+    run.game().gameManager()->StartGame();
+    ASSERT_EQ(run.game().player()->currentIndex, 3);
+    game::UiManager& ui = *run.game().uiManager();
+    EXPECT_EQ(ui.ProgressSlider->value(), 3) << "not 0 until the next bead";
+    EXPECT_EQ(ui.ProgressSlider->maxValue(), 8);
 }
 
 TEST_F(GameTest, AFailedLevelShowsTheGameOverPanelAndTheMenuHidesIt) {
