@@ -14,31 +14,38 @@ using MemberList = Json::object_t::Container;
 }  // namespace
 
 bool JsonDocumentBuilder::null() {
-    return Place(Json(nullptr)) != nullptr;
+    Place(Json(nullptr));
+    return true;
 }
 
 bool JsonDocumentBuilder::boolean(bool value) {
-    return Place(Json(value)) != nullptr;
+    Place(Json(value));
+    return true;
 }
 
 bool JsonDocumentBuilder::number_integer(Json::number_integer_t value) {
-    return Place(Json(value)) != nullptr;
+    Place(Json(value));
+    return true;
 }
 
 bool JsonDocumentBuilder::number_unsigned(Json::number_unsigned_t value) {
-    return Place(Json(value)) != nullptr;
+    Place(Json(value));
+    return true;
 }
 
 bool JsonDocumentBuilder::number_float(Json::number_float_t value, const Json::string_t&) {
-    return Place(Json(value)) != nullptr;
+    Place(Json(value));
+    return true;
 }
 
 bool JsonDocumentBuilder::string(Json::string_t& value) {
-    return Place(Json(std::move(value))) != nullptr;
+    Place(Json(std::move(value)));
+    return true;
 }
 
 bool JsonDocumentBuilder::binary(Json::binary_t& value) {
-    return Place(Json(std::move(value))) != nullptr;
+    Place(Json(std::move(value)));
+    return true;
 }
 
 bool JsonDocumentBuilder::start_object(std::size_t) {
