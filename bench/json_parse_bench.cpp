@@ -35,7 +35,9 @@ void BM_ParseObjectWithManyMembers(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ParseObjectWithManyMembers)
-    ->RangeMultiplier(8)
-    ->Range(1000, 512000)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(80000)
+    ->Arg(500000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
