@@ -114,7 +114,7 @@ Json* JsonDocumentBuilder::PlaceMember(Json::object_t& members, OpenContainer& o
         return &list[found].second;
     }
     list.emplace_back(std::move(pendingKey_), std::move(value));
-    if (!open.memberIndex.empty()) open.memberIndex.emplace(list.back().first, list.size() - 1);
+    if (!open.memberIndex.empty()) open.memberIndex.Add(list, list.size() - 1);
     return &list.back().second;
 }
 
@@ -126,9 +126,8 @@ std::size_t JsonDocumentBuilder::FindMember(const MemberList& members,
         return members.size();
     }
     if (open.memberIndex.empty())
-        for (std::size_t i = 0; i < members.size(); ++i) open.memberIndex.emplace(members[i].first, i);
-    auto it = open.memberIndex.find(pendingKey_);
-    return it == open.memberIndex.end() ? members.size() : it->second;
+        for (std::size_t i = 0; i < members.size(); ++i) open.memberIndex.Add(members, i);
+    return open.memberIndex.Find(members, pendingKey_);
 }
 
 }  // namespace engine

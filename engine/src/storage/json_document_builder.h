@@ -9,10 +9,10 @@
 
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/storage/json.h"
+#include "json_member_index.h"
 
 namespace engine {
 
@@ -42,8 +42,8 @@ public:
 private:
     struct OpenContainer {
         Json* value;
-        // Member name -> position, built only once an object outgrows a short linear search.
-        std::unordered_map<std::string, std::size_t> memberIndex;
+        // Built only once an object outgrows a short linear search.
+        JsonMemberIndex memberIndex;
     };
 
     Json* Place(Json value);
