@@ -14,6 +14,7 @@
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/json.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
@@ -153,8 +154,8 @@ json StateDump::AnalyticsRecords(const std::filesystem::path& dataFolder,
         }
         json records = json::array();
         for (const std::string& line : lines) {
-            json record = json::parse(line, nullptr, false);
-            records.push_back(record.is_discarded() ? json(line) : record);
+            engine::JsonParseResult record = engine::ParseJson(line);
+            records.push_back(record ? json(*record.value) : json(line));
         }
         out[path.filename().string()] = records;
     }

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "engine/log/log.h"
+#include "engine/storage/json.h"
 
 namespace game {
 
@@ -110,18 +110,19 @@ bool LevelCatalogueFile::ReadEntries(const std::filesystem::path& directory,
         problems.push_back(label + "file is missing or cannot be read");
         return false;
     }
-    const nlohmann::json catalogue = nlohmann::json::parse(text, nullptr, false);
-    if (catalogue.is_discarded()) {
-        problems.push_back(label + "not valid JSON");
+    engine::JsonParseResult parsed = engine::ParseJson(text);
+    if (!parsed) {
+        problems.push_back(label + "not valid JSON (" + parsed.error + ")");
         return false;
     }
+    const engine::Json& catalogue = *parsed.value;
     if (!catalogue.is_object() || !catalogue.contains("levels") ||
         !catalogue["levels"].is_array()) {
         problems.push_back(label + "no \"levels\" list");
         return false;
     }
     int position = 0;
-    for (const nlohmann::json& item : catalogue["levels"]) {
+    for (const engine::Json& item : catalogue["levels"]) {
         ++position;
         const bool complete = item.is_object() && item.contains("name") &&
                               item["name"].is_string() && item.contains("image") &&

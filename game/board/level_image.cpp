@@ -8,6 +8,8 @@
 #include <memory>
 #include <unordered_set>
 
+#include "game/board/png_chunk_filter.h"
+
 namespace game {
 
 namespace {
@@ -15,7 +17,10 @@ namespace {
 constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 // Pictures may come from players, so every size is bounded before anything is decoded: the file,
-// each chunk, the sides the header claims and the decoded pixels.
+// each chunk, the sides the header claims and the decoded pixels. The pixels are decoded once,
+// into the image itself, so the decoded bound is also what a decode holds at its peak (with the
+// file and the library's row buffers); the chunks the library would inflate beyond its limits
+// never reach it (PngChunkFilter).
 constexpr std::size_t kMaxFileBytes = 16u << 20;
 constexpr std::size_t kMaxChunkBytes = kMaxFileBytes;
 constexpr std::size_t kMaxAncillaryCacheBytes = 1u << 20;
@@ -34,6 +39,19 @@ bool HasPngSignature(std::span<const std::uint8_t> bytes) {
 
 std::string SizeText(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
+}
+
+int ReadFiltered(spng_ctx*, void* filter, void* out, std::size_t length) {
+    return static_cast<PngChunkFilter*>(filter)->Read(static_cast<std::uint8_t*>(out), length)
+               ? 0
+               : SPNG_IO_EOF;
+}
+
+// File order (the top row first) to the board's (the bottom row first), without a second copy.
+void PutBottomRowFirst(std::vector<Rgba8>& pixels, int width, int height) {
+    const auto row = [&](int index) { return pixels.begin() + std::ptrdiff_t{index} * width; };
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(row(top), row(top + 1), row(bottom));
 }
 
 LevelImageResult Problem(std::string text) {
@@ -71,7 +89,8 @@ LevelImageResult LevelImage::Decode(std::span<const std::uint8_t> bytes) {
     SpngContext context(spng_ctx_new(0));
     if (!context) return Problem("unreadable PNG image (out of memory)");
     spng_set_chunk_limits(context.get(), kMaxChunkBytes, kMaxAncillaryCacheBytes);
-    if (int error = spng_set_png_buffer(context.get(), bytes.data(), bytes.size()))
+    PngChunkFilter filter(bytes);
+    if (int error = spng_set_png_stream(context.get(), ReadFiltered, &filter))
         return Unreadable(error);
 
     spng_ihdr header{};
@@ -89,11 +108,12 @@ LevelImageResult LevelImage::Decode(std::span<const std::uint8_t> bytes) {
         return Problem("too large: " + SizeText(width, height));
 
     static_assert(sizeof(Rgba8) == 4);
-    std::vector<Rgba8> topRowFirst(static_cast<std::size_t>(width) * height);
-    if (int error = spng_decode_image(context.get(), topRowFirst.data(), decodedBytes,
-                                      SPNG_FMT_RGBA8, SPNG_DECODE_TRNS))
+    std::vector<Rgba8> pixels(static_cast<std::size_t>(width) * height);
+    if (int error = spng_decode_image(context.get(), pixels.data(), decodedBytes, SPNG_FMT_RGBA8,
+                                      SPNG_DECODE_TRNS))
         return Unreadable(error);
-    return LevelImageResult{FromTopRowFirst(width, height, topRowFirst), {}};
+    PutBottomRowFirst(pixels, width, height);
+    return LevelImageResult{LevelImage{width, height, std::move(pixels)}, {}};
 }
 
 LevelImageResult LevelImage::Load(const std::filesystem::path& file) {

@@ -1,12 +1,19 @@
 #include "game/core/level_save_file.h"
 
 #include "engine/storage/json.h"
+#include "game/board/level_catalogue_file.h"
 
 namespace game {
 
 namespace {
 
 using engine::Json;
+
+// The record of the largest board the catalogue takes, every bead wrong, is about 4 KB; a text
+// far beyond that is no record of ours and is refused before it is read.
+constexpr std::size_t kMaxRecordBytes = 64 * 1024;
+static_assert(LevelCatalogueFile::kMaxSide * LevelCatalogueFile::kMaxSide * 16 <
+              kMaxRecordBytes / 8);
 
 bool ReadWrongItems(const Json& value, std::optional<std::map<int, std::string>>& out) {
     if (value.is_null()) {
@@ -46,6 +53,7 @@ std::string LevelSaveFile::ToJsonText() const {
 }
 
 std::optional<LevelSaveFile> LevelSaveFile::FromJsonText(std::string_view text) {
+    if (text.size() > kMaxRecordBytes) return std::nullopt;
     engine::JsonParseResult parsed = engine::ParseJson(text);
     if (!parsed || !parsed.value->is_object()) return std::nullopt;
     const Json& json = *parsed.value;

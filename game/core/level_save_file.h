@@ -19,8 +19,8 @@ struct LevelSaveFile {
     std::optional<std::string> levelName;
 
     std::string ToJsonText() const;
-    // Nothing for text that is not such a record (members of the wrong kind included); members
-    // left out keep the values of a fresh record.
+    // Nothing for text that is not such a record (members of the wrong kind included, or a text
+    // larger than the record of any board); members left out keep the values of a fresh record.
     static std::optional<LevelSaveFile> FromJsonText(std::string_view text);
 };
 

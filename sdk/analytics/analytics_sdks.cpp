@@ -98,8 +98,9 @@ LineSink AnalyticsSdks::EventFile(const char* fileName) const {
     return LineStamp::Stamped(EventLineWriter::AppendingTo(*path), Stamp());
 }
 
-RemoteConfigSource AnalyticsSdks::RemoteConfig() const {
-    return RemoteConfigSource::Load(scene_.dataFolder(), scene_.settings());
+const RemoteConfigSource& AnalyticsSdks::RemoteConfig() {
+    if (!remoteConfig_) remoteConfig_ = RemoteConfigSource::Load(scene_.dataFolder(), scene_.settings());
+    return *remoteConfig_;
 }
 
 Poster AnalyticsSdks::MainThreadPoster() const {

@@ -9,6 +9,7 @@
 // launch's session id (LineStamp).
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/scene.h"
@@ -59,7 +60,9 @@ private:
 
     LineStamp Stamp() const;
     void SnapshotClock() const;
-    RemoteConfigSource RemoteConfig() const;
+    // Read from the data folder once, for every stand-in that hands out remote values, so a
+    // file that cannot be used is reported once.
+    const RemoteConfigSource& RemoteConfig();
     Poster MainThreadPoster() const;
     std::shared_ptr<AdImpressionEvent> AdImpressions() const;
 
@@ -70,6 +73,7 @@ private:
     std::shared_ptr<IAppEvents> appEvents_;
     std::shared_ptr<ICustomEventAnalytics> customEvents_;
     std::shared_ptr<IInstallAttribution> attribution_;
+    std::optional<RemoteConfigSource> remoteConfig_;
 };
 
 }  // namespace sdk

@@ -402,5 +402,20 @@ TEST_F(RunCommandTest, AConditionThatNeverComesFailsWithOne) {
         << run.errors;
 }
 
+// A file nested 100,000 levels deep in the data folder is refused where it is read: the game
+// plays, and the dump keeps such a record as its text.
+TEST_F(RunCommandTest, DeeplyNestedFilesInTheDataFolderCrashNeitherTheRunNorItsDump) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::filesystem::create_directories(data() / "analytics");
+    std::ofstream(data() / "analytics" / "remote_config.json") << R"({"k":)" + deep + "}";
+    std::ofstream(data() / "analytics" / "progression_analytics.jsonl") << deep << "\n";
+
+    RunResult run = Run("tap btnStart\nwait 1\n");
+    EXPECT_EQ(run.code, 0) << run.errors;
+    ASSERT_FALSE(run.dump.is_discarded());
+    EXPECT_EQ(run.dump["levelState"], "start");
+    EXPECT_EQ(run.dump["analytics"]["progression_analytics.jsonl"][0], deep);
+}
+
 }  // namespace
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <fstream>
+#include <sstream>
 
 #include "engine/log/log.h"
 #include "engine/storage/json.h"
@@ -20,12 +21,18 @@ Settings Settings::FromFile(const std::string& path, EnvironmentLookup environme
         Log::Warning("Settings file not found: " + path);
         return settings;
     }
-    Json parsed = Json::parse(file, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    std::ostringstream text;
+    text << file.rdbuf();
+    JsonParseResult parsed = ParseJson(text.str());
+    if (!parsed) {
+        Log::Error("Settings file " + path + " is unreadable (" + parsed.error + "); using defaults");
+        return settings;
+    }
+    if (!parsed.value->is_object()) {
         Log::Warning("Settings file is not a JSON object: " + path);
         return settings;
     }
-    settings.values_ = std::move(parsed);
+    settings.values_ = std::move(*parsed.value);
     return settings;
 }
 
@@ -45,8 +52,8 @@ std::string Settings::EnvironmentName(const std::string& key) {
 std::optional<Json> Settings::Lookup(const std::string& key) const {
     if (auto overridden = environment_(EnvironmentName(key))) {
         // An override is read as JSON when it parses (numbers, true/false), else as text.
-        Json parsed = Json::parse(*overridden, nullptr, false);
-        if (!parsed.is_discarded() && !parsed.is_object() && !parsed.is_array()) return parsed;
+        JsonParseResult parsed = ParseJson(*overridden);
+        if (parsed && !parsed.value->is_object() && !parsed.value->is_array()) return *parsed.value;
         return Json(*overridden);
     }
     auto it = values_.find(key);

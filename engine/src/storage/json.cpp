@@ -3,6 +3,8 @@
 #include <exception>
 #include <limits>
 
+#include "json_document_builder.h"
+
 namespace engine {
 
 std::string ToJsonText(const Json& json) {
@@ -11,10 +13,12 @@ std::string ToJsonText(const Json& json) {
 
 JsonParseResult ParseJson(std::string_view text) {
     try {
-        return {Json::parse(text), {}};
+        JsonDocumentBuilder builder(kMaxJsonDepth);
+        if (!Json::sax_parse(text.begin(), text.end(), &builder)) return {std::nullopt, builder.error()};
+        return {builder.TakeDocument(), {}};
     } catch (const std::exception& error) {
-        // parse_error for bad syntax, out_of_range for a number no double holds (1e400), and
-        // bad_alloc for a document too large: all mean the text cannot be used.
+        // Syntax errors and numbers no double holds (1e400) come back through the builder; what
+        // is left is bad_alloc for a document too large. All mean the text cannot be used.
         return {std::nullopt, error.what()};
     }
 }

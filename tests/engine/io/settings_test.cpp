@@ -51,14 +51,24 @@ TEST(SettingsTest, OverrideOutsideTheIntRangeIsAnErrorThatNamesOnlyTheKey) {
     log->Uninstall();
 }
 
-TEST(SettingsTest, FileWithANumberNoDoubleHoldsIsIgnoredWithoutThrowing) {
-    testing_support::TempDir dir;
-    std::ofstream(dir / "game.json") << R"({"ads.interval": 1e400, "other": 3})";
-    auto log = LogCapture::Install();
-    Settings settings = Settings::FromFile((dir / "game.json").string(), NoEnvironment());
-    EXPECT_FALSE(settings.Has("other"));
-    EXPECT_EQ(log->Texts(LogLevel::Warning).size(), 1u);
-    log->Uninstall();
+TEST(SettingsTest, UnreadableFileIsIgnoredWithOneErrorLine) {
+    struct Case {
+        const char* label;
+        std::string text;
+    };
+    for (const Case& c : {
+             Case{"a number no double holds", R"({"ads.interval": 1e400, "other": 3})"},
+             {"nested 100,000 levels deep",
+              R"({"other": 3, "k": )" + std::string(100000, '[') + std::string(100000, ']') + "}"},
+         }) {
+        testing_support::TempDir dir;
+        std::ofstream(dir / "game.json") << c.text;
+        auto log = LogCapture::Install();
+        Settings settings = Settings::FromFile((dir / "game.json").string(), NoEnvironment());
+        EXPECT_FALSE(settings.Has("other")) << c.label;
+        EXPECT_EQ(log->Texts(LogLevel::Error).size(), 1u) << c.label;
+        log->Uninstall();
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 namespace engine {
 namespace {
 
@@ -91,6 +94,80 @@ TEST(JsonTest, IntegerKeyedDictionaryRejectsWhatItDidNotWrite) {
                              R"({"99999999999":1})", R"({"1":"one"})", R"([1,2])"}) {
         EXPECT_FALSE(IntKeyedFromJson<int>(*ParseJson(text).value).has_value()) << text;
     }
+}
+
+std::string Nested(const std::string& open, int depth, const std::string& close,
+                   const std::string& inner = "0") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+// Copying or writing out a document recurses once per level: a text of 100,000 brackets must be
+// refused while it is read, before anything walks it.
+TEST(JsonTest, DocumentsNestedDeeperThanTheLimitAreRefused) {
+    struct Case {
+        const char* label;
+        std::string text;
+    };
+    for (const Case& c : {
+             Case{"arrays one level too deep", Nested("[", kMaxJsonDepth + 1, "]")},
+             {"objects one level too deep", Nested("{\"a\":", kMaxJsonDepth + 1, "}")},
+             {"mixed, one level too deep", Nested("{\"k\":[", kMaxJsonDepth / 2 + 1, "]}")},
+             {"empty array one level too deep", Nested("[", kMaxJsonDepth + 1, "]", "")},
+             {"remote configuration of 100,000 brackets",
+              "{\"k\":" + Nested("[", 100000, "]", "") + "}"},
+             {"unclosed brackets", std::string(100000, '[')},
+         }) {
+        JsonParseResult parsed = ParseJson(c.text);
+        EXPECT_FALSE(parsed) << c.label;
+        EXPECT_NE(parsed.error.find("nested deeper than 64 levels"), std::string::npos)
+            << c.label << ": " << parsed.error;
+    }
+}
+
+TEST(JsonTest, DocumentsAtTheDepthLimitAreReadAndCanBeCopiedAndWritten) {
+    for (const std::string& text : {Nested("[", kMaxJsonDepth, "]"),
+                                    Nested("{\"a\":", kMaxJsonDepth, "}"),
+                                    Nested("[", kMaxJsonDepth - 1, "]", "{}")}) {
+        JsonParseResult parsed = ParseJson(text);
+        ASSERT_TRUE(parsed) << parsed.error;
+        Json copy = *parsed.value;
+        EXPECT_EQ(ToJsonText(copy), text);
+    }
+}
+
+TEST(JsonTest, ObjectMembersKeepTheirOrderAndARepeatedNameTakesItsLastValue) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    std::string many = "{";
+    std::string manyExpected = "{";
+    for (int i = 40; i > 0; --i) {
+        many += "\"" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        manyExpected += "\"" + std::to_string(i) + "\":" + (i == 7 ? "\"late\"" : std::to_string(i)) +
+                        (i > 1 ? "," : "");
+    }
+    many += "\"7\":\"late\"}";
+    manyExpected += "}";
+    for (const Case& c : {Case{R"({"b":1,"a":2,"b":3})", R"({"b":3,"a":2})"},
+                          {R"({"z":{"x":1,"x":[2]},"y":null})", R"({"z":{"x":[2]},"y":null})"},
+                          {many, manyExpected}}) {
+        JsonParseResult parsed = ParseJson(c.text);
+        ASSERT_TRUE(parsed) << parsed.error;
+        EXPECT_EQ(ToJsonText(*parsed.value), c.expected);
+    }
+}
+
+TEST(JsonTest, ALargeObjectIsReadWhole) {
+    std::map<int, std::string> colours;
+    for (int pin = 0; pin < 20000; ++pin) colours[pin] = "FF0000";
+    JsonParseResult parsed = ParseJson(ToJsonText(IntKeyedToJson(colours)));
+    ASSERT_TRUE(parsed) << parsed.error;
+    EXPECT_EQ(IntKeyedFromJson<std::string>(*parsed.value), colours);
 }
 
 }  // namespace

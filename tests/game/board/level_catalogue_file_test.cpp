@@ -195,6 +195,10 @@ TEST_F(LevelCatalogueFileTest, BrokenCatalogueIsAnErrorAndNoLevels) {
     for (const Case& c :
          {Case{"missing", std::nullopt, "file is missing or cannot be read"},
           Case{"cut short", R"({"levels": [{"name": "Level_One", "image")", "not valid JSON"},
+          Case{"nested 100,000 levels deep",
+               R"({"levels": [{"name": "Level_One", "image": "one.png"}], "k": )" +
+                   std::string(100000, '[') + std::string(100000, ']') + "}",
+               "nested deeper than 64 levels"},
           Case{"no list", R"({"level": []})", "no \"levels\" list"},
           Case{"list is a number", R"({"levels": 3})", "no \"levels\" list"},
           Case{"bare array", R"([{"name": "Level_One", "image": "one.png"}])",

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "child_peak_memory.h"
 #include "png_test_file.h"
 #include "support/test_support.h"
 
@@ -175,6 +176,10 @@ TEST(LevelImageTest, HostileFilesAreRefusedWithoutDecodingThem) {
              {"damaged header checksum", badHeaderCrc, "unreadable PNG image"},
              {"data chunk before the header", PngFromChunks({OneRedPixel(), Header(1, 1), kEnd}),
               "unreadable PNG image"},
+             {"text chunk before the header",
+              PngFromChunks({{"tEXt", {'a', 0, 'b'}, std::nullopt}, Header(1, 1), OneRedPixel(),
+                             kEnd}),
+              "unreadable PNG image"},
              {"file over 16 MB", oversized, "too large: a file of 17825792 bytes"},
          }) {
         LevelImageResult result = LevelImage::Decode(c.bytes);
@@ -198,6 +203,83 @@ TEST(LevelImageTest, FileOverTheSizeLimitIsRefusedBeforeItIsRead) {
     LevelImageResult result = LevelImage::Load(dir / "big.png");
     EXPECT_FALSE(result.image);
     EXPECT_EQ(result.problem, "too large: a file of 67108864 bytes, the limit is 16777216");
+}
+
+constexpr std::size_t kMiB = std::size_t{1} << 20;
+
+// Ancillary chunks whose data the PNG library inflates, each inflating to 64 MB of zeros from a
+// file of a few dozen KB.
+std::vector<std::uint8_t> InflatingTo64Mb(const std::string& prefix) {
+    std::vector<std::uint8_t> data(prefix.begin(), prefix.end());
+    std::vector<std::uint8_t> stream =
+        testing_support::DeflatedRepeats(std::vector<std::uint8_t>(kMiB, 0), 64);
+    data.insert(data.end(), stream.begin(), stream.end());
+    return data;
+}
+
+TEST(LevelImageTest, CompressedAncillaryChunksAreNotInflated) {
+    const std::string keyword = std::string("Comment") + '\0';
+    struct Case {
+        const char* label;
+        PngChunk chunk;
+        bool afterTheData;
+    };
+    const Case cases[] = {
+        {"compressed text", {"zTXt", InflatingTo64Mb(keyword + '\0'), std::nullopt}, false},
+        {"compressed international text",
+         {"iTXt", InflatingTo64Mb(keyword + '\1' + '\0' + '\0' + '\0'), std::nullopt}, false},
+        {"colour profile", {"iCCP", InflatingTo64Mb(std::string("icc") + '\0' + '\0'), std::nullopt},
+         false},
+        {"compressed text after the data", {"zTXt", InflatingTo64Mb(keyword + '\0'), std::nullopt},
+         true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> png =
+            c.afterTheData ? PngFromChunks({Header(1, 1), OneRedPixel(), c.chunk, kEnd})
+                           : PngFromChunks({Header(1, 1), c.chunk, OneRedPixel(), kEnd});
+        ASSERT_LT(png.size(), kMiB) << c.label;
+        std::optional<std::size_t> growth = testing_support::PeakMemoryGrowthOf([&png] {
+            LevelImageResult result = LevelImage::Decode(png);
+            return result.image && result.image->Pixel(0, 0) == kRed;
+        });
+        ASSERT_TRUE(growth) << c.label << ": the picture did not decode";
+        EXPECT_LT(*growth, 8 * kMiB) << c.label;
+    }
+}
+
+TEST(LevelImageTest, TheLargestPictureIsDecodedIntoOneCopyOfItsPixels) {
+    constexpr int kSide = 4096;
+    constexpr std::size_t kPixelBytes = std::size_t{kSide} * kSide * 4;
+    const std::vector<std::uint8_t> png = PngFromChunks(
+        {Header(kSide, kSide),
+         {"IDAT", testing_support::FilledRgbaImageData(kSide, kSide, kGreen), std::nullopt},
+         kEnd});
+    std::optional<std::size_t> growth = testing_support::PeakMemoryGrowthOf([&png] {
+        LevelImageResult result = LevelImage::Decode(png);
+        return result.image && result.image->Pixel(kSide - 1, 0) == kGreen;
+    });
+    ASSERT_TRUE(growth) << "the picture did not decode";
+    // The pixels once, and a little room for the library's buffers.
+    std::size_t allowance = 4 * kMiB;
+#if defined(__SANITIZE_ADDRESS__)
+    allowance += kPixelBytes / 8;  // the address sanitizer's shadow of the pixels
+#endif
+    EXPECT_LT(*growth, kPixelBytes + allowance);
+}
+
+TEST(LevelImageTest, TransparencyChunkStillApplies) {
+    std::vector<std::uint8_t> header = RgbaHeaderData(2, 1);
+    header[9] = 2;  // RGB, without an alpha channel
+    const std::vector<std::uint8_t> row = {0, 255, 0, 0, 0, 0, 255};  // red, blue
+    LevelImage image = DecodeOrFail(PngFromChunks(
+        {{"IHDR", header, std::nullopt},
+         {"tEXt", {'a', 0, 'b'}, std::nullopt},
+         {"tRNS", {0, 255, 0, 0, 0, 0}, std::nullopt},  // red is transparent
+         {"IDAT", testing_support::DeflatedRepeats(row, 1), std::nullopt},
+         kEnd}));
+    ASSERT_EQ(image.width, 2);
+    EXPECT_EQ(image.Pixel(0, 0), (Rgba8{255, 0, 0, 0}));
+    EXPECT_EQ(image.Pixel(1, 0), kBlue);
 }
 
 }  // namespace

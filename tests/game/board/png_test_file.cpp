@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <stdexcept>
+#include <zlib.h>
 
 namespace testing_support {
 
@@ -73,6 +75,33 @@ std::vector<std::uint8_t> RgbaImageData(int width, int height,
         }
     }
     return StoredZlib(raw);
+}
+
+std::vector<std::uint8_t> DeflatedRepeats(const std::vector<std::uint8_t>& row, std::size_t count) {
+    z_stream stream{};
+    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK) throw std::runtime_error("deflateInit");
+    std::vector<std::uint8_t> out;
+    std::array<std::uint8_t, 1 << 16> buffer{};
+    for (std::size_t i = 0; i <= count; ++i) {
+        const bool last = i == count;
+        stream.next_in = last ? nullptr : const_cast<std::uint8_t*>(row.data());
+        stream.avail_in = last ? 0 : static_cast<uInt>(row.size());
+        do {
+            stream.next_out = buffer.data();
+            stream.avail_out = static_cast<uInt>(buffer.size());
+            deflate(&stream, last ? Z_FINISH : Z_NO_FLUSH);
+            out.insert(out.end(), buffer.data(), stream.next_out);
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+std::vector<std::uint8_t> FilledRgbaImageData(int width, int height, game::Rgba8 colour) {
+    std::vector<std::uint8_t> row = {0};  // filter: none
+    for (int column = 0; column < width; ++column)
+        row.insert(row.end(), {colour.r, colour.g, colour.b, colour.a});
+    return DeflatedRepeats(row, static_cast<std::size_t>(height));
 }
 
 std::vector<std::uint8_t> RgbaHeaderData(std::uint32_t width, std::uint32_t height) {

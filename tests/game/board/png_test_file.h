@@ -1,5 +1,6 @@
 #pragma once
-// Writes small RGBA PNG files for the level tests (uncompressed deflate blocks, so no zlib).
+// Writes RGBA PNG files for the level tests: small ones of uncompressed deflate blocks, and
+// compressed streams (through zlib) for the large and hostile ones.
 
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +30,11 @@ std::vector<std::uint8_t> RgbaHeaderData(std::uint32_t width, std::uint32_t heig
 // IDAT data (a zlib stream) of an RGBA image, the top row first.
 std::vector<std::uint8_t> RgbaImageData(int width, int height,
                                         const std::vector<game::Rgba8>& topRowFirst);
+
+// A zlib stream of `row` repeated `count` times, compressed: a 64 MB run takes a few dozen KB.
+std::vector<std::uint8_t> DeflatedRepeats(const std::vector<std::uint8_t>& row, std::size_t count);
+// IDAT data of a width x height RGBA picture of one colour, compressed.
+std::vector<std::uint8_t> FilledRgbaImageData(int width, int height, game::Rgba8 colour);
 
 void WriteBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
 void WritePng(const std::filesystem::path& file, int width, int height,

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "game/board/level_catalogue_file.h"
+
 using game::LevelSaveFile;
 
 TEST(LevelSaveFile, FreshRecordIsWrittenCompactlyInDeclarationOrder) {
@@ -54,4 +58,31 @@ TEST(LevelSaveFile, TextThatIsNoRecordIsRefused) {
          }) {
         EXPECT_FALSE(LevelSaveFile::FromJsonText(text)) << text;
     }
+}
+
+std::string RecordWithWrongBeads(int count, const std::string& levelName) {
+    LevelSaveFile record;
+    record.itemCount = count;
+    record.levelName = levelName;
+    record.wrongItems.emplace();
+    for (int pin = 0; pin < count; ++pin) (*record.wrongItems)[pin] = "FF0000";
+    return record.ToJsonText();
+}
+
+TEST(LevelSaveFile, RecordLargerThanAnyBoardCouldHoldIsRefused) {
+    constexpr int kLargestBoardPins =
+        game::LevelCatalogueFile::kMaxSide * game::LevelCatalogueFile::kMaxSide;
+    std::optional<LevelSaveFile> largest =
+        LevelSaveFile::FromJsonText(RecordWithWrongBeads(kLargestBoardPins, std::string(1000, 'L')));
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->wrongItems->size(), static_cast<std::size_t>(kLargestBoardPins));
+
+    // Far more wrong beads than any board has pins: read at every launch and every board build.
+    EXPECT_FALSE(LevelSaveFile::FromJsonText(RecordWithWrongBeads(5000, "Level_Star")));
+}
+
+TEST(LevelSaveFile, DeeplyNestedTextIsRefused) {
+    const std::string deep = R"({"levelID":0,"itemCount":1,"k":)" + std::string(100000, '[') +
+                             std::string(100000, ']') + "}";
+    EXPECT_FALSE(LevelSaveFile::FromJsonText(deep));
 }

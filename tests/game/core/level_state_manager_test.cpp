@@ -211,7 +211,15 @@ TEST_F(LevelSaveTest, HostileRecordsCountAsNoSave) {
         const char* stored;
         const char* errorMentions;
     };
+    std::string manyWrongBeads = R"({"levelID":0,"wrongItems":{)";
+    for (int pin = 0; pin < 80000; ++pin)
+        manyWrongBeads += (pin ? ",\"" : "\"") + std::to_string(pin) + R"(":"FF0000")";
+    manyWrongBeads += R"(},"itemCount":3,"levelName":"Level_Test"})";
+    const std::string deep = R"({"levelID":0,"itemCount":3,"levelName":"Level_Test","k":)" +
+                             std::string(100000, '[') + std::string(100000, ']') + "}";
     const Case cases[] = {
+        {"80,000 wrong beads", manyWrongBeads.c_str(), "not a level record"},
+        {"nested 100,000 levels deep", deep.c_str(), "not a level record"},
         {"truncated", R"({"levelID":0,"wrongItems":null,"followerPerc)", "not a level record"},
         {"array", R"([0,1,2])", "not a level record"},
         {"id as text", R"({"levelID":"0","itemCount":3,"levelName":"Level_Test"})",
@@ -261,6 +269,7 @@ TEST_F(LevelSaveTest, HostileRecordsCountAsNoSave) {
         EXPECT_EQ(run.game().player()->WrongNumber, 0);
         for (engine::GameObject* pin : Pins(*run.game().levels()[0])) EXPECT_TRUE(TriggerEnabled(*pin));
         EXPECT_TRUE(AnyErrorContains(*log, c.errorMentions));
+        EXPECT_EQ(log->Texts(engine::LogLevel::Error).size(), 1u);
         EXPECT_TRUE(log->Contains("Loading save file0"));
     }
 }

@@ -99,6 +99,22 @@ TEST_F(AnalyticsSdksTest, RemoteValuesFromTheDataFolderArriveOnTheMainThreadAfte
     EXPECT_EQ(autoAdInterval, "90");
 }
 
+TEST_F(AnalyticsSdksTest, AnUnusableRemoteConfigFileIsReportedOnceForAllTheStandIns) {
+    auto folder = engine::DataFolder::Resolve("beads", dir_.path());
+    ASSERT_TRUE(folder.WriteFile("analytics/remote_config.json",
+                                 R"({"k":)" + std::string(100000, '[') + std::string(100000, ']') +
+                                     "}"));
+    scene_.SetDataFolder(folder);
+    auto log = engine::LogCapture::Install();
+    auto& sdks = scene_.GetSystem<AnalyticsSdks>();
+
+    EXPECT_EQ(sdks.progression()->GetRemoteConfigValueAsText("adinterval", "-1"), "-1");
+    EXPECT_EQ(sdks.customEvents()->GetRemoteConfigValue("adinterval", "-1"), "-1");
+
+    EXPECT_EQ(log->Texts(engine::LogLevel::Error).size(), 1u);
+    log->Uninstall();
+}
+
 TEST_F(AnalyticsSdksTest, WithoutADataFolderTheStandInsStillWork) {
     auto& sdks = scene_.GetSystem<AnalyticsSdks>();
 

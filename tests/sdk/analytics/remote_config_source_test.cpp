@@ -50,9 +50,14 @@ TEST(RemoteConfigSourceTest, FileThatIsNotAnObjectIsIgnoredWithAWarning) {
 }
 
 TEST(RemoteConfigSourceTest, UnreadableFileIsIgnoredWithAnErrorLine) {
-    for (const char* text : {R"({"adinterval":1e400})", R"({"adinterval":)"}) {
+    // Nested 100,000 levels deep the file used to crash every launch.
+    const std::string deep =
+        R"({"k":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"adinterval":"5"})";
+    for (const std::string& file :
+         {std::string(R"({"adinterval":1e400})"), std::string(R"({"adinterval":)"), deep}) {
+        const std::string text = file.substr(0, 40);
         auto log = engine::LogCapture::Install();
-        RemoteConfigSource source(text, ConfigWith({{"analytics.remoteConfig.adinterval", "30"}}));
+        RemoteConfigSource source(file, ConfigWith({{"analytics.remoteConfig.adinterval", "30"}}));
 
         EXPECT_EQ(source.Find("adinterval"), "30") << text;
         std::vector<std::string> errors = log->Texts(engine::LogLevel::Error);

@@ -6,6 +6,11 @@
 // malformed or out-of-range document (1e400, a truncated text) into an error value, and integers
 // are read with JsonToInt, which refuses what does not fit an int instead of wrapping it. A caller
 // treats an error as "unreadable", writes an error line and takes its default.
+//
+// Every JSON text the game reads goes through ParseJson: it refuses a document nested deeper than
+// kMaxJsonDepth before building past that level (copying or writing out a document recurses once
+// per level, so a text of 100,000 brackets would otherwise overflow the stack), and it reads an
+// object in time linear in its members.
 
 #include <charconv>
 #include <map>
@@ -29,6 +34,9 @@ struct JsonParseResult {
 // Compact text with no spaces. Doubles keep their decimal point (1.0 stays "1.0"); invalid UTF-8
 // in strings is replaced by U+FFFD instead of failing.
 std::string ToJsonText(const Json& json);
+
+// Far deeper than anything the game stores or is sent, far shallower than what a stack can take.
+inline constexpr int kMaxJsonDepth = 64;
 
 JsonParseResult ParseJson(std::string_view text);
 
