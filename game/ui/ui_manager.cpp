@@ -208,6 +208,8 @@ void UiManager::OnLevelStarted() {
     Show(btnRateUs, true);
     Show(btnSkip, true);
     Show(btnBack, true);
+    // The board's progress belongs to play: the start screen shows no bar.
+    Show(ProgressSlider, true);
     ArmProgressForLevelStart();
     SetProgressImageColor();
     target = 0;
@@ -232,6 +234,7 @@ void UiManager::OnLevelPassed() {
 }
 
 void UiManager::OnPause() {
+    Show(ProgressSlider, false);
     Show(startPanel, true);
     Show(mainButtonsPanel, true);
     if (levels().currentLevelIndex.Value() == kStoreLevelIndex) ShowStore();
