@@ -223,3 +223,20 @@ TEST_F(ActionSoundsTest, TheIronSoundsOncePerRunNotOncePerBead) {
     EXPECT_GT(pressed(), firstRun);
     EXPECT_EQ(heard->Count(game::SoundClips::kIronPress.name), 2);
 }
+
+TEST_F(ActionSoundsTest, ABounceMarksThePinItMetAndTheColourThatPinWants) {
+    Launch(true);
+    manager().StartGame();
+    hand->Wait(1);
+    EXPECT_EQ(player().lastBounce.count, 0);
+    ASSERT_TRUE(hand->HoldUntilBounce(kBlue, *log));
+    const game::PlayerScript::BounceMark& mark = player().lastBounce;
+    EXPECT_EQ(mark.count, 1);
+    EXPECT_NEAR(mark.time, hand->now(), 0.1);
+    const glm::vec3 firstPin = run->game().levelManager()->currentLevel()->PinPosition(
+        game::LevelPathBuilder::CellOfPin(0, kPins, 1));
+    EXPECT_NEAR(mark.pin.x, firstPin.x, 1e-4f);
+    EXPECT_NEAR(mark.pin.z, firstPin.z, 1e-4f);
+    EXPECT_EQ(mark.wanted, ColorOf(colours::Red));
+    EXPECT_EQ(player().currentIndex, 0) << "nothing laid";
+}
