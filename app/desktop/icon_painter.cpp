@@ -17,6 +17,7 @@ const engine::Color kPurple{0.47f, 0.33f, 0.78f, 1};
 const engine::Color kInk{0.3f, 0.22f, 0.38f, 1};
 const engine::Color kGreen{0.3f, 0.76f, 0.45f, 1};
 const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kEmptyHeart{0.8f, 0.76f, 0.86f, 1};
 
 bool IsWhite(const engine::Color& c) {
     return c.r > 0.99f && c.g > 0.99f && c.b > 0.99f;
@@ -52,6 +53,9 @@ bool IconPainter::Draw(const std::string& sprite, glm::vec2 c, float size,
          }},
         {"icon_heart", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
              p.Heart(c, r, Pick(kRed, t));
+         }},
+        {"icon_heart_empty", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.EmptyHeart(c, r, Pick(kEmptyHeart, t));
          }},
         {"icon_ticket", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
              p.Ticket(c, r, Pick(kBlue, t));
@@ -124,7 +128,7 @@ void IconPainter::Star(glm::vec2 c, float r, const engine::Color& color) {
     brush_.Circle(c + glm::vec2(-r * 0.18f, -r * 0.2f), r * 0.1f, Faded(kWhite, 0.55f * color.a));
 }
 
-void IconPainter::Heart(glm::vec2 c, float r, const engine::Color& color) {
+std::vector<glm::vec2> IconPainter::HeartOutline(glm::vec2 c, float r) {
     // The classic parametric heart, scaled into the box.
     std::vector<glm::vec2> outline;
     for (int i = 0; i < 48; ++i) {
@@ -133,8 +137,21 @@ void IconPainter::Heart(glm::vec2 c, float r, const engine::Color& color) {
         float y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
         outline.push_back(c + glm::vec2(x, -y - 2) * (r / 17.5f));
     }
-    brush_.Polygon(c + glm::vec2(0, r * 0.05f), outline, color);
+    return outline;
+}
+
+void IconPainter::Heart(glm::vec2 c, float r, const engine::Color& color) {
+    brush_.Polygon(c + glm::vec2(0, r * 0.05f), HeartOutline(c, r), color);
     brush_.Circle(c + glm::vec2(-r * 0.5f, -r * 0.42f), r * 0.09f, Faded(kWhite, 0.5f * color.a));
+}
+
+void IconPainter::EmptyHeart(glm::vec2 c, float r, const engine::Color& color) {
+    // A heart's socket: its rim in the colour, hollowed out lighter.
+    brush_.Polygon(c + glm::vec2(0, r * 0.05f), HeartOutline(c, r), color);
+    const float inner = r * 0.72f;
+    const glm::vec2 innerCentre = c + glm::vec2(0, -r * 0.05f);
+    brush_.Polygon(innerCentre + glm::vec2(0, inner * 0.05f), HeartOutline(innerCentre, inner),
+                   Lighter(color, 0.6f));
 }
 
 void IconPainter::Ticket(glm::vec2 c, float r, const engine::Color& color) {

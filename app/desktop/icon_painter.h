@@ -3,6 +3,7 @@
 // colours, so the UI needs no image files. Unknown names draw nothing.
 
 #include <string>
+#include <vector>
 
 #include "app/desktop/shape_brush.h"
 
@@ -20,6 +21,8 @@ public:
 private:
     void Star(glm::vec2 c, float r, const engine::Color& color);
     void Heart(glm::vec2 c, float r, const engine::Color& color);
+    void EmptyHeart(glm::vec2 c, float r, const engine::Color& color);
+    static std::vector<glm::vec2> HeartOutline(glm::vec2 c, float r);
     void Ticket(glm::vec2 c, float r, const engine::Color& color);
     void Coin(glm::vec2 c, float r, const engine::Color& color);
     void Gift(glm::vec2 c, float r, const engine::Color& color);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 #include "game/shared/sound_clips.h"
 
@@ -21,6 +22,10 @@ constexpr double kG5 = 783.99, kC6 = 1046.50, kE6 = 1318.51, kG6 = 1567.98;
 constexpr double kBeadNote = kE6;
 constexpr double kBuzzNote = 98.0;  // G2
 constexpr double kClickNote = 2200;
+constexpr double kTapNote = 1400;
+constexpr double kTickNote = 2600;
+constexpr double kThumpNote = 120;
+constexpr double kPopNote = 523.25;  // C5
 
 // A fixed noise for the attacks: the same sound every run.
 class Noise {
@@ -51,6 +56,14 @@ std::vector<SoundSynth::Samples> SoundSynth::Variants(std::string_view clip) con
         variants.push_back(StagePassed());
     } else if (clip == SoundClips::kLevelPassed.name) {
         variants.push_back(LevelPassed());
+    } else if (clip == SoundClips::kButtonTap.name) {
+        variants.push_back(ButtonTap());
+    } else if (clip == SoundClips::kBounce.name) {
+        variants.push_back(Bounce());
+    } else if (clip == SoundClips::kIronPress.name) {
+        variants.push_back(IronPress());
+    } else if (clip == SoundClips::kPanelShown.name) {
+        variants.push_back(PanelShown());
     }
     return variants;
 }
@@ -136,6 +149,71 @@ SoundSynth::Samples SoundSynth::LevelPassed() const {
     AddHorn(samples, 3 * kStep, seconds - 3 * kStep, kG6);
     AddHorn(samples, 3 * kStep, seconds - 3 * kStep, kC6);
     Finish(samples, kPeak);
+    return samples;
+}
+
+SoundSynth::Samples SoundSynth::ButtonTap() const {
+    Samples samples(Frames(game::SoundClips::kButtonTap.seconds));
+    Noise noise;
+    for (int i = 0; i < int(samples.size()); ++i) {
+        double t = TimeOf(i);
+        double attack = std::min(1.0, t / 0.002);
+        double tock = std::sin(kTwoPi * kTapNote * t) * std::exp(-t / 0.009) +
+                      0.6 * std::sin(kTwoPi * kTapNote * 0.5 * t) * std::exp(-t / 0.016);
+        samples[i] = float(attack * (tock + 0.25 * noise.Next() * std::exp(-t / 0.002)));
+    }
+    Finish(samples, kSoftPeak);
+    return samples;
+}
+
+SoundSynth::Samples SoundSynth::Bounce() const {
+    Samples samples(Frames(game::SoundClips::kBounce.seconds));
+    Noise noise;
+    // A tick, and a softer one as the dispenser settles back.
+    for (auto [onset, loudness] : {std::pair{0.0, 1.0}, std::pair{0.045, 0.45}}) {
+        for (int i = Frames(onset); i < int(samples.size()); ++i) {
+            double t = TimeOf(i) - onset;
+            double tick = std::sin(kTwoPi * kTickNote * t) * std::exp(-t / 0.011) +
+                          0.3 * noise.Next() * std::exp(-t / 0.0012);
+            samples[i] += float(loudness * tick);
+        }
+    }
+    Finish(samples, kSoftPeak);
+    return samples;
+}
+
+SoundSynth::Samples SoundSynth::IronPress() const {
+    const double seconds = game::SoundClips::kIronPress.seconds;
+    Samples samples(Frames(seconds));
+    Noise noise;
+    double hiss = 0;
+    for (int i = 0; i < int(samples.size()); ++i) {
+        double t = TimeOf(i);
+        // Noise through a gentle low-pass: steam, not static.
+        hiss += 0.12 * (noise.Next() - hiss);
+        double steam = hiss * std::min(1.0, t / 0.03) * std::exp(-t / 0.09);
+        double thump = std::sin(kTwoPi * kThumpNote * t * (1 - 0.3 * t / seconds)) *
+                       std::min(1.0, t / 0.004) * std::exp(-t / 0.05);
+        samples[i] = float(thump + 2.5 * steam);
+    }
+    Finish(samples, kSoftPeak);
+    return samples;
+}
+
+SoundSynth::Samples SoundSynth::PanelShown() const {
+    const double seconds = game::SoundClips::kPanelShown.seconds;
+    Samples samples(Frames(seconds));
+    double phase = 0;
+    for (int i = 0; i < int(samples.size()); ++i) {
+        double t = TimeOf(i);
+        // Rising an octave over the first tenth of a second, then holding while it fades.
+        double rise = std::min(1.0, t / 0.1);
+        phase += kTwoPi * kPopNote * (1 + rise) / sampleRate_;
+        double tone = std::sin(phase) + 0.2 * std::sin(2 * phase);
+        samples[i] = float(tone * std::min(1.0, t / 0.008) * std::exp(-t / 0.06));
+    }
+    AddBell(samples, 0.05, kPopNote * 4, 0.05);
+    Finish(samples, kSoftPeak);
     return samples;
 }
 

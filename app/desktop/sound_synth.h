@@ -16,6 +16,8 @@ public:
     // Loud enough to hear, with headroom for a few sounds at once.
     static constexpr float kPeak = 0.45f;
     static constexpr float kClickPeak = 0.2f;
+    // The sounds of taps, bounces, presses and panels stay under the game's own sounds.
+    static constexpr float kSoftPeak = kPeak * 0.6f;
     static constexpr double kClickSeconds = 0.05;
     // The bead's pluck comes in these pitches, so a run of beads does not sound mechanical.
     static constexpr std::array<float, 5> kBeadPitches{0.94f, 0.97f, 1.0f, 1.03f, 1.06f};
@@ -32,6 +34,10 @@ public:
     Samples WrongBead() const;            // a low buzz
     Samples StagePassed() const;          // a rising chime of three bells
     Samples LevelPassed() const;          // a short fanfare
+    Samples ButtonTap() const;            // a soft wooden tock
+    Samples Bounce() const;               // a soft double tick, as of a knock back
+    Samples IronPress() const;            // a muffled thump with a breath of steam
+    Samples PanelShown() const;           // a soft rising pop
     Samples Click() const;                // a soft click, for a clip without its own sound
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/desktop/bead_sprites.h"
 #include "app/desktop/screen_projection.h"
@@ -22,6 +23,7 @@ void Put(SpriteBatch& batch, const ToolSprites::Sprite& sprite, float cx, float 
 }  // namespace
 
 const engine::Color ToolPainter::kGuideColour{1.0f, 0.76f, 0.18f, 1};
+const engine::Color ToolPainter::kFlashEdge{0.2f, 0.14f, 0.3f, 0.55f};
 
 void ToolPainter::PaintOnBoard(const WorldObjects& world, const ScreenProjection& view,
                                const BeadSprites& sprites, SdlCanvas& canvas) {
@@ -42,17 +44,88 @@ void ToolPainter::PaintOnBoard(const WorldObjects& world, const ScreenProjection
         }
     }
     PaintGuide(world, view, sprites);
+    PaintBounceFlash(world, view, sprites);
     // The dispenser is drawn while its nozzle is: the game hides it away from a board.
     if (world.dispenser && world.nozzle) {
         ScreenPoint p = view.ToScreen(*world.nozzle);
         ScreenPoint base = view.ToScreen(*world.dispenser);
         int cell = int(std::lround(sprites.cellPixels()));
         const auto& look = sprites_.Dispenser(renderer, std::max(8, cell), world.nozzleColour);
-        // The nozzle's tip (a quarter of the sprite above its bottom) over the pin.
-        float tipFromCentre = look.height * 0.25f;
-        if (p.visible && base.visible) Put(batch_, look, base.x, base.y - tipFromCentre);
+        if (p.visible && base.visible) {
+            // The nozzle's tip (a quarter of the sprite above its bottom) over the pin.
+            glm::vec2 at{base.x, base.y - look.height * 0.25f};
+            if (world.bounce) {
+                ScreenPoint pin = view.ToScreen(world.bounce->pin);
+                if (pin.visible)
+                    at += glm::vec2(pin.x - base.x, pin.y - base.y) *
+                          RecoilShare(world.bounce->age);
+            }
+            int windowWidth = 0, windowHeight = 0;
+            SDL_GetRendererOutputSize(renderer, &windowWidth, &windowHeight);
+            at = KeptInWindow(at, {float(look.width), float(look.height)},
+                              {float(windowWidth), float(windowHeight)});
+            Put(batch_, look, at.x, at.y);
+            batch_.Flush(canvas);
+            PaintWrongBeadsOver({at.x - look.width / 2.0f, at.y - look.height / 2.0f,
+                                 float(look.width), float(look.height)},
+                                world, view, sprites);
+        }
     }
     batch_.Flush(canvas);
+}
+
+float ToolPainter::RecoilShare(double age) {
+    if (age < 0 || age >= kRecoilSeconds) return 0;
+    // Drawn most of the way into the pin it met, then sprung back with a small overshoot.
+    double t = age / kRecoilSeconds;
+    return float(kRecoilReach * std::exp(-4.0 * t) * std::cos(2.5 * M_PI * t) * (1 - t));
+}
+
+glm::vec2 ToolPainter::KeptInWindow(glm::vec2 centre, glm::vec2 size, glm::vec2 window) {
+    // A window narrower than the sprite keeps it centred rather than flipping it from edge to edge.
+    auto keep = [](float c, float half, float room) {
+        return room >= 2 * half ? std::clamp(c, half, room - half) : room / 2;
+    };
+    return {keep(centre.x, size.x / 2, window.x), keep(centre.y, size.y / 2, window.y)};
+}
+
+engine::Color ToolPainter::BounceFlashColour(const engine::Color& wanted, double age) {
+    if (age < 0 || age >= kFlashSeconds) return wanted.WithAlpha(0);
+    // Three blinks, the last fading out.
+    double blink = 0.5 + 0.5 * std::cos(2 * M_PI * kFlashBlinks * age / kFlashSeconds);
+    double fade = 1 - std::pow(age / kFlashSeconds, 3.0);
+    return wanted.WithAlpha(float(std::max(0.35, blink) * fade));
+}
+
+void ToolPainter::PaintBounceFlash(const WorldObjects& world, const ScreenProjection& view,
+                                   const BeadSprites& sprites) {
+    if (!world.bounce || world.bounce->age >= kFlashSeconds) return;
+    ScreenPoint pin = view.ToScreen(world.bounce->pin);
+    if (!pin.visible) return;
+    engine::Color colour = BounceFlashColour(world.bounce->wanted, world.bounce->age);
+    // Bolder than the guide, its colour edged in dark so that even white shows on the plate.
+    float side = float(sprites.ringSide()) * 1.12f;
+    engine::Color edge = kFlashEdge.WithAlpha(kFlashEdge.a * colour.a);
+    for (float scale : {0.9f, 1.1f})
+        batch_.Add(sprites.ring(), pin.x, pin.y, side * scale, side * scale, edge);
+    for (float scale : {0.97f, 1.0f, 1.03f})
+        batch_.Add(sprites.ring(), pin.x, pin.y, side * scale, side * scale, colour);
+}
+
+void ToolPainter::PaintWrongBeadsOver(const ScreenRect& covered, const WorldObjects& world,
+                                      const ScreenProjection& view, const BeadSprites& sprites) {
+    const float side = float(sprites.beadSide());
+    for (const auto& bead : world.beads) {
+        if (!bead.wrong) continue;
+        ScreenPoint p = view.ToScreen(bead.position);
+        const float half = side / 2;
+        if (!p.visible || p.x + half < covered.x || p.x - half > covered.x + covered.width ||
+            p.y + half < covered.y || p.y - half > covered.y + covered.height)
+            continue;
+        const auto& look = sprites.Bead(bead.shape, false);
+        batch_.Add(look.body, p.x, p.y, side, side, bead.colour);
+        if (look.overlay) batch_.Add(look.overlay, p.x, p.y, side, side, engine::Color::White());
+    }
 }
 
 glm::ivec2 ToolPainter::SheetPixels(glm::ivec2 wanted) {
@@ -66,6 +139,10 @@ glm::ivec2 ToolPainter::SheetPixels(glm::ivec2 wanted) {
 void ToolPainter::PaintGuide(const WorldObjects& world, const ScreenProjection& view,
                              const BeadSprites& sprites) {
     double phase = std::sin(world.time * kGuidePulse * 2 * M_PI);
+    // While a bounce flashes its pin's ring, the guide leaves that pin to it.
+    std::optional<ScreenPoint> flashed;
+    if (world.bounce && world.bounce->age < kFlashSeconds)
+        flashed = view.ToScreen(world.bounce->pin);
     float side = float(sprites.ringSide()) * float(1.0 + 0.08 * phase);
     engine::Color tint = kGuideColour.WithAlpha(float(0.8 + 0.2 * phase));
     std::vector<ScreenPoint> marks;
@@ -77,6 +154,9 @@ void ToolPainter::PaintGuide(const WorldObjects& world, const ScreenProjection& 
         for (std::size_t j = 0; j < i; ++j)
             repeated |= std::hypot(marks[i].x - marks[j].x, marks[i].y - marks[j].y) <
                         sprites.cellPixels() * 0.3f;
+        if (flashed && std::hypot(marks[i].x - flashed->x, marks[i].y - flashed->y) <
+                           sprites.cellPixels() * 0.3f)
+            repeated = true;
         if (!repeated && marks[i].visible)
             batch_.Add(sprites.ring(), marks[i].x, marks[i].y, side, side, tint);
     }

@@ -14,6 +14,7 @@ void WorldObjects::Clear() {
     finger.reset();
     paper.reset();
     iron.reset();
+    bounce.reset();
     otherMeshes.clear();
     otherSprites.clear();
 }

@@ -29,6 +29,7 @@ struct WorldObjects {
         engine::Color colour;
         glm::vec3 position;
         bool pressed, flying;
+        bool wrong = false;  // resting on a pin that wants another colour
     };
     struct Piece {
         engine::Bounds bounds;
@@ -40,6 +41,12 @@ struct WorldObjects {
         bool pressed, chosen;
     };
     enum class Burst { BeadFit, LevelComplete, Other };
+    // A bounce off a pin, while its feedback lasts.
+    struct Bounce {
+        double age;  // seconds since it happened
+        glm::vec3 pin;
+        engine::Color wanted;  // the pin's own colour
+    };
     struct Particle {
         const engine::ParticleEffect* effect;
         Burst kind;
@@ -53,6 +60,7 @@ struct WorldObjects {
     std::optional<glm::vec3> dispenser, nozzle, guide;
     engine::Color nozzleColour{0.3f, 0.3f, 0.35f, 1};
     std::optional<Piece> finger, paper, iron;
+    std::optional<Bounce> bounce;
     std::vector<engine::MeshRenderer*> otherMeshes;
     std::vector<engine::SpriteRenderer*> otherSprites;
     double time = 0;

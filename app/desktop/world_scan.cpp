@@ -1,5 +1,8 @@
 #include "app/desktop/world_scan.h"
 
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "app/desktop/bead_shape.h"
@@ -9,9 +12,11 @@
 #include "engine/present/particle_effect.h"
 #include "engine/present/sprite_renderer.h"
 #include "engine/scene/scene.h"
+#include "game/board/board_geometry.h"
 #include "game/core/game_manager.h"
 #include "game/core/pipe_manager.h"
 #include "game/core/pipe_script.h"
+#include "game/core/player_script.h"
 #include "game/shared/tags.h"
 
 namespace app {
@@ -25,6 +30,8 @@ const char* const kFinger = "Finger";
 const char* const kPaper = "Paper";
 const char* const kBeadFitBurst = "PipeFitParticle";
 const char* const kLevelCompleteBurst = "LevelCompleteParticle";
+// Colours nearer than this are one colour (the beads' own test, with room for rounding).
+constexpr float kSameColour = 1e-4f;
 // The guide's highlight on a pin's material: 1 lit, 0 not.
 const char* const kPinHighlight = "_FadeEffect";
 
@@ -91,6 +98,12 @@ void WorldScan::Scan(engine::Scene& scene, WorldObjects& out) {
         }
         if (object->CompareTag(game::Tags::Player)) {
             out.dispenser = at;
+            if (auto* player = object->GetComponent<game::PlayerScript>()) {
+                const auto& bounce = player->lastBounce;
+                const double age = out.time - bounce.time;
+                if (bounce.count > 0 && age >= 0 && age < kBounceSeconds)
+                    out.bounce = WorldObjects::Bounce{age, bounce.pin, bounce.wanted};
+            }
             continue;
         }
         if (auto* sprite = object->GetComponent<engine::SpriteRenderer>())
@@ -119,6 +132,24 @@ void WorldScan::Scan(engine::Scene& scene, WorldObjects& out) {
         } else {
             out.otherMeshes.push_back(mesh);
         }
+    }
+    MarkWrongBeads(out);
+}
+
+void WorldScan::MarkWrongBeads(WorldObjects& out) {
+    constexpr float spacing = game::BoardGeometry::kPinSpacing;
+    auto cellOf = [](const glm::vec3& at) {
+        auto step = [](float v) { return std::int64_t(std::lround(v / spacing * 2)); };
+        return (step(at.x) << 32) ^ (step(at.z) & 0xffffffff);
+    };
+    std::unordered_map<std::int64_t, engine::Color> pinColours;
+    pinColours.reserve(out.pins.size());
+    for (const auto& pin : out.pins) pinColours.emplace(cellOf(pin.position), pin.colour);
+    for (auto& bead : out.beads) {
+        if (bead.flying || bead.pressed) continue;
+        auto pin = pinColours.find(cellOf(bead.position));
+        bead.wrong = pin != pinColours.end() &&
+                     engine::Color::DistanceSquared(pin->second, bead.colour) >= kSameColour;
     }
 }
 

@@ -15,8 +15,14 @@ class WorldScan {
 public:
     // A colour button sunk this far below its row (local z) is held down.
     static constexpr float kPressedDepth = -0.01f;
+    // How long a bounce is shown after it happened.
+    static constexpr double kBounceSeconds = 0.8;
 
     void Scan(engine::Scene& scene, WorldObjects& out);
+
+private:
+    // Marks the resting beads whose colour is not their pin's.
+    static void MarkWrongBeads(WorldObjects& out);
 };
 
 }  // namespace app

@@ -18,9 +18,8 @@ namespace layout = ScreenLayout;
 // The board area in viewport units (0..1 from the lower left).
 constexpr float kAreaLow = layout::FromBottom(layout::kBoardAreaBottom);
 constexpr float kAreaHigh = layout::FromBottom(layout::kBoardAreaTop);
-constexpr float kAreaHeight = kAreaHigh - kAreaLow;
 constexpr float kAreaWidth = 1.0f - 2.0f * layout::kBoardSideMargin;
-constexpr float kAreaCentreY = (kAreaLow + kAreaHigh) / 2.0f;
+constexpr float kStartAreaLow = layout::FromBottom(layout::kStartBoardAreaBottom);
 // The camera never sees less far than this, so a big board stays inside its depth range.
 constexpr float kMinFarClip = 100.0f;
 
@@ -71,6 +70,7 @@ BoardFraming::Framed BoardFraming::Current(int boardWidth, int boardHeight) cons
     now.screenHeight = input().screenHeight();
     now.boardWidth = boardWidth;
     now.boardHeight = boardHeight;
+    now.startScreen = startScreen_;
     for (const engine::ObjectRef& button : buttons)
         now.shownButtons.push_back(button && button->activeSelf());
     return now;
@@ -80,11 +80,13 @@ void BoardFraming::PlaceCamera(engine::Camera& view, const BoardGeometry& board)
     // Looking straight down, a plane at distance d shows 2 d tan(half angle) across the view.
     const glm::vec2 half = view.viewHalfExtents();
     const glm::vec3 plate = board.PlateExtent();
+    const float low = startScreen_ ? kStartAreaLow : kAreaLow;
+    const float areaHeight = kAreaHigh - low;
     const float distance = std::max(plate.x / (kAreaWidth * 2.0f * half.x),
-                                    plate.z / (kAreaHeight * 2.0f * half.y));
+                                    plate.z / (areaHeight * 2.0f * half.y));
     const glm::vec3 centre = board.PinAreaCentre(kPlateTop);
     // The view's middle sits above the area's middle by the gap between them.
-    const float shiftZ = (0.5f - kAreaCentreY) * 2.0f * distance * half.y;
+    const float shiftZ = (0.5f - (low + kAreaHigh) / 2.0f) * 2.0f * distance * half.y;
     view.transform().SetPosition({centre.x, kPlateTop + distance, centre.z + shiftZ});
     view.farClip = std::max(kMinFarClip, 4.0f * distance);
 }

@@ -59,6 +59,10 @@ public:
 
     // Frames a board of width x height pins at the current screen size.
     void Frame(int width, int height);
+    // On the start screen the board is framed smaller, leaving room under it for the title;
+    // takes effect at the next framing.
+    void SetStartScreen(bool startScreen) { startScreen_ = startScreen; }
+    bool startScreen() const { return startScreen_; }
     // Frames the board of the level on show (the last framed board when none is shown).
     void FrameShownBoard();
     void OnLateFrame() override;
@@ -73,6 +77,7 @@ private:
         int screenWidth = 0, screenHeight = 0;
         int boardWidth = 0, boardHeight = 0;
         std::vector<bool> shownButtons;
+        bool startScreen = false;
         bool operator==(const Framed&) const = default;
     };
 
@@ -86,6 +91,7 @@ private:
     // World units per screen pixel on the plane at height y.
     static float WorldPerPixel(const engine::Camera& view, float y);
 
+    bool startScreen_ = false;
     Framed framed_;
     glm::vec3 paperOnBoard_{0, kPaperHeight, 0};
     glm::vec3 paperAway_{0, kPaperHeight, 0};

@@ -48,13 +48,17 @@ void LevelManager::ShowStartBoard() {
     Level* level = currentLevel();
     // A board built for the next level already stands ready.
     StartBoard* board = _startBoard.Get();
-    if (!level || !board || AnyLevelShown()) return;
+    if (!level || !board) return;
+    // The start screen shows the board alone: no dispenser, guide, buttons or finger of play
+    // (they come back when the level starts).
     SetShown(colorButtonsRoot, false);
     if (paperAnimator) paperAnimator->gameObject().SetActive(false);
     level->ShowDispenser(false);
+    BoardFraming* framing = _boardFraming.Get();
+    if (framing) framing->SetStartScreen(true);
+    if (AnyLevelShown()) return;
     board->Show(*level);
-    if (BoardFraming* framing = _boardFraming.Get())
-        framing->Frame(level->levelImage.width, level->levelImage.height);
+    if (framing) framing->Frame(level->levelImage.width, level->levelImage.height);
 }
 
 void LevelManager::FrameShownBoard() {
@@ -74,6 +78,7 @@ void LevelManager::StartLevel() {
     level->gameObject().SetActive(true);
     StoredKeys::kLevel.Write(scene().prefs(), currentLevelIndex.Value());
     level->StartLevel();
+    if (BoardFraming* framing = _boardFraming.Get()) framing->SetStartScreen(false);
     FrameShownBoard();
     if (LogManager* hub = LogManager::instance.Get())
         hub->LogLevelState(currentLevelIndex.Value(), Enums::LevelState::start);

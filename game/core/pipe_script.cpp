@@ -12,6 +12,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
+#include "game/core/iron_press_sound.h"
 #include "game/core/pipe_manager.h"
 #include "game/shared/tags.h"
 #include "game/ui/ui_manager.h"
@@ -75,6 +76,7 @@ void PipeScript::OnTriggerEnter(engine::Collider& other) {
             sprite->SetEnabled(false);
     } else if (touched.CompareTag(Tags::Iron)) {
         PressUnderIron();
+        if (auto* sound = touched.GetComponent<IronPressSound>()) sound->BeadPressed();
     }
 }
 

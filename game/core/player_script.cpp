@@ -140,7 +140,7 @@ void PlayerScript::OnTriggerEnter(engine::Collider& other) {
     const bool right = pinMaterial && SameColour(pinMaterial->color(), chosen);
 
     if (!autoPlay && !right && now() > lastMistakeTime + mistakeTimeOut) {
-        Bounce();
+        Bounce(pin, pinMaterial ? pinMaterial->color() : engine::Color::White());
         return;
     }
     engine::GameObject* bead = LayBead(other);
@@ -150,8 +150,10 @@ void PlayerScript::OnTriggerEnter(engine::Collider& other) {
         JudgeManualBead(bead, chosen, right);
 }
 
-void PlayerScript::Bounce() {
+void PlayerScript::Bounce(const engine::GameObject& pin, const engine::Color& wanted) {
     lastMistakeTime = now();
+    lastBounce = {lastBounce.count + 1, now(), pin.transform().position(), wanted};
+    if (engine::AudioSource* sound = bounceSound.Get()) sound->Play();
     DispenserFollower* stepping = dispenser();
     if (stepping) stepping->locked = true;
     engine::Log::Info("hata");

@@ -72,6 +72,16 @@ public:
     Pools activeHamaPool = Pools::Pin;
     double lastMistakeTime = 0;
     double mistakeTimeOut = 0.3;
+    // The last bounce, for its feedback on screen: when, the pin met and the colour it wants.
+    struct BounceMark {
+        int count = 0;  // bounces so far
+        double time = 0;
+        glm::vec3 pin{0};
+        engine::Color wanted;
+    };
+    BounceMark lastBounce;
+    // The soft tick of a bounce.
+    engine::ComponentRef<engine::AudioSource> bounceSound;
 
     // The ironing stage's drag (see IroningStep).
     float xMoveSpeed = 5;
@@ -118,7 +128,7 @@ public:
 
 private:
     void RearmForLevelStart();
-    void Bounce();
+    void Bounce(const engine::GameObject& pin, const engine::Color& wanted);
     engine::GameObject* LayBead(engine::Collider& pinTrigger);
     void JudgeManualBead(engine::GameObject* bead, const engine::Color& chosen, bool right);
     void CountWrongBead(const engine::Color& chosen);

@@ -12,6 +12,7 @@
 #include "game/board/board_geometry.h"
 #include "game/core/board_framing.h"
 #include "game/core/dispenser_follower.h"
+#include "game/core/iron_press_sound.h"
 #include "game/core/pipe_manager.h"
 #include "game/core/player_script.h"
 #include "game/shared/sound_clips.h"
@@ -106,6 +107,8 @@ void BoardBuilder::BuildDispenser() {
     player.defaultHealth = tuning_.defaultHealth;
     player.minHealth = tuning_.minHealth;
     BuildBeadFlight(dispenser);
+    player.bounceSound = &scene_.CreateObject("BounceSound", &dispenser)
+                              .AddComponent<engine::AudioSource>(SoundClips::kBounce.Make());
     // The nozzle is drawn above the pin the dispenser stands on.
     MakeDrawn("Nozzle", &dispenser, engine::Mesh::Cylinder(kNozzleRadius, kNozzleLength, 12),
               {0.3f, 0.3f, 0.35f, 1})
@@ -148,6 +151,8 @@ void BoardBuilder::BuildIron() {
     // Its rest place and the tutorial sweep across the board ("IronTutorial") are set by the
     // framing for each board.
     auto& animator = iron.AddComponent<engine::Animator>();
+    iron.AddComponent<engine::AudioSource>(SoundClips::kIronPress.Make());
+    iron.AddComponent<IronPressSound>();
     iron.SetActive(false);
     built_.iron_ = &iron;
     built_.ironAnimator_ = &animator;

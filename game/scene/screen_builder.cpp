@@ -1,6 +1,7 @@
 #include "game/scene/screen_builder.h"
 
 #include <memory>
+#include <string>
 
 #include "engine/present/animator.h"
 #include "engine/present/audio_clip.h"
@@ -14,10 +15,14 @@
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
+#include "game/shared/screen_layout.h"
 #include "game/shared/sound_clips.h"
 #include "game/scene/screen_centring.h"
+#include "game/shared/stored_keys.h"
 #include "game/ui/combo_ui.h"
 #include "game/ui/finished_picture.h"
+#include "game/ui/health_hearts.h"
+#include "game/ui/ui_sounds.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -38,6 +43,11 @@ constexpr float kPillInset = 175;
 constexpr float kLevelLabelY = kHeight - 184;
 constexpr float kHealthRowY = kHeight - 262;
 constexpr float kProgressBarY = kHeight - 332;
+// The hearts of the health row, their spacing, and the extra-health control after the last.
+constexpr float kHeartSide = 70;
+constexpr float kHeartPitch = 76;
+constexpr float kHeartToButton = 82;
+constexpr float kHealthRowWidth = 560;
 constexpr glm::vec2 kProgressBarSize{800, 34};
 constexpr float kBoardControlsY = kHeight - 215;
 constexpr float kBoardControl = 116;
@@ -80,6 +90,11 @@ constexpr float kErrorGlowAlpha = 0.8f;
 // The combo display's star icons: at most this many fly for one combo.
 constexpr int kComboStarIcons = 10;
 
+// A height given as a share of the screen from its top, in canvas units from the bottom.
+constexpr float FromTop(float share) {
+    return kHeight * ScreenLayout::FromBottom(share);
+}
+
 engine::GameObject& Element(engine::Scene& scene, const char* name, engine::GameObject& parent,
                             glm::vec2 position, glm::vec2 size) {
     engine::GameObject& object = scene.CreateObject(name, &parent);
@@ -93,6 +108,10 @@ engine::UiImage& Image(engine::Scene& scene, const char* name, engine::GameObjec
                        engine::Color colour) {
     return Element(scene, name, parent, position, size)
         .AddComponent<engine::UiImage>(sprite, colour);
+}
+
+void Resize(engine::Component& element, glm::vec2 size) {
+    if (auto* rect = element.GetComponent<engine::RectTransform>()) rect->SetSize(size);
 }
 
 // A pulse of the object's scale, as the skip and undo nudges play it.
@@ -139,6 +158,22 @@ void ScreenBuilder::Build() {
     BuildStorePanel(canvas);
     BuildFortunePanel(canvas);
     BuildNoNetworkPanel(canvas);
+    AddScreenSounds(root);
+}
+
+void ScreenBuilder::AddScreenSounds(engine::GameObject& root) {
+    engine::GameObject& object = scene_.CreateObject("UiSounds", &root);
+    auto& sounds = object.AddComponent<UiSounds>();
+    sounds.tapSound = &scene_.CreateObject("TapSound", &object)
+                           .AddComponent<engine::AudioSource>(SoundClips::kButtonTap.Make());
+    sounds.panelSound = &scene_.CreateObject("PanelSound", &object)
+                             .AddComponent<engine::AudioSource>(SoundClips::kPanelShown.Make());
+    // The panels that come up over the screen; the start screen is the screen itself.
+    for (const engine::ObjectRef* panel :
+         {&ui_.stageComplatePanel, &ui_.stageFailPanel, &ui_.LevelCompletePanel,
+          &ui_.GameoverPanel, &ui_.secondChancePanel, &ui_.storeGameObject, &ui_.fortunePanel,
+          &ui_.rateUsPanel, &ui_.noNetworkPanel})
+        if (*panel) sounds.panels.push_back(*panel);
 }
 
 void ScreenBuilder::AddCompletionSound() {
@@ -193,14 +228,27 @@ void ScreenBuilder::BuildCurrencyPills(engine::GameObject& canvas) {
 }
 
 void ScreenBuilder::BuildHealth(engine::GameObject& canvas) {
-    // The health count sits inside a heart, with the control for more beside it.
-    engine::GameObject& heart = Image(scene_, "HealthIcon", canvas, {kWidth / 2 - 30, kHealthRowY},
-                                      {96, 96}, "icon_heart", kWhite)
-                                    .gameObject();
+    // A row of hearts, or above five one heart with the count in it, the control for more after
+    // them; the row lays itself out as health changes.
+    engine::GameObject& row =
+        Element(scene_, "Health", canvas, {kWidth / 2, kHealthRowY}, {kHealthRowWidth, 96});
+    auto& hearts = row.AddComponent<HealthHearts>();
+    hearts.heartPitch = kHeartPitch;
+    hearts.buttonGap = kHeartToButton;
+    for (int k = 0; k < HealthHearts::kMostHearts; ++k) {
+        const std::string name = "Heart" + std::to_string(k + 1);
+        hearts.hearts.push_back(&Image(scene_, name.c_str(), row, {0, 0}, {kHeartSide, kHeartSide},
+                                       HealthHearts::kFullHeart, kWhite));
+    }
+    engine::GameObject& heart =
+        Image(scene_, "HealthIcon", row, {0, 0}, {96, 96}, "icon_heart", kWhite).gameObject();
     ui_.txtHealth = &Label("txtHealth", heart, {0, 4}, "3", 44, 64);
     ui_.txtHealth->SetColor(kWhite);
-    ui_.btnAddHealth = &RoundButton("btnAddHealth", canvas, {kWidth / 2 + 52, kHealthRowY}, 66,
-                                    "icon_plus", kGo, nullptr);
+    hearts.countedHeart = &heart;
+    ui_.btnAddHealth =
+        &RoundButton("btnAddHealth", row, {0, 0}, 66, "icon_plus", kGo, nullptr);
+    hearts.addButton = &ui_.btnAddHealth->gameObject();
+    hearts.Show(StoredKeys::kHealth.fallback);
 }
 
 void ScreenBuilder::BuildBoardControls(engine::GameObject& canvas) {
@@ -272,9 +320,16 @@ void ScreenBuilder::BuildStartPanel(engine::GameObject& canvas) {
     engine::GameObject& wash = Element(scene_, "Wash", panel, {0, kWashCentreY - kCentre.y},
                                        {kWidth, kWashHeight});
     Backdrop(wash, "wash", kWhite);
-    // Below the rate-us card, which may be waiting at the top of the board.
-    Label("Title", panel, {0, -150}, "BEADS", 150, 900).SetColor(kRibbon);
-    Label("Hint", panel, {0, -255}, "LAY THE BEADS, IRON THE PICTURE", 40, 860);
+    // Under the board, which the start screen frames smaller to leave them room.
+    engine::UiText& title = Label("Title", panel,
+                                  {0, FromTop(ScreenLayout::kStartTitleCentre) - kCentre.y},
+                                  "BEADS", 150, 900);
+    title.SetColor(kRibbon);
+    // As tall as their lines, so they keep clear of the board and the start control.
+    Resize(title, {900, 180});
+    Resize(Label("Hint", panel, {0, FromTop(ScreenLayout::kStartHintCentre) - kCentre.y},
+                 "LAY THE BEADS, IRON THE PICTURE", 40, 860),
+           {860, 56});
     Button("btnStart", panel, {0, kButtonsRowY - kCentre.y}, {560, 170}, "PLAY",
            &UiManager::StartBtn, 80);
     ui_.startPanel = &panel;

@@ -56,6 +56,8 @@ private:
     void BuildNoNetworkPanel(engine::GameObject& canvas);
     void AddCompletionSound();
     void AddWrongBeadSound();
+    // A tap for every button, a pop for every panel that comes up.
+    void AddScreenSounds(engine::GameObject& root);
     // A backdrop image on a panel that lets presses through ("scrim", "wash").
     void Backdrop(engine::GameObject& panel, const char* sprite, engine::Color colour);
     // A white card with its title on a ribbon across its top edge.

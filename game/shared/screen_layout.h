@@ -11,6 +11,11 @@ constexpr float kHudBottom = 0.215f;
 constexpr float kBoardAreaTop = 0.225f;
 constexpr float kBoardAreaBottom = 0.80f;
 constexpr float kBoardSideMargin = 0.03f;
+// The start screen frames its board in the board area's upper part, down to this height, and
+// sets its title and hint under it, above the start control (which stands in the buttons row).
+constexpr float kStartBoardAreaBottom = 0.665f;
+constexpr float kStartTitleCentre = 0.717f;
+constexpr float kStartHintCentre = 0.786f;
 // The colour buttons row: centres at 0.852 H; each button min(0.11 W, 0.065 H) wide, the
 // buttons a gap of 0.015 W apart, the shown ones centred as a group (a row wider than the
 // board area shrinks to fit it).

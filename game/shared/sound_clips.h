@@ -29,9 +29,18 @@ struct SoundClips {
     static constexpr SoundClip kStagePassed{"StageComplete", 0.9};
     // The completion sound when the level is passed.
     static constexpr SoundClip kLevelPassed{"LevelComplete", 1.2};
+    // A tap on any button of the screen.
+    static constexpr SoundClip kButtonTap{"ButtonTap", 0.06};
+    // The dispenser bouncing off a pin that wants another colour.
+    static constexpr SoundClip kBounce{"Bounce", 0.09};
+    // The iron pressing a run of beads: once per run, not per bead.
+    static constexpr SoundClip kIronPress{"IronPress", 0.28};
+    // A panel appearing over the screen.
+    static constexpr SoundClip kPanelShown{"PanelShown", 0.22};
 
-    static constexpr std::array<SoundClip, 4> kAll{kBeadLaid, kWrongBead, kStagePassed,
-                                                   kLevelPassed};
+    static constexpr std::array<SoundClip, 8> kAll{kBeadLaid,  kWrongBead, kStagePassed,
+                                                   kLevelPassed, kButtonTap, kBounce,
+                                                   kIronPress,  kPanelShown};
 };
 
 }  // namespace game

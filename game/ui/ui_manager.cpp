@@ -214,6 +214,8 @@ void UiManager::OnLevelStarted() {
     Show(btnSkip, true);
     // Undo belongs to the bead stage.
     Show(btnBack, !ironing);
+    // The board's progress belongs to play: the start screen shows no bar.
+    Show(ProgressSlider, true);
     ArmProgressForLevelStart();
     SetProgressImageColor();
     target = 0;
@@ -252,6 +254,7 @@ void UiManager::CaptureFinishedPicture() {
 }
 
 void UiManager::OnPause() {
+    Show(ProgressSlider, false);
     Show(startPanel, true);
     Show(mainButtonsPanel, true);
     if (levels().currentLevelIndex.Value() == kStoreLevelIndex) ShowStore();

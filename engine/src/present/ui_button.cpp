@@ -8,6 +8,7 @@ namespace engine {
 bool UiButton::Click() {
     if (!IsInteractable()) return false;
     onClick_.Invoke();
+    scene().GetSystem<EventSystem>().onButtonClicked().Invoke(*this);
     return true;
 }
 

@@ -88,6 +88,20 @@ TEST(SoundSynthTest, TheWrongBeadBuzzesFarBelowTheBeadsPluck) {
     EXPECT_LT(buzz * 4, pluck);
 }
 
+TEST(SoundSynthTest, TheTapTickPressAndPopAreShortAndSofterThanTheBeadsPluck) {
+    constexpr int kRate = 48000;
+    SoundSynth synth(kRate);
+    const float pluck = Peak(synth.BeadLaid(1));
+    for (const game::SoundClip& clip :
+         {game::SoundClips::kButtonTap, game::SoundClips::kBounce, game::SoundClips::kIronPress,
+          game::SoundClips::kPanelShown}) {
+        SoundSynth::Samples samples = synth.Variants(clip.name).front();
+        EXPECT_LE(Peak(samples), SoundSynth::kSoftPeak + 1e-6f) << clip.name;
+        EXPECT_LT(Peak(samples), pluck) << clip.name;
+        EXPECT_LE(clip.seconds, 0.3) << clip.name;
+    }
+}
+
 TEST(SoundSynthTest, TheClickIsShortAndSofterThanTheClips) {
     constexpr int kRate = 44100;
     SoundSynth synth(kRate);

@@ -20,6 +20,7 @@
 #include "engine/space/camera.h"
 #include "game/board/board_geometry.h"
 #include "game/core/pipe_script.h"
+#include "game/core/player_script.h"
 #include "game/shared/tags.h"
 
 namespace app {
@@ -149,6 +150,18 @@ protected:
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
         return pixels;
+    }
+
+    // The dispenser standing over a point of the board, its nozzle above it.
+    engine::GameObject& Dispenser(const glm::vec3& at) {
+        engine::GameObject& dispenser = scene_.CreateObject("Player");
+        dispenser.SetTag(game::Tags::Player);
+        dispenser.transform().SetPosition({at.x, 0, at.z});
+        engine::GameObject& nozzle = Drawn("Nozzle", engine::Mesh::Cylinder(0.03f, 0.2f),
+                                           {0.3f, 0.3f, 0.35f, 1});
+        nozzle.SetParent(&dispenser, false);
+        nozzle.transform().SetLocalPosition({0, 0.2f, 0});
+        return dispenser;
     }
 
     std::shared_ptr<engine::LogSink> previousSink_;
@@ -298,6 +311,93 @@ TEST_F(WorldPainterTest, ThePartsOfTheLayerPaintedAgainMatchALayerPaintedWhole) 
         EXPECT_EQ(differing, 0u) << step.what << ": first at x " << first % kWidth << ", y "
                                  << first / kWidth;
     }
+}
+
+TEST_F(WorldPainterTest, AWrongBeadUnderTheDispenserShowsOverItARightOneStaysUnder) {
+    scene_.Load();  // the main camera is found once the scene is loaded
+    Pin(1, 2, engine::Color::White());
+    Bead(game::Pools::Pin, 1, 2, engine::Color::White());
+    Pin(3, 2, engine::Color::White());
+    Bead(game::Pools::Pin, 3, 2, engine::Color::Blue());
+    const float cell = CellPixels();
+    // Where the dispenser's body hangs over the upper half of a bead.
+    auto underTheBody = [&](int column) {
+        glm::vec2 at = ScreenOf(column, 2);
+        return At(at.x + 0.1f * cell, at.y - 0.3f * cell);
+    };
+    Dispenser(Cell(1, 2));
+    Paint();
+    EXPECT_LT(underTheBody(1).luminance(), 140) << "the right bead is under the dispenser";
+    scene_.FindWithTag(game::Tags::Player)->transform().SetPosition(Cell(3, 2));
+    Paint();
+    EXPECT_TRUE(Bluish(underTheBody(3))) << "the wrong bead shows over it";
+}
+
+TEST_F(WorldPainterTest, TheDispenserIsDrawnWholeInsideTheWindowAtTheBoardsEdge) {
+    scene_.Load();  // the main camera is found once the scene is loaded
+    // A point of the route just inside the window's left edge.
+    engine::Camera& camera = *engine::Camera::main(scene_);
+    glm::vec3 edge{0, 0, Cell(0, 2).z};
+    for (float x = 0; camera.WorldToScreenPoint(edge).x > 2; x -= 0.01f) edge.x = x;
+    Pin(2, 2, engine::Color::White());
+    Dispenser(edge);
+    Paint();
+    const glm::vec2 at = {camera.WorldToScreenPoint(edge).x,
+                          float(kHeight) - camera.WorldToScreenPoint(edge).y};
+    const float cell = CellPixels();
+    auto dark = [&](float x) { return At(x, at.y - 0.6f * cell).luminance() < 110; };
+    EXPECT_FALSE(dark(0)) << "the body is not cut by the edge";
+    bool bodyShown = false;
+    for (float x = 1; x < cell; x += 1) bodyShown |= dark(x);
+    EXPECT_TRUE(bodyShown);
+}
+
+TEST_F(WorldPainterTest, ABounceFlashesThePinsRingInTheColourItWants) {
+    scene_.Load();  // the main camera is found once the scene is loaded
+    Pin(2, 2, engine::Color::Red());
+    Pin(3, 2, engine::Color::Red());
+    engine::GameObject& dispenser = Dispenser(Cell(1, 2));
+    auto& player = dispenser.AddComponent<game::PlayerScript>();
+    const glm::vec2 pin = ScreenOf(2, 2);
+    const float onTheRing = 0.47f * CellPixels() * float(BeadSprites::kRingSpriteCells) / 1.5f;
+    auto ring = [&] { return At(pin.x, pin.y + onTheRing); };
+    Paint();
+    const Rgb before = ring();
+    player.lastBounce = {1, scene_.clock().time(), Cell(2, 2), engine::Color::Red()};
+    Paint();
+    const Rgb flashed = ring();
+    EXPECT_GT(flashed.r, 170);
+    EXPECT_LT(flashed.g, 80);
+    EXPECT_GT(before.g, 120) << "no flash before the bounce";
+}
+
+TEST(ToolPainterLook, TheRecoilStartsIntoThePinSpringsBackAndSettles) {
+    EXPECT_NEAR(ToolPainter::RecoilShare(0), ToolPainter::kRecoilReach, 1e-6);
+    float least = 1;
+    for (double t = 0; t < ToolPainter::kRecoilSeconds; t += 0.01)
+        least = std::min(least, ToolPainter::RecoilShare(t));
+    EXPECT_LT(least, 0) << "an overshoot back";
+    EXPECT_GT(least, -0.1f);
+    EXPECT_EQ(ToolPainter::RecoilShare(ToolPainter::kRecoilSeconds), 0);
+    EXPECT_EQ(ToolPainter::RecoilShare(-0.1), 0);
+}
+
+TEST(ToolPainterLook, TheFlashKeepsTheWantedColourAndEnds) {
+    const engine::Color white = engine::Color::White();
+    for (double t = 0; t < ToolPainter::kFlashSeconds * 0.9; t += 0.05) {
+        engine::Color c = ToolPainter::BounceFlashColour(white, t);
+        EXPECT_EQ(c.WithAlpha(1), white);
+        EXPECT_GT(c.a, 0.1f) << t;
+    }
+    EXPECT_EQ(ToolPainter::BounceFlashColour(white, ToolPainter::kFlashSeconds).a, 0);
+}
+
+TEST(ToolPainterLook, ASpriteIsKeptWholeInsideTheWindow) {
+    const glm::vec2 size{40, 60}, window{540, 960};
+    EXPECT_EQ(ToolPainter::KeptInWindow({5, 500}, size, window), glm::vec2(20, 500));
+    EXPECT_EQ(ToolPainter::KeptInWindow({538, 10}, size, window), glm::vec2(520, 30));
+    EXPECT_EQ(ToolPainter::KeptInWindow({270, 480}, size, window), glm::vec2(270, 480));
+    EXPECT_EQ(ToolPainter::KeptInWindow({5, 5}, size, {30, 50}), glm::vec2(15, 25));
 }
 
 }  // namespace

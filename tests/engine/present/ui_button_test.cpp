@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/present/event_system.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -63,6 +64,23 @@ TEST_F(UiButtonTest, OnlyAnInteractableShownButtonClicks) {
     button.SetEnabled(true);
     EXPECT_TRUE(button.Click());
     EXPECT_EQ(calls, std::vector<std::string>{"click"});
+}
+
+TEST_F(UiButtonTest, TheEventSystemHearsEveryClickAfterTheButtonsOwnListeners) {
+    GameObject& other = scene.CreateObject("btnStore");
+    UiButton& store = other.AddComponent<UiButton>();
+    std::vector<std::string> heard;
+    scene.GetSystem<EventSystem>().onButtonClicked().AddListener([&](UiButton& clicked) {
+        heard.push_back(clicked.gameObject().name() + " after " +
+                        (calls.empty() ? "nothing" : calls.back()));
+    });
+    button.onClick().AddListener([&] { calls.push_back("own listener"); });
+    button.Click();
+    store.Click();
+    button.SetInteractable(false);
+    button.Click();
+    EXPECT_EQ(heard, (std::vector<std::string>{"btnNextLevel after own listener",
+                                               "btnStore after own listener"}));
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ TEST_F(BoardFramingTest, ThePlateFillsTheBoardAreaOfEveryScreen) {
                             {"128 x 128", 128, 128}};
     GameTestScene run(OneLevel(FilledPicture(2, 2, Red)));
     game::BoardFraming& framing = *run.game().boardFraming();
+    // The board in play (the scene waits on its start screen, which frames it smaller).
+    framing.SetStartScreen(false);
     for (const Screen& screen : kScreens)
         for (const Board& board : boards) {
             SCOPED_TRACE(Name(screen) + ", " + board.name);

@@ -32,6 +32,7 @@ const std::string kBead{game::SoundClips::kBeadLaid.name};
 const std::string kWrong{game::SoundClips::kWrongBead.name};
 const std::string kStage{game::SoundClips::kStagePassed.name};
 const std::string kLevelPassed{game::SoundClips::kLevelPassed.name};
+const std::string kPanel{game::SoundClips::kPanelShown.name};
 
 // Three pins, red, red and (last in pin order) blue.
 game::LevelImage RedRedBlue() {
@@ -94,7 +95,9 @@ TEST_F(GameSoundsTest, EachBeadWrongBeadStagePassAndLevelPassPlaysItsClip) {
     EXPECT_EQ(recorder->clipsPlayed(), (Clips{kBead, kWrong, kBead, kStage}));
     hand->Wait(2.5);
     PassTheIroningStage();
-    EXPECT_EQ(recorder->clipsPlayed(), (Clips{kBead, kWrong, kBead, kStage, kLevelPassed}));
+    // The stage-complete panel came up meanwhile.
+    EXPECT_EQ(recorder->clipsPlayed(),
+              (Clips{kBead, kWrong, kBead, kStage, kPanel, kLevelPassed}));
     EXPECT_EQ(recorder->plays.back().length, game::SoundClips::kLevelPassed.seconds);
 }
 

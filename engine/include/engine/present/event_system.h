@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/present/ui_event.h"
 #include "engine/scene/object_ref.h"
 #include "engine/scene/scene_system.h"
 
@@ -54,6 +55,10 @@ public:
     // The button a press and release here would click, or null.
     UiButton* ButtonAt(glm::vec2 screen) const;
 
+    // Every click of a button (by the pointer or by its Click), after the button's own
+    // listeners: for what all buttons share, such as the sound of a tap.
+    UiEvent<UiButton&>& onButtonClicked() { return onButtonClicked_; }
+
     void PointerDown(glm::vec2 screen);
     void PointerUp(glm::vec2 screen);
 
@@ -63,6 +68,7 @@ private:
     Scene& scene_;
     ObjectRef selected_;
     ComponentRef<UiSelectable> pressed_;
+    UiEvent<UiButton&> onButtonClicked_;
 };
 
 }  // namespace engine
