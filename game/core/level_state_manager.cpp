@@ -48,6 +48,7 @@ void LevelStateManager::SetDefaultVariables() {
 }
 
 LevelSaveFile LevelStateManager::LoadLevelSave() {
+    noBoardInPlay_ = false;
     engine::PrefsStore& prefs = scene().prefs();
     if (!prefs.HasKey(StoredKeys::kLevelState.name) || !SaveEnabled()) {
         engine::Log::Info("NO save file");
@@ -126,6 +127,10 @@ double LevelStateManager::WaitingPlace(double livePercent, int itemCount, const 
 
 void LevelStateManager::SaveLevelState() {
     const LevelManager* levels = _levelManager.Get();
+    if (noBoardInPlay_ && levels && StoredRecordIsOfLevel(levels->currentLevelIndex.Value())) {
+        engine::Log::Info("No board in play: the stored level state is kept");
+        return;
+    }
     if (levels) _levelSaveFile.levelID = levels->currentLevelIndex.Value();
     PlayerScript* player = _playerScript.Get();
     if (player) _levelSaveFile.itemCount = player->currentIndex;
@@ -141,6 +146,14 @@ void LevelStateManager::SaveLevelState() {
     engine::Log::Info("Save Completed: " + NumberText(_levelSaveFile.followerPercent));
 }
 
+bool LevelStateManager::StoredRecordIsOfLevel(int levelIndex) {
+    engine::PrefsStore& prefs = scene().prefs();
+    if (!prefs.HasKey(StoredKeys::kLevelState.name)) return false;
+    std::optional<LevelSaveFile> stored =
+        LevelSaveFile::FromJsonText(StoredKeys::kLevelState.Read(prefs));
+    return stored && stored->levelID == levelIndex;
+}
+
 void LevelStateManager::DeleteLevelState() {
     scene().prefs().DeleteKey(StoredKeys::kLevelState.name);
     _levelSaveFile.itemCount = 0;
@@ -149,6 +162,7 @@ void LevelStateManager::DeleteLevelState() {
 
 void LevelStateManager::ForgetBoard() {
     _levelSaveFile = LevelSaveFile{};
+    noBoardInPlay_ = true;
 }
 
 void LevelStateManager::AddWrongItem(int level, int index, const engine::Color& color) {

@@ -51,7 +51,8 @@ public:
     // place drop to 0, its wrong beads stay.
     void DeleteLevelState();
     // The board in play is left: the record in memory starts afresh, so that a save written
-    // before the next board is built holds nothing of the old one. The stored record stays.
+    // before the next board is built holds nothing of the old one. A level left for the menu
+    // keeps its stored record until it is built again, and comes back as it was stored.
     void ForgetBoard();
     // Records the colour of a wrong bead laid on a pin of this level.
     void AddWrongItem(int level, int index, const engine::Color& color);
@@ -63,6 +64,8 @@ private:
     LevelSaveFile UseFreshRecord();
     // The game's save switch (enebleSaveGame); off without the game manager.
     bool SaveEnabled() const;
+    // Whether the stored record, if readable, is of the level at levelIndex.
+    bool StoredRecordIsOfLevel(int levelIndex);
     static bool FitsBoard(const LevelSaveFile& record, int boardPins);
     // A stored dispenser place past the first pin without a bead is put back before that pin,
     // with an error line, so that the restored board can be finished.
@@ -74,6 +77,8 @@ private:
 
     // The stored text whose dispenser place was last put right.
     std::string correctedText_;
+    // Set when a board is left, cleared when the next one is built.
+    bool noBoardInPlay_ = false;
     engine::SubscriptionBag subscriptions_;
 };
 

@@ -352,3 +352,35 @@ TEST_F(LevelTest, EveryWayOffABoardLeavesNothingASaveCanPickUp) {
         EXPECT_DOUBLE_EQ(run.game().follower()->percent(), 1.0) << "at the route's start";
     }
 }
+
+TEST_F(LevelTest, ALevelLeftForTheMenuComesBackAsItWasStoredAtTheLastPause) {
+    constexpr int kRed = 0, kBlue = 1;
+    GameTestOptions options;
+    options.levels.push_back(MakeLevel("Level_0", Picture(4, 1, {Red, Red, Blue, Blue})));
+    GameTestScene run(std::move(options));
+    BeadHand hand(run);
+    game::GameManager& manager = *run.game().gameManager();
+    game::PlayerScript& player = *run.game().player();
+    manager.StartGame();
+    ASSERT_TRUE(hand.LayWith(kRed));
+    ASSERT_TRUE(hand.LayRightAfterALift(kBlue));
+    hand.Lift(kBlue);
+    run.scene().SendAppPause(true);
+    run.scene().SendAppPause(false);
+    const std::string storedAtThePause = run.prefs().GetString("LevelState");
+    ASSERT_TRUE(hand.LayWith(kBlue));
+    hand.Lift(kBlue);
+    ASSERT_EQ(player.currentIndex, 3);
+
+    manager.ReturnBackToMenu();
+    run.Frames(1);
+    run.scene().SendAppPause(true);
+    run.scene().SendAppPause(false);
+    EXPECT_EQ(run.prefs().GetString("LevelState"), storedAtThePause)
+        << "a pause on the menu keeps the stored record";
+
+    manager.StartGame();
+    EXPECT_EQ(player.currentIndex, 2) << "the beads stored at the last pause, not those laid since";
+    EXPECT_EQ(player.WrongNumber, 1);
+    EXPECT_EQ(ActiveBeads(run.scene(), "Pin").size(), 2u);
+}

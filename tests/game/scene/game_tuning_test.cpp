@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/log/log.h"
 #include "support/test_support.h"
 
@@ -108,8 +110,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, GameTuningRangeTest, ::testing::ValuesIn(kRangeC
 
 TEST(GameTuning, TheShippedConfigIsInsideEveryRange) {
     auto log = engine::LogCapture::Install();
-    game::GameTuning tuning = game::GameTuning::FromSettings(engine::Settings::FromFile(
-        std::string(BEADS_ASSET_DIR) + "/config/game.json", engine::NoEnvironment()));
+    const std::filesystem::path config =
+        std::filesystem::path(BEADS_ASSET_DIR) / "config" / "game.json";
+    game::GameTuning tuning = game::GameTuning::FromSettings(
+        engine::Settings::FromFile(config.string(), engine::NoEnvironment()));
     EXPECT_TRUE(log->Texts(engine::LogLevel::Error).empty());
     EXPECT_DOUBLE_EQ(tuning.followSpeed, 0.25);
     log->Uninstall();

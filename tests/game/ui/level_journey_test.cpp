@@ -178,8 +178,9 @@ TEST_F(LevelJourneyTest, APlayedLevelShowsEachPanelInTurnFromPauseToTheNextPause
     for (engine::GameObject* pin : Pins(*levels().currentLevel())) {
         if (state() != State::start) break;
         IronOver(pin->transform().position());
-        if (ui().ProgressSlider->value() >= 1 && state() == State::start)
+        if (ui().ProgressSlider->value() >= 1 && state() == State::start) {
             EXPECT_EQ(Shown(), (Names{"skip"}));
+        }
     }
     ASSERT_EQ(state(), State::pass);
     EXPECT_EQ(Shown(), Names{});
