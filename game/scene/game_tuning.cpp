@@ -1,5 +1,8 @@
 #include "game/scene/game_tuning.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/log/log.h"
 #include "engine/storage/json.h"
 
@@ -11,6 +14,8 @@ namespace {
 std::string NumberText(double number) {
     return engine::ToJsonText(engine::Json(number));
 }
+
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
 
@@ -47,8 +52,11 @@ GameTuning GameTuning::FromSettings(const engine::Settings& settings) {
 
 int GameTuning::IntInRange(const engine::Settings& settings, const std::string& key,
                            int fallback, int lowest, int highest) {
-    int value = settings.GetInt(key, fallback);
-    if (value >= lowest && value <= highest) return value;
+    if (!settings.Has(key)) return fallback;
+    // Text where a number belongs is refused like a number out of range.
+    const bool isNumber = !std::isnan(settings.GetDouble(key, kNotANumber));
+    int value = isNumber ? settings.GetInt(key, fallback) : fallback;
+    if (isNumber && value >= lowest && value <= highest) return value;
     RefuseOutOfRange(key, std::to_string(lowest), std::to_string(highest),
                      std::to_string(fallback));
     return fallback;
@@ -56,8 +64,9 @@ int GameTuning::IntInRange(const engine::Settings& settings, const std::string& 
 
 double GameTuning::NumberInRange(const engine::Settings& settings, const std::string& key,
                                  double fallback, double lowest, double highest) {
-    double value = settings.GetDouble(key, fallback);
-    if (value >= lowest && value <= highest) return value;  // false for NaN too
+    if (!settings.Has(key)) return fallback;
+    double value = settings.GetDouble(key, kNotANumber);
+    if (value >= lowest && value <= highest) return value;  // false for text (NaN) too
     RefuseOutOfRange(key, NumberText(lowest), NumberText(highest), NumberText(fallback));
     return fallback;
 }

@@ -61,6 +61,9 @@ const RangeCase kRangeCases[] = {
     {"pools.Pin", 2147483647, 256, true},
     {"pools.Pin", 4097, 256, true},
     {"pools.BackPin", -5, 256, true},
+    {"pools.Pin", "abc", 256, true},
+    {"tuning.dispenser.followSpeed", "fast", 0.25, true},
+    {"tuning.player.defaultHealth", true, 3, true},
 };
 
 class GameTuningRangeTest : public ::testing::TestWithParam<RangeCase> {
