@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 #include "engine/log/log.h"
 #include "engine/path/path_follower.h"
@@ -54,9 +55,9 @@ LevelSaveFile LevelStateManager::LoadLevelSave() {
         engine::Log::Info("NO save file");
         return UseFreshRecord();
     }
-    std::optional<LevelSaveFile> stored =
-        LevelSaveFile::FromJsonText(StoredKeys::kLevelState.Read(prefs));
-    if (!stored) engine::Log::Error("The stored level state is not a level record; it is ignored");
+    const std::string storedText = StoredKeys::kLevelState.Read(prefs);
+    std::optional<LevelSaveFile> stored = LevelSaveFile::FromJsonText(storedText);
+    if (!stored) ReportUnreadableRecord(storedText);
     if (stored) {
         _levelSaveFile = *stored;
         const LevelManager* levels = _levelManager.Get();
@@ -64,8 +65,7 @@ LevelSaveFile LevelStateManager::LoadLevelSave() {
         if (current && stored->levelID == levels->currentLevelIndex.Value()) {
             if (stored->levelName == current->gameObject().name()) {
                 if (stored->itemCount != 0 && FitsBoard(*stored, BoardPins(*current))) {
-                    PutDispenserBeforeFirstEmptyPin(_levelSaveFile, *current,
-                                                    StoredKeys::kLevelState.Read(prefs));
+                    PutDispenserBeforeFirstEmptyPin(_levelSaveFile, *current, storedText);
                     engine::Log::Info("Loading save file" + std::to_string(stored->itemCount));
                     return _levelSaveFile;
                 }
@@ -77,6 +77,14 @@ LevelSaveFile LevelStateManager::LoadLevelSave() {
     UseFreshRecord();
     engine::Log::Info("Loading save file" + std::to_string(_levelSaveFile.itemCount));
     return _levelSaveFile;
+}
+
+void LevelStateManager::ReportUnreadableRecord(const std::string& storedText) {
+    // The record is read at launch and again when its board is built: one line says it.
+    const std::size_t hash = std::hash<std::string>{}(storedText);
+    if (refusedTextHash_ == hash) return;
+    refusedTextHash_ = hash;
+    engine::Log::Error("The stored level state is not a level record; it is ignored");
 }
 
 bool LevelStateManager::FitsBoard(const LevelSaveFile& record, int boardPins) {

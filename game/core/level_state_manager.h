@@ -7,6 +7,8 @@
 // without a bead has its dispenser put back before that pin. Found by lookup on first access
 // (never registered at creation); the flow's managers it reads are wired by the scene builder.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/present/color.h"
@@ -66,6 +68,8 @@ private:
     bool SaveEnabled() const;
     // Whether the stored record, if readable, is of the level at levelIndex.
     bool StoredRecordIsOfLevel(int levelIndex);
+    // One error line for an unreadable stored record, however often the same text is read.
+    void ReportUnreadableRecord(const std::string& storedText);
     static bool FitsBoard(const LevelSaveFile& record, int boardPins);
     // A stored dispenser place past the first pin without a bead is put back before that pin,
     // with an error line, so that the restored board can be finished.
@@ -77,6 +81,7 @@ private:
 
     // The stored text whose dispenser place was last put right.
     std::string correctedText_;
+    std::optional<std::size_t> refusedTextHash_;
     // Set when a board is left, cleared when the next one is built.
     bool noBoardInPlay_ = false;
     engine::SubscriptionBag subscriptions_;

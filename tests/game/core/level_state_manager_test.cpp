@@ -274,6 +274,21 @@ TEST_F(LevelSaveTest, HostileRecordsCountAsNoSave) {
     }
 }
 
+TEST_F(LevelSaveTest, AnUnreadableRecordReadAtLaunchAndAtTheBoardsBuildIsReportedOnce) {
+    GameTestOptions options = OneLevel(FilledPicture(4, 3, Red));
+    options.prefsFile = dataFolder / "prefs.db";
+    {
+        auto prefs = engine::PrefsStore::Open(options.prefsFile);
+        prefs.SetString("LevelState", R"({"levelID":0,"itemCount":"three"})");
+        prefs.Save();
+    }
+    log->Clear();
+    GameTestScene run(std::move(options));
+    run.game().gameManager()->StartGame();
+    EXPECT_EQ(log->Texts(engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(run.game().player()->currentIndex, 0);
+}
+
 namespace {
 
 // An 8 x 1 board: its route is 2 units long and passes pin k at (k + 1) / 8 of it.
