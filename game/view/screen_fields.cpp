@@ -1,4 +1,4 @@
-#include "app/headless/ui_fields.h"
+#include "game/view/screen_fields.h"
 
 #include <algorithm>
 #include <functional>
@@ -9,17 +9,18 @@
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
 #include "game/ui/ui_manager.h"
 
-namespace app {
+namespace game {
 
 namespace {
 
-using Getter = std::function<engine::GameObject*(const game::UiManager&)>;
+using Getter = std::function<engine::GameObject*(const UiManager&)>;
 
 template <typename Ref>
-Getter Field(Ref game::UiManager::*field) {
-    return [field](const game::UiManager& ui) -> engine::GameObject* {
+Getter Field(Ref UiManager::*field) {
+    return [field](const UiManager& ui) -> engine::GameObject* {
         if constexpr (std::is_same_v<Ref, engine::ObjectRef>) {
             return (ui.*field).Get();
         } else {
@@ -30,7 +31,7 @@ Getter Field(Ref game::UiManager::*field) {
 }
 
 #define BEADS_UI_FIELD(name) \
-    { #name, Field(&game::UiManager::name) }
+    { #name, Field(&UiManager::name) }
 
 const std::map<std::string, Getter>& Table() {
     static const std::map<std::string, Getter> table{
@@ -80,16 +81,34 @@ const std::map<std::string, Getter>& Table() {
 
 }  // namespace
 
-engine::GameObject* UiFields::Object(const game::UiManager& ui, const std::string& field) {
-    auto it = Table().find(field);
-    return it == Table().end() ? nullptr : it->second(ui);
+ScreenFields ScreenFields::Of(engine::Scene& scene) {
+    return ScreenFields(scene.FindObjectOfType<UiManager>());
 }
 
-bool UiFields::IsField(const std::string& field) {
+engine::GameObject* ScreenFields::Object(const std::string& field) const {
+    if (!ui_) return nullptr;
+    auto it = Table().find(field);
+    return it == Table().end() ? nullptr : it->second(*ui_);
+}
+
+engine::UiSlider* ScreenFields::progressSlider() const {
+    return ui_ ? ui_->ProgressSlider.Get() : nullptr;
+}
+
+std::vector<engine::GameObject*> ScreenFields::BottomRow() const {
+    std::vector<engine::GameObject*> row;
+    if (!ui_) return row;
+    if (engine::GameObject* panel = ui_->mainButtonsPanel.Get()) row.push_back(panel);
+    for (engine::UiButton* button : {ui_->btnStore.Get(), ui_->btnRateUs.Get()})
+        if (button) row.push_back(&button->gameObject());
+    return row;
+}
+
+bool ScreenFields::IsField(const std::string& field) {
     return Table().count(field) > 0;
 }
 
-const std::vector<std::string>& UiFields::Panels() {
+const std::vector<std::string>& ScreenFields::Panels() {
     static const std::vector<std::string> panels{
         "startPanel",         "imgUtu",          "LevelCompletePanel", "fortunePanel",
         "stageComplatePanel", "stageFailPanel",  "GameoverPanel",      "secondChancePanel",
@@ -98,7 +117,7 @@ const std::vector<std::string>& UiFields::Panels() {
     return panels;
 }
 
-const std::vector<std::string>& UiFields::Labels() {
+const std::vector<std::string>& ScreenFields::Labels() {
     static const std::vector<std::string> labels{"LevelMatchCompleteText",
                                                  "LevelMatchGameover",
                                                  "levelText",
@@ -110,16 +129,16 @@ const std::vector<std::string>& UiFields::Labels() {
     return labels;
 }
 
-std::vector<std::string> UiFields::Buttons() {
+std::vector<std::string> ScreenFields::Buttons() {
     std::vector<std::string> buttons;
     for (const auto& [name, getter] : Table())
         if (name.rfind("btn", 0) == 0) buttons.push_back(name);
     return buttons;
 }
 
-engine::UiText* UiFields::Label(const game::UiManager& ui, const std::string& field) {
-    engine::GameObject* object = Object(ui, field);
+engine::UiText* ScreenFields::Label(const std::string& field) const {
+    engine::GameObject* object = Object(field);
     return object ? object->GetComponent<engine::UiText>() : nullptr;
 }
 
-}  // namespace app
+}  // namespace game
