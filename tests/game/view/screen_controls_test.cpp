@@ -94,3 +94,13 @@ TEST_F(ScreenControlsTest, TheScreensFieldsByNameAreTheControllersOwn) {
     for (const std::string& name : game::ScreenFields::Buttons())
         EXPECT_EQ(name.rfind("btn", 0), 0u) << name;
 }
+
+TEST_F(ScreenControlsTest, TheBottomRowABannerLiftsIsTheMainButtonsTheStoreAndTheRating) {
+    run.Frames(1);
+    game::UiManager& ui = *run.game().uiManager();
+    const std::vector<engine::GameObject*> expected{ui.mainButtonsPanel.Get(),
+                                                    &ui.btnStore->gameObject(),
+                                                    &ui.btnRateUs->gameObject()};
+    EXPECT_EQ(game::ScreenFields::Of(run.scene()).BottomRow(), expected);
+    EXPECT_TRUE(game::ScreenFields(nullptr).BottomRow().empty());
+}
