@@ -19,7 +19,7 @@ namespace {
 using Getter = std::function<engine::GameObject*(const UiManager&)>;
 
 template <typename Ref>
-Getter Field(Ref UiManager::*field) {
+Getter FieldObject(Ref UiManager::*field) {
     return [field](const UiManager& ui) -> engine::GameObject* {
         if constexpr (std::is_same_v<Ref, engine::ObjectRef>) {
             return (ui.*field).Get();
@@ -30,53 +30,80 @@ Getter Field(Ref UiManager::*field) {
     };
 }
 
-#define BEADS_UI_FIELD(name) \
-    { #name, Field(&UiManager::name) }
+// What a field is shown as in a dump: a panel (shown or not), a label (its text), both, or
+// neither.
+enum Kind : unsigned { kOther = 0, kPanel = 1, kLabel = 2 };
 
-const std::map<std::string, Getter>& Table() {
-    static const std::map<std::string, Getter> table{
-        BEADS_UI_FIELD(startPanel),
-        BEADS_UI_FIELD(imgUtu),
-        BEADS_UI_FIELD(LevelCompletePanel),
-        BEADS_UI_FIELD(fortunePanel),
-        BEADS_UI_FIELD(stageComplatePanel),
-        BEADS_UI_FIELD(stageFailPanel),
-        BEADS_UI_FIELD(GameoverPanel),
-        BEADS_UI_FIELD(secondChancePanel),
-        BEADS_UI_FIELD(errorObject),
-        BEADS_UI_FIELD(storeGameObject),
-        BEADS_UI_FIELD(rateUsPanel),
-        BEADS_UI_FIELD(mainButtonsPanel),
-        BEADS_UI_FIELD(specialOfferPanel),
-        BEADS_UI_FIELD(noNetworkPanel),
-        BEADS_UI_FIELD(btnNextLevel),
-        BEADS_UI_FIELD(ProgressSlider),
-        BEADS_UI_FIELD(LevelMatchCompleteText),
-        BEADS_UI_FIELD(LevelMatchGameover),
-        BEADS_UI_FIELD(levelText),
-        BEADS_UI_FIELD(progressionPercentageText),
-        BEADS_UI_FIELD(txtStar),
-        BEADS_UI_FIELD(txtHealth),
-        BEADS_UI_FIELD(txtTicket),
-        BEADS_UI_FIELD(txtIronHint),
-        BEADS_UI_FIELD(progressionFillImage),
-        BEADS_UI_FIELD(btnSound),
-        BEADS_UI_FIELD(btnHaptic),
-        BEADS_UI_FIELD(btnFortune),
-        BEADS_UI_FIELD(btnGetNow),
-        BEADS_UI_FIELD(btnHome),
-        BEADS_UI_FIELD(btnRateUs),
-        BEADS_UI_FIELD(btnRateNo),
-        BEADS_UI_FIELD(btnRateYes),
-        BEADS_UI_FIELD(btnClaimColor),
-        BEADS_UI_FIELD(btnLoseColor),
-        BEADS_UI_FIELD(btnBack),
-        BEADS_UI_FIELD(btnSkip),
-        BEADS_UI_FIELD(btnStore),
-        BEADS_UI_FIELD(btnCloseStore),
-        BEADS_UI_FIELD(btnAddHealth),
+struct Field {
+    std::string name;
+    Getter object;
+    unsigned kinds;
+};
+
+#define BEADS_UI_FIELD(name, kinds) \
+    Field { #name, FieldObject(&UiManager::name), kinds }
+
+// Every field in the controller's order.
+const std::vector<Field>& Fields() {
+    static const std::vector<Field> fields{
+        BEADS_UI_FIELD(startPanel, kPanel),
+        BEADS_UI_FIELD(imgUtu, kPanel),
+        BEADS_UI_FIELD(LevelCompletePanel, kPanel),
+        BEADS_UI_FIELD(fortunePanel, kPanel),
+        BEADS_UI_FIELD(stageComplatePanel, kPanel),
+        BEADS_UI_FIELD(stageFailPanel, kPanel),
+        BEADS_UI_FIELD(GameoverPanel, kPanel),
+        BEADS_UI_FIELD(secondChancePanel, kPanel),
+        BEADS_UI_FIELD(errorObject, kPanel),
+        BEADS_UI_FIELD(storeGameObject, kPanel),
+        BEADS_UI_FIELD(rateUsPanel, kPanel),
+        BEADS_UI_FIELD(mainButtonsPanel, kPanel),
+        BEADS_UI_FIELD(specialOfferPanel, kPanel),
+        BEADS_UI_FIELD(noNetworkPanel, kPanel),
+        BEADS_UI_FIELD(btnNextLevel, kOther),
+        BEADS_UI_FIELD(ProgressSlider, kOther),
+        BEADS_UI_FIELD(LevelMatchCompleteText, kLabel),
+        BEADS_UI_FIELD(LevelMatchGameover, kLabel),
+        BEADS_UI_FIELD(levelText, kLabel),
+        BEADS_UI_FIELD(progressionPercentageText, kLabel),
+        BEADS_UI_FIELD(txtStar, kLabel),
+        BEADS_UI_FIELD(txtHealth, kLabel),
+        BEADS_UI_FIELD(txtTicket, kLabel),
+        BEADS_UI_FIELD(txtIronHint, kPanel | kLabel),
+        BEADS_UI_FIELD(progressionFillImage, kOther),
+        BEADS_UI_FIELD(btnSound, kOther),
+        BEADS_UI_FIELD(btnHaptic, kOther),
+        BEADS_UI_FIELD(btnFortune, kOther),
+        BEADS_UI_FIELD(btnGetNow, kOther),
+        BEADS_UI_FIELD(btnHome, kOther),
+        BEADS_UI_FIELD(btnRateUs, kOther),
+        BEADS_UI_FIELD(btnRateNo, kOther),
+        BEADS_UI_FIELD(btnRateYes, kOther),
+        BEADS_UI_FIELD(btnClaimColor, kOther),
+        BEADS_UI_FIELD(btnLoseColor, kOther),
+        BEADS_UI_FIELD(btnBack, kOther),
+        BEADS_UI_FIELD(btnSkip, kOther),
+        BEADS_UI_FIELD(btnStore, kOther),
+        BEADS_UI_FIELD(btnCloseStore, kOther),
+        BEADS_UI_FIELD(btnAddHealth, kOther),
     };
-    return table;
+    return fields;
+}
+
+const std::map<std::string, const Field*>& ByName() {
+    static const std::map<std::string, const Field*> byName = [] {
+        std::map<std::string, const Field*> out;
+        for (const Field& field : Fields()) out.emplace(field.name, &field);
+        return out;
+    }();
+    return byName;
+}
+
+std::vector<std::string> NamesOf(unsigned kind) {
+    std::vector<std::string> names;
+    for (const Field& field : Fields())
+        if (field.kinds & kind) names.push_back(field.name);
+    return names;
 }
 
 }  // namespace
@@ -87,8 +114,8 @@ ScreenFields ScreenFields::Of(engine::Scene& scene) {
 
 engine::GameObject* ScreenFields::Object(const std::string& field) const {
     if (!ui_) return nullptr;
-    auto it = Table().find(field);
-    return it == Table().end() ? nullptr : it->second(*ui_);
+    auto it = ByName().find(field);
+    return it == ByName().end() ? nullptr : it->second->object(*ui_);
 }
 
 engine::UiSlider* ScreenFields::progressSlider() const {
@@ -105,33 +132,22 @@ std::vector<engine::GameObject*> ScreenFields::BottomRow() const {
 }
 
 bool ScreenFields::IsField(const std::string& field) {
-    return Table().count(field) > 0;
+    return ByName().count(field) > 0;
 }
 
 const std::vector<std::string>& ScreenFields::Panels() {
-    static const std::vector<std::string> panels{
-        "startPanel",         "imgUtu",          "LevelCompletePanel", "fortunePanel",
-        "stageComplatePanel", "stageFailPanel",  "GameoverPanel",      "secondChancePanel",
-        "errorObject",        "storeGameObject", "rateUsPanel",        "mainButtonsPanel",
-        "specialOfferPanel",  "noNetworkPanel",  "txtIronHint"};
+    static const std::vector<std::string> panels = NamesOf(kPanel);
     return panels;
 }
 
 const std::vector<std::string>& ScreenFields::Labels() {
-    static const std::vector<std::string> labels{"LevelMatchCompleteText",
-                                                 "LevelMatchGameover",
-                                                 "levelText",
-                                                 "progressionPercentageText",
-                                                 "txtStar",
-                                                 "txtHealth",
-                                                 "txtTicket",
-                                                 "txtIronHint"};
+    static const std::vector<std::string> labels = NamesOf(kLabel);
     return labels;
 }
 
 std::vector<std::string> ScreenFields::Buttons() {
     std::vector<std::string> buttons;
-    for (const auto& [name, getter] : Table())
+    for (const auto& [name, field] : ByName())
         if (name.rfind("btn", 0) == 0) buttons.push_back(name);
     return buttons;
 }
