@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
@@ -93,6 +95,16 @@ TEST_F(ScreenControlsTest, TheScreensFieldsByNameAreTheControllersOwn) {
     EXPECT_EQ(screen.Object("noSuchPanel"), nullptr);
     for (const std::string& name : game::ScreenFields::Buttons())
         EXPECT_EQ(name.rfind("btn", 0), 0u) << name;
+    // The iron's hint is both: shown or not, and its text.
+    auto has = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    const auto& panels = game::ScreenFields::Panels();
+    const auto& labels = game::ScreenFields::Labels();
+    EXPECT_TRUE(has(panels, "LevelCompletePanel") && has(panels, "txtIronHint"));
+    EXPECT_TRUE(has(labels, "levelText") && has(labels, "txtIronHint"));
+    EXPECT_FALSE(has(panels, "levelText") || has(labels, "LevelCompletePanel"));
+    EXPECT_FALSE(has(panels, "btnStore") || has(labels, "btnStore"));
 }
 
 TEST_F(ScreenControlsTest, TheBottomRowABannerLiftsIsTheMainButtonsTheStoreAndTheRating) {
