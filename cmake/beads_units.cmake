@@ -8,14 +8,16 @@
 
 set_property(GLOBAL PROPERTY BEADS_UNITS "")
 
-# beads_unit(<target> FOLDER <folder> INCLUDE_PREFIX <prefix> [DEPENDS <units>...])
-# Records a unit for the include check; the caller creates and links the target.
+# beads_unit(<target> FOLDER <folder> INCLUDE_PREFIX <prefix> [NAMED_ONLY] [DEPENDS <units>...])
+# Records a unit for the include check; the caller creates and links the target. A NAMED_ONLY
+# unit may include the units it names and no others, not even those they depend on.
 function(beads_unit target)
-  cmake_parse_arguments(ARG "" "FOLDER;INCLUDE_PREFIX" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "NAMED_ONLY" "FOLDER;INCLUDE_PREFIX" "DEPENDS" ${ARGN})
   set_property(GLOBAL APPEND PROPERTY BEADS_UNITS ${target})
   set_property(GLOBAL PROPERTY BEADS_UNIT_${target}_FOLDER ${ARG_FOLDER})
   set_property(GLOBAL PROPERTY BEADS_UNIT_${target}_PREFIX ${ARG_INCLUDE_PREFIX})
   set_property(GLOBAL PROPERTY BEADS_UNIT_${target}_DEPENDS "${ARG_DEPENDS}")
+  set_property(GLOBAL PROPERTY BEADS_UNIT_${target}_NAMED_ONLY ${ARG_NAMED_ONLY})
 endfunction()
 
 # beads_game_folder(<folder> [DEPENDS <game folders>...])
@@ -50,9 +52,11 @@ function(beads_check_includes)
     get_property(folder GLOBAL PROPERTY BEADS_UNIT_${unit}_FOLDER)
     get_property(prefix GLOBAL PROPERTY BEADS_UNIT_${unit}_PREFIX)
     get_property(depends GLOBAL PROPERTY BEADS_UNIT_${unit}_DEPENDS)
+    get_property(namedOnly GLOBAL PROPERTY BEADS_UNIT_${unit}_NAMED_ONLY)
     string(APPEND text "set(BEADS_UNIT_${unit}_FOLDER \"${folder}\")\n"
                        "set(BEADS_UNIT_${unit}_PREFIX \"${prefix}\")\n"
-                       "set(BEADS_UNIT_${unit}_DEPENDS \"${depends}\")\n")
+                       "set(BEADS_UNIT_${unit}_DEPENDS \"${depends}\")\n"
+                       "set(BEADS_UNIT_${unit}_NAMED_ONLY \"${namedOnly}\")\n")
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.h ${folder}/*.cpp)
     list(APPEND scanned ${files})
   endforeach()

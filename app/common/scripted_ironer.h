@@ -9,19 +9,15 @@
 #include <glm/vec3.hpp>
 #include <optional>
 
-namespace engine {
-class GameObject;
-}
-
 namespace game {
-class GameScene;
+class GameView;
 }
 
 namespace app {
 
 class ScriptedIroner {
 public:
-    explicit ScriptedIroner(game::GameScene& game) : game_(game) {}
+    explicit ScriptedIroner(const game::GameView& view) : view_(view) {}
 
     // Sets the pointer for the coming frame of the ironing stage.
     void BeforeFrame();
@@ -35,12 +31,11 @@ private:
         glm::vec3 ironAt;
     };
 
-    engine::GameObject* NearestUnpressedBead(const glm::vec3& from) const;
     glm::vec2 PointerFor(const Grip& grip, const glm::vec3& target) const;
     bool OnScreen(glm::vec2 point) const;
     glm::vec2 ScreenCentre() const;
 
-    game::GameScene& game_;
+    const game::GameView& view_;
     std::optional<Grip> grip_;
     glm::vec2 lastPointer_{0, 0};
     int grips_ = 0;

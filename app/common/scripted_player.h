@@ -12,15 +12,11 @@
 #include <vector>
 
 #include "app/common/scripted_ironer.h"
+#include "game/view/game_view.h"
 
 namespace engine {
 class GameObject;
 }
-
-namespace game {
-class GameScene;
-class Level;
-}  // namespace game
 
 namespace app {
 
@@ -36,7 +32,7 @@ struct PlayedLevel {
 
 class ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(game::GameScene& game) : game_(game), ironer_(game) {}
+    explicit ScriptedPlayer(game::GameScene& game) : view_(game), ironer_(view_) {}
 
     // Sets the pointer (and starts the level from the menu) for the coming frame.
     void BeforeFrame();
@@ -51,30 +47,27 @@ public:
     std::string levelName() const;
 
 private:
-    void PlayBeadStage(const game::Level& level);
+    using Control = game::ScreenControls::Control;
+    using Panel = game::ScreenControls::Panel;
+
+    void PlayBeadStage();
     void LeaveStageEnd();
     void RecordLevelEnd(bool passed);
     void GoOnAfterPass();
     // Taps a UI button (pointer down this frame, up the next); false when it is not on screen.
-    bool Tap(const char* buttonName);
+    bool Tap(Control control);
     void ReleaseButton();
 
-    engine::GameObject* MarkedPin(const game::Level& level) const;
-    int ButtonFor(const engine::GameObject& pin) const;
     // The button to hold for the marked pin: its colour, or now and then a wrong one.
     int ChosenButton(const engine::GameObject& pin);
     void GoOnAfterFail();
     // Sends away a small panel (rate-us, fortune, store) standing over the game; true when
     // this frame's pointer went to that.
     bool DismissSmallPanel();
-    // True when a tap on the control would land on it, not on something standing over it.
-    bool Reachable(const char* controlName) const;
     // True, now and then, while a held colour lays no bead.
     bool HeldWithoutProgress();
-    int Stars() const;
-    int ShownMatchPercent() const;
 
-    game::GameScene& game_;
+    game::GameView view_;
     ScriptedIroner ironer_;
     std::vector<PlayedLevel> played_;
     PlayedLevel current_;

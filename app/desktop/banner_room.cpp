@@ -5,18 +5,12 @@
 #include "engine/present/canvas_scaler.h"
 #include "engine/present/ui_button.h"
 #include "engine/scene/scene.h"
-#include "game/ui/ui_manager.h"
+#include "game/view/screen_fields.h"
 
 namespace app {
 
 std::vector<engine::GameObject*> BannerRoom::BottomRow(engine::Scene& scene) {
-    std::vector<engine::GameObject*> row;
-    auto* ui = scene.FindObjectOfType<game::UiManager>();
-    if (!ui) return row;
-    if (engine::GameObject* panel = ui->mainButtonsPanel.Get()) row.push_back(panel);
-    for (engine::UiButton* button : {ui->btnStore.Get(), ui->btnRateUs.Get()})
-        if (button) row.push_back(&button->gameObject());
-    return row;
+    return game::ScreenFields::Of(scene).BottomRow();
 }
 
 void BannerRoom::Update(engine::Scene& scene, float bannerPixels) {

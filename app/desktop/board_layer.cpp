@@ -68,7 +68,7 @@ void BoardLayer::Release() {
     backdropKey_ = 0;
 }
 
-std::uint64_t BoardLayer::BaseKey(const WorldObjects& world, const ScreenProjection& view,
+std::uint64_t BoardLayer::BaseKey(const game::WorldPicture& world, const ScreenProjection& view,
                                   const BeadSprites& sprites, int width, int height) const {
     Hash hash;
     hash.Add(width);
@@ -92,13 +92,13 @@ std::uint64_t BoardLayer::BaseKey(const WorldObjects& world, const ScreenProject
     return hash.value();
 }
 
-void BoardLayer::CollectResting(const WorldObjects& world, const ScreenProjection& view) {
+void BoardLayer::CollectResting(const game::WorldPicture& world, const ScreenProjection& view) {
     resting_.clear();
     for (const auto& bead : world.beads) {
         if (bead.flying) continue;
         ScreenPoint p = view.ToScreen(bead.position);
         if (!p.visible) continue;
-        resting_.push_back({bead.serial, int(std::lround(p.x)), int(std::lround(p.y)), bead.shape,
+        resting_.push_back({bead.serial, int(std::lround(p.x)), int(std::lround(p.y)), BeadShape::IndexOf(bead.pool),
                             Packed(bead.colour), bead.pressed});
     }
 }
@@ -144,7 +144,7 @@ void BoardLayer::RememberChanges() {
     gone_.clear();
 }
 
-void BoardLayer::EnsureBackdrop(const WorldObjects& world, const ScreenProjection& view,
+void BoardLayer::EnsureBackdrop(const game::WorldPicture& world, const ScreenProjection& view,
                                 SdlCanvas& canvas, int width, int height) {
     std::vector<PlatePicture::Plate> plates;
     Hash hash;
@@ -162,7 +162,7 @@ void BoardLayer::EnsureBackdrop(const WorldObjects& world, const ScreenProjectio
     ++backdropsMade_;
 }
 
-void BoardLayer::Paint(const WorldObjects& world, const ScreenProjection& view,
+void BoardLayer::Paint(const game::WorldPicture& world, const ScreenProjection& view,
                        const BeadSprites& sprites, bool spritesRepainted, SdlCanvas& canvas,
                        int width, int height) {
     SDL_Renderer* renderer = canvas.renderer();
@@ -195,7 +195,7 @@ void BoardLayer::Paint(const WorldObjects& world, const ScreenProjection& view,
     SDL_RenderCopy(renderer, layer_, nullptr, &whole);
 }
 
-void BoardLayer::RepaintAll(const WorldObjects& world, const ScreenProjection& view,
+void BoardLayer::RepaintAll(const game::WorldPicture& world, const ScreenProjection& view,
                             const BeadSprites& sprites, SdlCanvas& canvas) {
     ++repaints_;
     RepaintPart(world, view, sprites, canvas, {0, 0, width_, height_});
@@ -203,7 +203,7 @@ void BoardLayer::RepaintAll(const WorldObjects& world, const ScreenProjection& v
     for (const Resting& bead : resting_) drawn_[bead.serial] = bead;
 }
 
-void BoardLayer::RepaintPart(const WorldObjects& world, const ScreenProjection& view,
+void BoardLayer::RepaintPart(const game::WorldPicture& world, const ScreenProjection& view,
                              const BeadSprites& sprites, SdlCanvas& canvas, const PixelBox& box) {
     SDL_Renderer* renderer = canvas.renderer();
     const bool whole = box.x0 <= 0 && box.y0 <= 0 && box.x1 >= width_ && box.y1 >= height_;

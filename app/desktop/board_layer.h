@@ -18,7 +18,7 @@
 
 #include "app/desktop/plate_picture.h"
 #include "app/desktop/sprite_batch.h"
-#include "app/desktop/world_scan.h"
+#include "game/view/world_view.h"
 
 namespace app {
 
@@ -37,7 +37,7 @@ public:
 
     // Brings the layer up to date and copies it to the window. `spritesRepainted` says the looks
     // were painted again since the last frame.
-    void Paint(const WorldObjects& world, const ScreenProjection& view, const BeadSprites& sprites,
+    void Paint(const game::WorldPicture& world, const ScreenProjection& view, const BeadSprites& sprites,
                bool spritesRepainted, SdlCanvas& canvas, int width, int height);
     void Release();
 
@@ -71,19 +71,19 @@ private:
         static PixelBox Around(float cx, float cy, int side);
     };
 
-    std::uint64_t BaseKey(const WorldObjects& world, const ScreenProjection& view,
+    std::uint64_t BaseKey(const game::WorldPicture& world, const ScreenProjection& view,
                           const BeadSprites& sprites, int width, int height) const;
-    void CollectResting(const WorldObjects& world, const ScreenProjection& view);
+    void CollectResting(const game::WorldPicture& world, const ScreenProjection& view);
     // Where the beads that changed since the layer was painted are and were, noting what to
     // remember of them; the box is empty when nothing changed.
     PixelBox FindChanges(int beadSide);
     void RememberChanges();
-    void EnsureBackdrop(const WorldObjects& world, const ScreenProjection& view,
+    void EnsureBackdrop(const game::WorldPicture& world, const ScreenProjection& view,
                         SdlCanvas& canvas, int width, int height);
-    void RepaintAll(const WorldObjects& world, const ScreenProjection& view,
+    void RepaintAll(const game::WorldPicture& world, const ScreenProjection& view,
                     const BeadSprites& sprites, SdlCanvas& canvas);
     // Paints the box of the layer again from the backdrop up.
-    void RepaintPart(const WorldObjects& world, const ScreenProjection& view,
+    void RepaintPart(const game::WorldPicture& world, const ScreenProjection& view,
                      const BeadSprites& sprites, SdlCanvas& canvas, const PixelBox& box);
     void DrawBeads(const std::vector<const Resting*>& beads, const BeadSprites& sprites,
                    SdlCanvas& canvas);

@@ -32,21 +32,21 @@ float Progress(const engine::ParticleEffect& effect) {
 
 }  // namespace
 
-void FlightPainter::Paint(const WorldObjects& world, const ScreenProjection& view,
+void FlightPainter::Paint(const game::WorldPicture& world, const ScreenProjection& view,
                           const BeadSprites& sprites, SdlCanvas& canvas, int width, int height) {
     PaintFlyingBeads(world, view, sprites);
     for (const auto& particle : world.particles)
-        if (particle.kind != WorldObjects::Burst::LevelComplete)
+        if (particle.kind != game::WorldPicture::Burst::LevelComplete)
             PaintBurst(*particle.effect, view, sprites);
     batch_.Flush(canvas);
     for (const auto& particle : world.particles)
-        if (particle.kind == WorldObjects::Burst::LevelComplete)
+        if (particle.kind == game::WorldPicture::Burst::LevelComplete)
             PaintConfetti(*particle.effect, width, height);
     canvas.Triangles(confetti_);
     confetti_.clear();
 }
 
-void FlightPainter::PaintFlyingBeads(const WorldObjects& world, const ScreenProjection& view,
+void FlightPainter::PaintFlyingBeads(const game::WorldPicture& world, const ScreenProjection& view,
                                      const BeadSprites& sprites) {
     std::unordered_set<std::uint64_t> seen;
     const float cell = sprites.cellPixels();
@@ -67,7 +67,7 @@ void FlightPainter::PaintFlyingBeads(const WorldObjects& world, const ScreenProj
         ScreenPoint board = view.ToScreen({bead.position.x, 0, bead.position.z});
         float scale = board.visible && p.depth > 0 ? std::min(1.6f, board.depth / p.depth) : 1.0f;
         float side = float(sprites.beadSide()) * scale;
-        const auto& look = sprites.Bead(bead.shape, false);
+        const auto& look = sprites.Bead(BeadShape::IndexOf(bead.pool), false);
         batch_.Add(look.body, p.x, p.y, side, side, bead.colour);
         batch_.Add(look.overlay, p.x, p.y, side, side, engine::Color::White());
         if (trail.empty() || std::hypot(trail.back().x - p.x, trail.back().y - p.y) > 0.5f)

@@ -10,7 +10,7 @@
 #include "app/desktop/screen_projection.h"
 #include "app/desktop/sdl_canvas.h"
 #include "app/desktop/sprite_batch.h"
-#include "app/desktop/world_scan.h"
+#include "game/view/world_view.h"
 
 namespace app {
 
@@ -24,12 +24,12 @@ public:
     static constexpr int kBurstSparks = 10;
     static constexpr int kConfettiPieces = 70;
 
-    void Paint(const WorldObjects& world, const ScreenProjection& view, const BeadSprites& sprites,
+    void Paint(const game::WorldPicture& world, const ScreenProjection& view, const BeadSprites& sprites,
                SdlCanvas& canvas, int width, int height);
     std::size_t trailsKept() const { return trails_.size(); }
 
 private:
-    void PaintFlyingBeads(const WorldObjects& world, const ScreenProjection& view,
+    void PaintFlyingBeads(const game::WorldPicture& world, const ScreenProjection& view,
                           const BeadSprites& sprites);
     void PaintBurst(const engine::ParticleEffect& effect, const ScreenProjection& view,
                     const BeadSprites& sprites);

@@ -25,7 +25,7 @@ void Put(SpriteBatch& batch, const ToolSprites::Sprite& sprite, float cx, float 
 const engine::Color ToolPainter::kGuideColour{1.0f, 0.76f, 0.18f, 1};
 const engine::Color ToolPainter::kFlashEdge{0.2f, 0.14f, 0.3f, 0.55f};
 
-void ToolPainter::PaintOnBoard(const WorldObjects& world, const ScreenProjection& view,
+void ToolPainter::PaintOnBoard(const game::WorldPicture& world, const ScreenProjection& view,
                                const BeadSprites& sprites, SdlCanvas& canvas) {
     SDL_Renderer* renderer = canvas.renderer();
     if (world.paper) {
@@ -97,7 +97,7 @@ engine::Color ToolPainter::BounceFlashColour(const engine::Color& wanted, double
     return wanted.WithAlpha(float(std::max(0.35, blink) * fade));
 }
 
-void ToolPainter::PaintBounceFlash(const WorldObjects& world, const ScreenProjection& view,
+void ToolPainter::PaintBounceFlash(const game::WorldPicture& world, const ScreenProjection& view,
                                    const BeadSprites& sprites) {
     if (!world.bounce || world.bounce->age >= kFlashSeconds) return;
     ScreenPoint pin = view.ToScreen(world.bounce->pin);
@@ -112,7 +112,7 @@ void ToolPainter::PaintBounceFlash(const WorldObjects& world, const ScreenProjec
         batch_.Add(sprites.ring(), pin.x, pin.y, side * scale, side * scale, colour);
 }
 
-void ToolPainter::PaintWrongBeadsOver(const ScreenRect& covered, const WorldObjects& world,
+void ToolPainter::PaintWrongBeadsOver(const ScreenRect& covered, const game::WorldPicture& world,
                                       const ScreenProjection& view, const BeadSprites& sprites) {
     const float side = float(sprites.beadSide());
     for (const auto& bead : world.beads) {
@@ -122,7 +122,7 @@ void ToolPainter::PaintWrongBeadsOver(const ScreenRect& covered, const WorldObje
         if (!p.visible || p.x + half < covered.x || p.x - half > covered.x + covered.width ||
             p.y + half < covered.y || p.y - half > covered.y + covered.height)
             continue;
-        const auto& look = sprites.Bead(bead.shape, false);
+        const auto& look = sprites.Bead(BeadShape::IndexOf(bead.pool), false);
         batch_.Add(look.body, p.x, p.y, side, side, bead.colour);
         if (look.overlay) batch_.Add(look.overlay, p.x, p.y, side, side, engine::Color::White());
     }
@@ -136,7 +136,7 @@ glm::ivec2 ToolPainter::SheetPixels(glm::ivec2 wanted) {
     return sheetPixels_;
 }
 
-void ToolPainter::PaintGuide(const WorldObjects& world, const ScreenProjection& view,
+void ToolPainter::PaintGuide(const game::WorldPicture& world, const ScreenProjection& view,
                              const BeadSprites& sprites) {
     double phase = std::sin(world.time * kGuidePulse * 2 * M_PI);
     // While a bounce flashes its pin's ring, the guide leaves that pin to it.
@@ -162,7 +162,7 @@ void ToolPainter::PaintGuide(const WorldObjects& world, const ScreenProjection& 
     }
 }
 
-void ToolPainter::PaintAbove(const WorldObjects& world, const ScreenProjection& view,
+void ToolPainter::PaintAbove(const game::WorldPicture& world, const ScreenProjection& view,
                              const BeadSprites& sprites, SdlCanvas& canvas) {
     SDL_Renderer* renderer = canvas.renderer();
     if (world.iron) {
@@ -185,7 +185,7 @@ void ToolPainter::PaintAbove(const WorldObjects& world, const ScreenProjection& 
     }
 }
 
-void ToolPainter::PaintButtons(const WorldObjects& world, const ScreenProjection& view,
+void ToolPainter::PaintButtons(const game::WorldPicture& world, const ScreenProjection& view,
                                SDL_Renderer* renderer) {
     for (const auto& button : world.buttons) {
         ScreenRect r = view.FlatRect(button.bounds);

@@ -8,7 +8,7 @@
 #include "app/desktop/screen_projection.h"
 #include "app/desktop/sprite_batch.h"
 #include "app/desktop/tool_sprites.h"
-#include "app/desktop/world_scan.h"
+#include "game/view/world_view.h"
 
 namespace app {
 
@@ -37,22 +37,22 @@ public:
     static glm::vec2 KeptInWindow(glm::vec2 centre, glm::vec2 size, glm::vec2 window);
 
     // What lies on the board under the beads in flight: the paper, the guide ring, the dispenser.
-    void PaintOnBoard(const WorldObjects& world, const ScreenProjection& view,
+    void PaintOnBoard(const game::WorldPicture& world, const ScreenProjection& view,
                       const BeadSprites& sprites, SdlCanvas& canvas);
     // What lies over everything in the world: the iron, the buttons, the finger.
-    void PaintAbove(const WorldObjects& world, const ScreenProjection& view,
+    void PaintAbove(const game::WorldPicture& world, const ScreenProjection& view,
                     const BeadSprites& sprites, SdlCanvas& canvas);
     void Release() { sprites_.Release(); }
 
 private:
-    void PaintGuide(const WorldObjects& world, const ScreenProjection& view,
+    void PaintGuide(const game::WorldPicture& world, const ScreenProjection& view,
                     const BeadSprites& sprites);
-    void PaintBounceFlash(const WorldObjects& world, const ScreenProjection& view,
+    void PaintBounceFlash(const game::WorldPicture& world, const ScreenProjection& view,
                           const BeadSprites& sprites);
     // A wrong bead is never hidden under the dispenser: those it covers are drawn over it.
-    void PaintWrongBeadsOver(const ScreenRect& covered, const WorldObjects& world,
+    void PaintWrongBeadsOver(const ScreenRect& covered, const game::WorldPicture& world,
                              const ScreenProjection& view, const BeadSprites& sprites);
-    void PaintButtons(const WorldObjects& world, const ScreenProjection& view,
+    void PaintButtons(const game::WorldPicture& world, const ScreenProjection& view,
                       SDL_Renderer* renderer);
 
     // Picks the sheet's picture size: the one painted last while it stays within a tenth of what

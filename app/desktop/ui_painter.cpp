@@ -12,7 +12,7 @@
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
-#include "game/ui/finished_picture.h"
+#include "game/view/picture_widget.h"
 
 namespace app {
 
@@ -152,7 +152,7 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image, Box box
     } else if (IconPainter::IsIcon(sprite)) {
         icons_->Draw(sprite, box.centre(), small, color);
     } else if (sprite == "picture") {
-        if (const auto* picture = image.gameObject().GetComponent<game::FinishedPicture>())
+        if (auto picture = game::PictureWidget::On(image.gameObject()))
             PaintPicture(*picture, box, inherited);
     } else if (sprite == "utu") {
         icons_->Draw("icon_gift", box.centre(), small, color);
@@ -201,7 +201,7 @@ UiPainter::Inherited UiPainter::PaintButton(const engine::UiImage& image,
     return inherited;
 }
 
-void UiPainter::PaintPicture(const game::FinishedPicture& picture, Box box, Inherited inherited) {
+void UiPainter::PaintPicture(const game::PictureWidget& picture, Box box, Inherited inherited) {
     if (picture.empty()) return;
     // The board's cells kept square, centred in the box, on a small plate.
     const float cell = std::min(box.width / float(picture.width() + 1),
@@ -215,7 +215,7 @@ void UiPainter::PaintPicture(const game::FinishedPicture& picture, Box box, Inhe
     const glm::vec2 first{plate.x + cell, plate.y + cell};
     for (int row = 0; row < picture.height(); ++row)
         for (int column = 0; column < picture.width(); ++column) {
-            const game::FinishedPicture::Cell& bead = picture.At(column, row);
+            const game::PictureWidget::Cell bead = picture.At(column, row);
             if (!bead.laid) continue;
             // Pressed beads touch their neighbours: each a disc as wide as its cell, its hole a dot.
             const glm::vec2 centre = first + glm::vec2(float(column), float(row)) * cell;

@@ -6,7 +6,7 @@
 // (rounded ends, cut at its fill amount), "circle", "scrim" (a translucent backdrop whose alpha
 // also fades everything inside it, as a panel fades in), "wash" (a lighter backdrop),
 // "ribbon" (a title banner), "vignette" (a glow along the edges),
-// "rect" (flat), "picture" (the finished board of the object's FinishedPicture), or an icon
+// "rect" (flat), "picture" (the finished board the object shows), or an icon
 // ("icon_star", ...; see IconPainter). A button is drawn bevelled,
 // round when its sprite is "circle" or an icon, pressed while the pointer holds it, greyed when
 // not interactable. A slider is a rounded bar with its percentage under it. Labels shrink to fit
@@ -28,7 +28,7 @@ class UiText;
 }  // namespace engine
 
 namespace game {
-class FinishedPicture;
+class PictureWidget;
 }
 
 namespace app {
@@ -57,7 +57,7 @@ private:
                    Inherited inherited);
     void PaintBar(Box box, float fill, const engine::Color& color, const engine::Color& track);
     // A finished board, small: its beads fused, on a plate.
-    void PaintPicture(const game::FinishedPicture& picture, Box box, Inherited inherited);
+    void PaintPicture(const game::PictureWidget& picture, Box box, Inherited inherited);
 
     SdlCanvas* canvas_ = nullptr;
     ShapeBrush* brush_ = nullptr;

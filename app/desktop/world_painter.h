@@ -13,7 +13,7 @@
 #include "app/desktop/mesh_painter.h"
 #include "app/desktop/sdl_canvas.h"
 #include "app/desktop/tool_painter.h"
-#include "app/desktop/world_scan.h"
+#include "game/view/world_view.h"
 
 namespace engine {
 class Scene;
@@ -31,14 +31,14 @@ public:
     void Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeight);
     void Release();
 
-    const WorldObjects& lastWorld() const { return world_; }
+    const game::WorldPicture& lastWorld() const { return world_; }
     const BoardLayer& boardLayer() const { return layer_; }
 
 private:
     float CellPixels(const ScreenProjection& view) const;
 
-    WorldScan scan_;
-    WorldObjects world_;
+    game::WorldView scan_;
+    game::WorldPicture world_;
     BeadSprites beads_;
     BoardLayer layer_;
     MeshPainter meshes_;

@@ -8,9 +8,7 @@
 #include "app/common/game_session.h"
 #include "app/common/scripted_player.h"
 #include "app/headless/run_session.h"
-#include "game/core/game_manager.h"
-#include "game/core/level.h"
-#include "game/core/level_manager.h"
+#include "game/view/game_view.h"
 
 namespace app {
 
@@ -39,16 +37,17 @@ int HeadlessRunner::Run() {
     GameSession& session = *run.session();
     std::cout << "headless: " << frames << " frames (" << session.scene().clock().time()
               << " s of game time)\n";
-    game::LevelManager* levels = session.game().levelManager();
-    if (!levels || !levels->currentLevel()) std::cout << "no playable level in the catalogue\n";
+    const game::GameView view(session.game());
+    const bool playable = view.level().has_value();
+    if (!playable) std::cout << "no playable level in the catalogue\n";
     const std::vector<PlayedLevel> played = run.playedLevels();
     for (const PlayedLevel& level : played) std::cout << PlayedLevelLine(level) << "\n";
-    if (played.empty() && levels && levels->currentLevel())
-        std::cout << "level " << levels->currentLevelIndex.Value() << " ("
+    if (played.empty() && playable)
+        std::cout << "level " << *view.levelIndex() << " ("
                   << run.player()->levelName() << ") not finished\n";
     std::cout << "scripted player pressed a colour button " << run.player()->presses()
               << " times\nlevel state: "
-              << game::ToString(session.game().gameManager()->levelState.Value()) << "\n";
+              << game::ToString(*view.levelState()) << "\n";
     run.Quit();
     return 0;
 }

@@ -1,9 +1,7 @@
 #include "app/headless/run_session.h"
 
 #include "engine/scene/scene.h"
-#include "game/core/game_manager.h"
-#include "game/core/level_manager.h"
-#include "game/ui/ui_manager.h"
+#include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
 #include "sdk/ads_mediation/local_ads_mediation_driver.h"
 
@@ -37,7 +35,7 @@ void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset
         options_.dataDir, "", true, options_.screenWidth, options_.screenHeight, logLines_,
         options_.verbose};
     session_ = std::make_unique<GameSession>(sessionOptions, std::move(source));
-    if (game::UiManager* ui = session_->game().uiManager()) ui->SeedColourChoice(options_.seed);
+    game::GameView(session_->game()).SeedColourChoice(options_.seed);
     player_ = std::make_unique<ScriptedPlayer>(session_->game());
     player_->SetMistakes(options_.mistakes, options_.seed);
     paused_ = false;
@@ -150,7 +148,7 @@ void RunSession::SetWallNow(engine::WallTime now) {
 
 void RunSession::StartLevel(int index) {
     if (!session_) return;
-    if (game::GameManager* manager = session_->game().gameManager()) manager->StartLevel(index);
+    game::GameView(session_->game()).StartLevel(index);
 }
 
 void RunSession::SetPlaying(bool on) {

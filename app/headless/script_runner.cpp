@@ -4,15 +4,10 @@
 #include <cmath>
 
 #include "app/headless/run_session.h"
-#include "app/headless/ui_fields.h"
 #include "engine/present/rect_transform.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_manager.h"
-#include "game/core/level.h"
-#include "game/core/level_manager.h"
-#include "game/scene/game_scene.h"
-#include "game/ui/ui_manager.h"
+#include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
 
 namespace app {
@@ -115,35 +110,29 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
 }
 
 glm::vec2 ScriptRunner::PointOf(const ScriptCommand& command, const PointerTarget& target) const {
-    game::GameScene& game = run_.session()->game();
+    const game::GameView view(run_.session()->game());
     switch (target.kind) {
         case PointerTarget::Kind::Pixel:
             return {target.x, target.y};
         case PointerTarget::Kind::ColourButton: {
-            auto buttons = game.colourButtons();
-            if (target.index >= int(buttons.size()) || !buttons[target.index] ||
-                !buttons[target.index]->activeInHierarchy())
+            if (!view.ColourButtonShown(target.index))
                 Fail(command, "no colour button " + std::to_string(target.index) + " on screen");
-            return game.ScreenPointOfButton(target.index);
+            return view.ColourButtonPoint(target.index);
         }
         case PointerTarget::Kind::Pin: {
-            game::LevelManager* levels = game.levelManager();
-            game::Level* level = levels ? levels->currentLevel() : nullptr;
-            engine::GameObject* parent = level ? level->pinParent.Get() : nullptr;
-            if (!parent || target.index >= int(parent->children().size()))
-                Fail(command, "no pin " + std::to_string(target.index) + " on the board");
-            return game.ScreenPointOf(parent->children()[target.index]->transform().position());
+            engine::GameObject* pin = view.PinAt(target.index);
+            if (!pin) Fail(command, "no pin " + std::to_string(target.index) + " on the board");
+            return view.ScreenPointOf(pin->transform().position());
         }
         case PointerTarget::Kind::Object:
             break;
     }
-    engine::GameObject* object = nullptr;
-    if (game::UiManager* ui = game.uiManager()) object = UiFields::Object(*ui, target.name);
-    if (!object) object = game.scene().Find(target.name);
+    engine::GameObject* object = view.screen().Object(target.name);
+    if (!object) object = view.scene().Find(target.name);
     if (!object) Fail(command, "no object named '" + target.name + "' in the scene");
     if (auto* rect = object->GetComponent<engine::RectTransform>())
         return rect->screenRect().center();
-    return game.ScreenPointOf(object->transform().position());
+    return view.ScreenPointOf(object->transform().position());
 }
 
 void ScriptRunner::Tap(const ScriptCommand& command) {
@@ -229,22 +218,21 @@ void ScriptRunner::Screenshot(const ScriptCommand& command) {
 
 bool ScriptRunner::Holds(const ScriptCommand& command) const {
     if (!run_.running()) return false;
-    game::GameScene& game = run_.session()->game();
+    const game::GameView view(run_.session()->game());
     if (command.word == "state") {
-        game::GameManager* manager = game.gameManager();
-        return manager && game::ToString(manager->levelState.Value()) == command.argument;
+        auto state = view.levelState();
+        return state && game::ToString(*state) == command.argument;
     }
     if (command.word == "level") {
-        game::LevelManager* levels = game.levelManager();
-        return levels && levels->currentLevelIndex.Value() == command.number;
+        auto index = view.levelIndex();
+        return index && *index == command.number;
     }
-    game::UiManager* ui = game.uiManager();
-    engine::GameObject* panel = ui ? UiFields::Object(*ui, command.argument) : nullptr;
+    engine::GameObject* panel = view.screen().Object(command.argument);
     return panel && panel->activeInHierarchy();
 }
 
 void ScriptRunner::RunUntil(const ScriptCommand& command) {
-    if (command.word == "panel" && !UiFields::IsField(command.argument))
+    if (command.word == "panel" && !game::ScreenFields::IsField(command.argument))
         Fail(command, "no panel named '" + command.argument +
                           "' (a field of the screen, such as "
                           "LevelCompletePanel)");

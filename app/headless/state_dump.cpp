@@ -5,23 +5,14 @@
 #include <set>
 
 #include "app/common/game_session.h"
-#include "app/headless/ui_fields.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
 #include "engine/present/color.h"
-#include "engine/present/renderer.h"
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/json.h"
-#include "game/core/game_manager.h"
-#include "game/core/level.h"
-#include "game/core/level_manager.h"
-#include "game/core/player_script.h"
-#include "game/economy/economy.h"
-#include "game/shared/coin_types.h"
-#include "game/ui/ui_manager.h"
+#include "game/view/game_view.h"
 
 namespace app {
 
@@ -36,32 +27,28 @@ json Prefs(const engine::PrefsStore& prefs) {
     return out;
 }
 
-json Currencies(game::Economy* economy) {
+json Currencies(const game::GameView& view) {
     json out = json::object();
-    if (!economy) return out;
-    const auto& names = game::EnumNames<game::CoinTypes>::names;
-    for (std::size_t i = 0; i < std::size(names); ++i)
-        out[std::string(names[i])] =
-            int(i) < int(economy->currentEconomy.size()) ? economy->currentEconomy[i] : 0;
+    for (const auto& [name, amount] : view.currencies()) out[name] = amount;
     return out;
 }
 
-json Screen(game::UiManager* ui, json& out) {
+json Screen(const game::ScreenFields& screen, json& out) {
     json panels = json::object(), labels = json::object();
-    if (ui) {
-        for (const std::string& name : UiFields::Panels()) {
-            engine::GameObject* panel = UiFields::Object(*ui, name);
+    if (screen.present()) {
+        for (const std::string& name : game::ScreenFields::Panels()) {
+            engine::GameObject* panel = screen.Object(name);
             panels[name] = panel && panel->activeInHierarchy();
         }
         json buttons = json::object();
-        for (const std::string& name : UiFields::Buttons()) {
-            engine::GameObject* button = UiFields::Object(*ui, name);
+        for (const std::string& name : game::ScreenFields::Buttons()) {
+            engine::GameObject* button = screen.Object(name);
             buttons[name] = button && button->activeInHierarchy();
         }
         out["buttons"] = buttons;
-        for (const std::string& name : UiFields::Labels())
-            if (engine::UiText* label = UiFields::Label(*ui, name)) labels[name] = label->text();
-        if (engine::UiSlider* slider = ui->ProgressSlider.Get()) {
+        for (const std::string& name : game::ScreenFields::Labels())
+            if (engine::UiText* label = screen.Label(name)) labels[name] = label->text();
+        if (engine::UiSlider* slider = screen.progressSlider()) {
             out["progressSlider"] = {{"value", slider->value()}, {"max", slider->maxValue()}};
         }
     }
@@ -70,29 +57,16 @@ json Screen(game::UiManager* ui, json& out) {
     return out;
 }
 
-const engine::Color* ColourOf(const engine::GameObject* object) {
-    auto* renderer = object ? object->GetComponent<engine::Renderer>() : nullptr;
-    auto material = renderer ? renderer->sharedMaterial() : nullptr;
-    return material ? &material->color() : nullptr;
-}
-
-std::string Hex(const engine::Color* colour) {
+std::string Hex(const std::optional<engine::Color>& colour) {
     return colour ? colour->ToHexRgb() : "";
 }
 
 // The beads laid on the board, the first first: each bead's colour and its pin's.
-json Beads(const game::PlayerScript& player) {
-    auto beads = player.hamaObjects;
-    auto pins = player.pinColliders;
+json Beads(const game::GameView& view) {
     json out = json::array();
-    while (!beads.empty() && !pins.empty()) {
-        engine::Collider* pin = pins.top().Get();
-        std::string bead = Hex(ColourOf(beads.top().Get()));
-        std::string wanted = Hex(ColourOf(pin ? &pin->gameObject() : nullptr));
-        out.insert(out.begin(),
-                   json{{"colour", bead}, {"pinColour", wanted}, {"right", bead == wanted}});
-        beads.pop();
-        pins.pop();
+    for (const game::GameView::LaidBead& laid : view.laidBeads()) {
+        std::string bead = Hex(laid.colour), wanted = Hex(laid.pinColour);
+        out.push_back(json{{"colour", bead}, {"pinColour", wanted}, {"right", bead == wanted}});
     }
     return out;
 }
@@ -103,35 +77,31 @@ json StateDump::Game(GameSession* session) {
     json out = json::object();
     out["running"] = session != nullptr;
     if (!session) return out;
-    game::GameScene& game = session->game();
-    if (game::GameManager* manager = game.gameManager())
-        out["levelState"] = game::ToString(manager->levelState.Value());
-    if (game::LevelManager* levels = game.levelManager()) {
-        out["levelIndex"] = levels->currentLevelIndex.Value();
-        out["realLevel"] = levels->realLevel();
-        if (game::Level* level = levels->currentLevel()) {
-            out["levelName"] = level->gameObject().name();
-            out["stage"] = level->currentStage;
-            out["totalPins"] = level->totalPins();
+    const game::GameView view(session->game());
+    if (auto state = view.levelState()) out["levelState"] = game::ToString(*state);
+    if (auto index = view.levelIndex()) {
+        out["levelIndex"] = *index;
+        out["realLevel"] = *view.realLevel();
+        if (auto level = view.level()) {
+            out["levelName"] = level->name;
+            out["stage"] = level->stage;
+            out["totalPins"] = level->totalPins;
         }
     }
-    if (game::PlayerScript* player = game.player()) {
-        out["health"] = player->health.Value();
-        out["currentIndex"] = player->currentIndex;
-        out["WrongNumber"] = player->WrongNumber;
-        out["comboCount"] = player->comboCount.Value();
-        out["beads"] = Beads(*player);
+    if (auto player = view.player()) {
+        out["health"] = player->health;
+        out["currentIndex"] = player->beadsLaid;
+        out["WrongNumber"] = player->wrongBeads;
+        out["comboCount"] = player->combo;
+        out["beads"] = Beads(view);
     }
     const engine::Input& input = session->scene().input();
     out["pointer"] = {{"x", input.mousePosition().x},
                       {"y", input.mousePosition().y},
                       {"held", input.GetMouseButton()}};
-    int shownButtons = 0;
-    for (engine::GameObject* button : game.colourButtons())
-        shownButtons += button && button->activeInHierarchy();
-    out["colourButtonsShown"] = shownButtons;
-    out["currencies"] = Currencies(game.economy());
-    Screen(game.uiManager(), out);
+    out["colourButtonsShown"] = view.colourButtonsShown();
+    out["currencies"] = Currencies(view);
+    Screen(view.screen(), out);
     out["prefs"] = Prefs(session->scene().prefs());
     return out;
 }

@@ -15,6 +15,7 @@
 #include "game/core/iron_press_sound.h"
 #include "game/core/pipe_manager.h"
 #include "game/core/player_script.h"
+#include "game/shared/object_names.h"
 #include "game/shared/sound_clips.h"
 #include "game/shared/tags.h"
 
@@ -110,7 +111,7 @@ void BoardBuilder::BuildDispenser() {
     player.bounceSound = &scene_.CreateObject("BounceSound", &dispenser)
                               .AddComponent<engine::AudioSource>(SoundClips::kBounce.Make());
     // The nozzle is drawn above the pin the dispenser stands on.
-    MakeDrawn("Nozzle", &dispenser, engine::Mesh::Cylinder(kNozzleRadius, kNozzleLength, 12),
+    MakeDrawn(ObjectNames::Nozzle, &dispenser, engine::Mesh::Cylinder(kNozzleRadius, kNozzleLength, 12),
               {0.3f, 0.3f, 0.35f, 1})
         .transform()
         .SetLocalPosition({0, kNozzleLength, 0});
@@ -121,19 +122,19 @@ void BoardBuilder::BuildDispenser() {
 
 void BoardBuilder::BuildBeadFlight(engine::GameObject& dispenser) {
     // The burst where a bead lands; the flight moves it onto each pin filled.
-    engine::GameObject& burst = scene_.CreateObject("PipeFitParticle");
+    engine::GameObject& burst = scene_.CreateObject(ObjectNames::BeadFitBurst);
     auto& particle = burst.AddComponent<engine::ParticleEffect>(kPipeFitBurstSeconds);
     dispenser.AddComponent<PipeManager>().pipeFitParticle = &particle;
 }
 
 void BoardBuilder::BuildGuides() {
     engine::GameObject& cone =
-        MakeDrawn("IndicaterCone", nullptr, engine::Mesh::Cylinder(kConeRadius, kConeLength, 10),
+        MakeDrawn(ObjectNames::GuideCone, nullptr, engine::Mesh::Cylinder(kConeRadius, kConeLength, 10),
                   {1, 0.85f, 0.2f, 1});
     cone.transform().SetRotation(AboutX(-90));
     built_.guideCone_ = &cone;
     // Under the buttons' root: the finger points at the buttons wherever the row is placed.
-    engine::GameObject& finger = MakeDrawn("Finger", buttonsRoot_.Get(),
+    engine::GameObject& finger = MakeDrawn(ObjectNames::Finger, buttonsRoot_.Get(),
                                            engine::Mesh::Box({0.14f, 0.08f, 0.3f}),
                                            {1, 0.8f, 0.7f, 1});
     finger.transform().SetLocalPosition(kFingerInRow);
@@ -160,7 +161,7 @@ void BoardBuilder::BuildIron() {
 
 void BoardBuilder::BuildPaper() {
     engine::GameObject& paper =
-        MakeDrawn("Paper", nullptr, engine::Mesh::Quad(kPaperSide, kPaperSide),
+        MakeDrawn(ObjectNames::Paper, nullptr, engine::Mesh::Quad(kPaperSide, kPaperSide),
                   {0.97f, 0.96f, 0.92f, 1});
     // The quad faces -z; turned about x it lies flat, facing up.
     paper.transform().SetRotation(AboutX(90));
@@ -180,7 +181,7 @@ void BoardBuilder::BuildBackPinObject() {
 }
 
 void BoardBuilder::BuildLevelCompleteParticle() {
-    engine::GameObject& object = scene_.CreateObject("LevelCompleteParticle");
+    engine::GameObject& object = scene_.CreateObject(ObjectNames::LevelCompleteBurst);
     // Placed over the middle of each board by the framing.
     object.AddComponent<engine::ParticleEffect>(1.5);
     particle_ = &object;

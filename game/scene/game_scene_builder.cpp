@@ -28,6 +28,7 @@
 #include "game/services/connection_checker.h"
 #include "game/services/rate_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/shared/object_names.h"
 
 namespace game {
 
@@ -222,7 +223,7 @@ void GameSceneBuilder::BuildPegboard(const LevelImage& picture, engine::GameObje
 
 engine::GameObject& GameSceneBuilder::MakePlate(engine::GameObject& parent,
                                                 const BoardGeometry& board) {
-    engine::GameObject& plate = scene_.CreateObject("Pegboard", &parent);
+    engine::GameObject& plate = scene_.CreateObject(ObjectNames::Pegboard, &parent);
     StartBoard::FitPlate(plate, board);
     auto& renderer = plate.AddComponent<engine::MeshRenderer>();
     renderer.material().SetColor({0.9f, 0.92f, 0.95f, 1});

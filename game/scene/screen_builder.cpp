@@ -16,6 +16,7 @@
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
 #include "game/shared/screen_layout.h"
+#include "game/shared/object_names.h"
 #include "game/shared/sound_clips.h"
 #include "game/scene/screen_centring.h"
 #include "game/shared/stored_keys.h"
@@ -330,7 +331,7 @@ void ScreenBuilder::BuildStartPanel(engine::GameObject& canvas) {
     Resize(Label("Hint", panel, {0, FromTop(ScreenLayout::kStartHintCentre) - kCentre.y},
                  "LAY THE BEADS, IRON THE PICTURE", 40, 860),
            {860, 56});
-    Button("btnStart", panel, {0, kButtonsRowY - kCentre.y}, {560, 170}, "PLAY",
+    Button(ObjectNames::StartControl, panel, {0, kButtonsRowY - kCentre.y}, {560, 170}, "PLAY",
            &UiManager::StartBtn, 80);
     ui_.startPanel = &panel;
 }
@@ -341,7 +342,7 @@ void ScreenBuilder::BuildStagePanels(engine::GameObject& canvas) {
     Backdrop(complete, "scrim", kWhite.WithAlpha(0));
     engine::GameObject& card = Card(complete, "STAGE COMPLETE", {0, 80}, {860, 640});
     Image(scene_, "Check", card, {0, 60}, {200, 200}, "icon_check", kWhite);
-    Button("btnNextStage", card, {0, -200}, kMainControlSize, "CONTINUE",
+    Button(ObjectNames::NextStageControl, card, {0, -200}, kMainControlSize, "CONTINUE",
            &UiManager::StartNextStage, 64);
     ui_.stageComplatePanel = &complete;
 
@@ -385,13 +386,13 @@ void ScreenBuilder::BuildLevelCompletePanel(engine::GameObject& canvas) {
     Label("ProgressionHint", card, {0, 40}, "FILL THE BAR FOR A NEW COLOUR", 36, 760)
         .SetColor(kQuiet);
 
-    engine::UiButton& next = Button("btnNextLevel", card, {0, kCardControlY}, kMainControlSize,
+    engine::UiButton& next = Button(ObjectNames::NextLevelControl, card, {0, kCardControlY}, kMainControlSize,
                                     "NEXT", &UiManager::NextBtn, 72);
     ui_.btnNextLevel = &next.gameObject();
     ui_.btnClaimColor = &Button("btnClaimColor", card, {-kPairControlX, kCardControlY},
                                 kPairControlSize, "CLAIM", 60);
     AdIcon(ui_.btnClaimColor->gameObject(), kPairControlSize);
-    ui_.btnLoseColor = &Button("btnLoseColor", card, {kPairControlX, kCardControlY},
+    ui_.btnLoseColor = &Button(ObjectNames::LoseColourControl, card, {kPairControlX, kCardControlY},
                                kPairControlSize, "NO THANKS", 52);
     ui_.btnLoseColor->gameObject().GetComponent<engine::UiImage>()->SetColor(kQuiet);
     ui_.btnClaimColor->gameObject().SetActive(false);
@@ -414,7 +415,7 @@ void ScreenBuilder::BuildSecondChancePanel(engine::GameObject& canvas) {
     engine::GameObject& card = Card(panel, "OUT OF HEALTH", kCardCentre, {860, 900});
     Image(scene_, "Heart", card, {0, 200}, {220, 220}, "icon_heart", kWhite);
     Label("Offer", card, {0, 20}, "WATCH AN AD TO KEEP GOING", 44, 760);
-    engine::UiButton& go = Button("btnContinue", card, {0, -140}, kMainControlSize, "CONTINUE",
+    engine::UiButton& go = Button(ObjectNames::ContinueControl, card, {0, -140}, kMainControlSize, "CONTINUE",
                                   &UiManager::ContinueButton, 60);
     go.gameObject().GetComponent<engine::UiImage>()->SetColor(kAction);
     AdIcon(go.gameObject(), kMainControlSize);
@@ -425,7 +426,7 @@ void ScreenBuilder::BuildStorePanel(engine::GameObject& canvas) {
     engine::GameObject& store = CoveringPanel("StorePanel", canvas);
     engine::GameObject& card = Card(store, "BEAD STORE", kCardCentre, kCardSize);
     Image(scene_, "StoreIcon", card, {0, 120}, {260, 260}, "icon_bag", kWhite);
-    ui_.btnCloseStore = &CloseButton("btnCloseStore", card, kCardSize);
+    ui_.btnCloseStore = &CloseButton(ObjectNames::CloseStoreControl, card, kCardSize);
     ui_.storeGameObject = &store;
 }
 
@@ -434,7 +435,7 @@ void ScreenBuilder::BuildFortunePanel(engine::GameObject& canvas) {
     engine::GameObject& card = Card(fortune, "FORTUNE WHEEL", kCardCentre, kCardSize);
     Image(scene_, "Wheel", card, {0, 40}, {560, 560}, "icon_wheel", kWhite);
     // Until the wheel comes, the panel needs its own way out.
-    engine::UiButton& close = CloseButton("btnCloseFortune", card, kCardSize);
+    engine::UiButton& close = CloseButton(ObjectNames::CloseFortuneControl, card, kCardSize);
     close.onClick().AddListener([panel = engine::ObjectRef(&fortune)] {
         if (panel) panel->SetActive(false);
     });
@@ -454,7 +455,7 @@ void ScreenBuilder::BuildRateUsPanel(engine::GameObject& canvas) {
     Label("Ask", card, {0, -10}, "RATE US!", 44, 780).SetColor(kQuiet);
     ui_.btnRateYes = &Button("btnRateYes", card, {-195, -160}, {340, 130}, "RATE", 56);
     ui_.btnRateYes->gameObject().GetComponent<engine::UiImage>()->SetColor(kAction);
-    ui_.btnRateNo = &Button("btnRateNo", card, {195, -160}, {340, 130}, "LATER", 56);
+    ui_.btnRateNo = &Button(ObjectNames::RateNoControl, card, {195, -160}, {340, 130}, "LATER", 56);
     ui_.btnRateNo->gameObject().GetComponent<engine::UiImage>()->SetColor(kQuiet);
     card.SetActive(false);
     ui_.rateUsPanel = &card;

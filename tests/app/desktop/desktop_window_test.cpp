@@ -17,7 +17,6 @@
 
 #include "app/desktop/desktop_app.h"
 #include "app/headless/run_session.h"
-#include "app/headless/ui_fields.h"
 #include "engine/present/material.h"
 #include "engine/present/rect_transform.h"
 #include "engine/present/renderer.h"
@@ -25,6 +24,7 @@
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/ui/ui_manager.h"
+#include "game/view/screen_fields.h"
 #include "support/test_support.h"
 
 namespace app {
@@ -276,7 +276,7 @@ TEST_F(DesktopWindowTest, TheFirstLevelPlayedInTheWindowShowsItsBeadsAndItsCompl
     auto complete = [](const Picture& picture, RunSession& run) {
         game::UiManager* ui = run.session()->game().uiManager();
         ASSERT_NE(ui, nullptr);
-        engine::GameObject* panel = UiFields::Object(*ui, "LevelCompletePanel");
+        engine::GameObject* panel = game::ScreenFields(ui).Object("LevelCompletePanel");
         ASSERT_TRUE(panel && panel->activeInHierarchy());
         std::vector<LabelCheck> labels = CheckLabels(picture, *panel, picture.height());
         bool titleDrawn = false;

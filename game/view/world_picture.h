@@ -1,6 +1,6 @@
 #pragma once
-// What the world painter draws this frame, sorted into the game's own pieces, each with what its
-// look needs; renderers of anything else are kept for the plain drawing.
+// What the world shows this frame, sorted into the game's own pieces, each with what its look
+// needs; renderers of anything else are kept for a plain drawing.
 
 #include <cstdint>
 #include <optional>
@@ -8,6 +8,7 @@
 
 #include "engine/present/color.h"
 #include "engine/space/bounds.h"
+#include "game/shared/pools.h"
 
 namespace engine {
 class MeshRenderer;
@@ -15,9 +16,9 @@ class ParticleEffect;
 class SpriteRenderer;
 }  // namespace engine
 
-namespace app {
+namespace game {
 
-struct WorldObjects {
+struct WorldPicture {
     struct Pin {
         glm::vec3 position;
         engine::Color colour;
@@ -25,7 +26,7 @@ struct WorldObjects {
     };
     struct Bead {
         std::uint64_t serial;
-        int shape;  // BeadShape index
+        Pools pool;  // its shape
         engine::Color colour;
         glm::vec3 position;
         bool pressed, flying;
@@ -68,4 +69,4 @@ struct WorldObjects {
     void Clear();
 };
 
-}  // namespace app
+}  // namespace game

@@ -1,8 +1,8 @@
-#include "app/desktop/world_objects.h"
+#include "game/view/world_picture.h"
 
-namespace app {
+namespace game {
 
-void WorldObjects::Clear() {
+void WorldPicture::Clear() {
     pins.clear();
     beads.clear();
     plates.clear();
@@ -19,4 +19,4 @@ void WorldObjects::Clear() {
     otherSprites.clear();
 }
 
-}  // namespace app
+}  // namespace game

@@ -1,11 +1,10 @@
-#include "app/desktop/world_scan.h"
+#include "game/view/world_view.h"
 
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/desktop/bead_shape.h"
 #include "engine/present/material.h"
 #include "engine/present/mesh_filter.h"
 #include "engine/present/mesh_renderer.h"
@@ -17,19 +16,13 @@
 #include "game/core/pipe_manager.h"
 #include "game/core/pipe_script.h"
 #include "game/core/player_script.h"
+#include "game/shared/object_names.h"
 #include "game/shared/tags.h"
 
-namespace app {
+namespace game {
 
 namespace {
 
-const char* const kPegboard = "Pegboard";
-const char* const kNozzle = "Nozzle";
-const char* const kGuideCone = "IndicaterCone";
-const char* const kFinger = "Finger";
-const char* const kPaper = "Paper";
-const char* const kBeadFitBurst = "PipeFitParticle";
-const char* const kLevelCompleteBurst = "LevelCompleteParticle";
 // Colours nearer than this are one colour (the beads' own test, with room for rounding).
 constexpr float kSameColour = 1e-4f;
 // The guide's highlight on a pin's material: 1 lit, 0 not.
@@ -47,62 +40,61 @@ engine::Color ColourOf(const engine::Renderer& renderer) {
 
 // A bead laid by the iron sits lower than any bead standing on its pin.
 bool Pressed(const glm::vec3& position) {
-    return position.y <= game::PipeScript::kPressedHeight + 0.005f;
+    return position.y <= PipeScript::kPressedHeight + 0.005f;
 }
 
 }  // namespace
 
-void WorldScan::Scan(engine::Scene& scene, WorldObjects& out) {
+void WorldView::Scan(engine::Scene& scene, WorldPicture& out) {
     out.Clear();
     out.time = scene.clock().time();
     static const int highlightId = engine::Material::PropertyToId(kPinHighlight);
-    const game::GameManager* game = game::GameManager::instance.Get();
-    if (!game || &game->scene() != &scene) game = scene.FindObjectOfType<game::GameManager>();
+    const GameManager* game = GameManager::instance.Get();
+    if (!game || &game->scene() != &scene) game = scene.FindObjectOfType<GameManager>();
     const engine::Material* chosen = game ? game->lastClickedMat.get() : nullptr;
     const bool held = scene.input().GetMouseButton();
 
-    std::unordered_set<const game::PipeScript*> flying;
-    if (engine::GameObject* player = scene.FindWithTag(game::Tags::Player))
-        if (auto* flight = player->GetComponent<game::PipeManager>())
+    std::unordered_set<const PipeScript*> flying;
+    if (engine::GameObject* player = scene.FindWithTag(Tags::Player))
+        if (auto* flight = player->GetComponent<PipeManager>())
             for (const auto& moving : flight->movingPipes)
-                if (const game::PipeScript* pipe = moving.Get()) flying.insert(pipe);
+                if (const PipeScript* pipe = moving.Get()) flying.insert(pipe);
 
     for (engine::GameObject* object : scene.objects()) {
         if (!object->activeInHierarchy() || object->isDestroyPending()) continue;
         auto* mesh = object->GetComponent<engine::MeshRenderer>();
         const bool drawn = Shown(mesh);
         const glm::vec3 at = object->transform().position();
-        if (object->CompareTag(game::Tags::Pin)) {
+        if (object->CompareTag(Tags::Pin)) {
             if (!drawn) continue;
             auto material = mesh->sharedMaterial();
             out.pins.push_back(
                 {at, ColourOf(*mesh), material && material->GetInt(highlightId) == 1});
             continue;
         }
-        if (auto* bead = object->GetComponent<game::PipeScript>()) {
+        if (auto* bead = object->GetComponent<PipeScript>()) {
             if (!drawn) continue;
-            auto pool = game::ParseEnum<game::Pools>(object->name());
-            out.beads.push_back({object->serial(),
-                                 BeadShape::IndexOf(pool.value_or(game::Pools::Pin)),
+            auto pool = ParseEnum<Pools>(object->name());
+            out.beads.push_back({object->serial(), pool.value_or(Pools::Pin),
                                  ColourOf(*mesh), at, Pressed(at), flying.count(bead) > 0});
             continue;
         }
         if (auto* effect = object->GetComponent<engine::ParticleEffect>()) {
             if (Shown(effect) && effect->isPlaying()) {
-                auto kind = object->name() == kBeadFitBurst ? WorldObjects::Burst::BeadFit
-                            : object->name() == kLevelCompleteBurst
-                                ? WorldObjects::Burst::LevelComplete
-                                : WorldObjects::Burst::Other;
+                auto kind = object->name() == ObjectNames::BeadFitBurst ? WorldPicture::Burst::BeadFit
+                            : object->name() == ObjectNames::LevelCompleteBurst
+                                ? WorldPicture::Burst::LevelComplete
+                                : WorldPicture::Burst::Other;
                 out.particles.push_back({effect, kind});
             }
         }
-        if (object->CompareTag(game::Tags::Player)) {
+        if (object->CompareTag(Tags::Player)) {
             out.dispenser = at;
-            if (auto* player = object->GetComponent<game::PlayerScript>()) {
+            if (auto* player = object->GetComponent<PlayerScript>()) {
                 const auto& bounce = player->lastBounce;
                 const double age = out.time - bounce.time;
                 if (bounce.count > 0 && age >= 0 && age < kBounceSeconds)
-                    out.bounce = WorldObjects::Bounce{age, bounce.pin, bounce.wanted};
+                    out.bounce = WorldPicture::Bounce{age, bounce.pin, bounce.wanted};
             }
             continue;
         }
@@ -110,24 +102,24 @@ void WorldScan::Scan(engine::Scene& scene, WorldObjects& out) {
             if (Shown(sprite)) out.otherSprites.push_back(sprite);
         if (!drawn) continue;
         const std::string& name = object->name();
-        WorldObjects::Piece piece{mesh->worldBounds(), ColourOf(*mesh)};
-        if (object->CompareTag(game::Tags::Button)) {
+        WorldPicture::Piece piece{mesh->worldBounds(), ColourOf(*mesh)};
+        if (object->CompareTag(Tags::Button)) {
             bool isChosen = chosen && mesh->sharedMaterial().get() == chosen;
             bool sunk = object->transform().localPosition().z < kPressedDepth;
             out.buttons.push_back(
                 {piece.bounds, piece.colour, sunk || (isChosen && held), isChosen});
-        } else if (name == kPegboard) {
+        } else if (name == ObjectNames::Pegboard) {
             out.plates.push_back(piece);
-        } else if (name == kNozzle) {
+        } else if (name == ObjectNames::Nozzle) {
             out.nozzle = at;
             out.nozzleColour = piece.colour;
-        } else if (name == kGuideCone) {
+        } else if (name == ObjectNames::GuideCone) {
             out.guide = at;
-        } else if (name == kFinger) {
+        } else if (name == ObjectNames::Finger) {
             out.finger = piece;
-        } else if (name == kPaper) {
+        } else if (name == ObjectNames::Paper) {
             out.paper = piece;
-        } else if (object->CompareTag(game::Tags::Iron)) {
+        } else if (object->CompareTag(Tags::Iron)) {
             out.iron = piece;
         } else {
             out.otherMeshes.push_back(mesh);
@@ -136,8 +128,8 @@ void WorldScan::Scan(engine::Scene& scene, WorldObjects& out) {
     MarkWrongBeads(out);
 }
 
-void WorldScan::MarkWrongBeads(WorldObjects& out) {
-    constexpr float spacing = game::BoardGeometry::kPinSpacing;
+void WorldView::MarkWrongBeads(WorldPicture& out) {
+    constexpr float spacing = BoardGeometry::kPinSpacing;
     auto cellOf = [](const glm::vec3& at) {
         auto step = [](float v) { return std::int64_t(std::lround(v / spacing * 2)); };
         return (step(at.x) << 32) ^ (step(at.z) & 0xffffffff);
@@ -153,4 +145,4 @@ void WorldScan::MarkWrongBeads(WorldObjects& out) {
     }
 }
 
-}  // namespace app
+}  // namespace game

@@ -1,0 +1,253 @@
+#include "game/view/game_view.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/physics/collider.h"
+#include "engine/pool/object_pool.h"
+#include "engine/present/renderer.h"
+#include "engine/present/ui_text.h"
+#include "engine/scene/scene.h"
+#include "game/core/game_manager.h"
+#include "game/core/level.h"
+#include "game/core/level_manager.h"
+#include "game/core/player_script.h"
+#include "game/economy/economy.h"
+#include "game/scene/game_scene.h"
+#include "game/shared/coin_types.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+
+namespace {
+
+const engine::Color* ColourOf(const engine::GameObject* object) {
+    auto* renderer = object ? object->GetComponent<engine::Renderer>() : nullptr;
+    auto material = renderer ? renderer->sharedMaterial() : nullptr;
+    return material ? &material->color() : nullptr;
+}
+
+std::optional<engine::Color> Copied(const engine::Color* colour) {
+    return colour ? std::optional(*colour) : std::nullopt;
+}
+
+// The nearest of the objects to a point, by x and z, among those the filter keeps.
+template <typename Keep>
+engine::GameObject* Nearest(const std::vector<engine::GameObject*>& objects, const glm::vec3& to,
+                            Keep keep) {
+    engine::GameObject* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (engine::GameObject* object : objects) {
+        if (!keep(*object)) continue;
+        glm::vec3 offset = object->transform().position() - to;
+        float distance = offset.x * offset.x + offset.z * offset.z;
+        if (distance < best) best = distance, nearest = object;
+    }
+    return nearest;
+}
+
+}  // namespace
+
+engine::Scene& GameView::scene() const {
+    return game_.scene();
+}
+
+ScreenFields GameView::screen() const {
+    return ScreenFields(game_.uiManager());
+}
+
+Level* GameView::currentLevel() const {
+    LevelManager* levels = game_.levelManager();
+    return levels ? levels->currentLevel() : nullptr;
+}
+
+bool GameView::flowPresent() const {
+    return game_.gameManager() && game_.levelManager();
+}
+
+std::optional<Enums::LevelState> GameView::levelState() const {
+    GameManager* manager = game_.gameManager();
+    return manager ? std::optional(manager->levelState.Value()) : std::nullopt;
+}
+
+std::optional<int> GameView::levelIndex() const {
+    LevelManager* levels = game_.levelManager();
+    return levels ? std::optional(levels->currentLevelIndex.Value()) : std::nullopt;
+}
+
+std::optional<int> GameView::realLevel() const {
+    LevelManager* levels = game_.levelManager();
+    return levels ? std::optional(levels->realLevel()) : std::nullopt;
+}
+
+std::optional<GameView::LevelShown> GameView::level() const {
+    Level* level = currentLevel();
+    if (!level) return std::nullopt;
+    return LevelShown{level->gameObject().name(), level->currentStage, level->totalPins()};
+}
+
+std::string GameView::levelName() const {
+    Level* level = currentLevel();
+    return level ? level->gameObject().name() : "";
+}
+
+std::optional<GameView::PlayerCount> GameView::player() const {
+    PlayerScript* player = game_.player();
+    if (!player) return std::nullopt;
+    return PlayerCount{player->health.Value(), player->currentIndex, player->WrongNumber,
+                       player->comboCount.Value()};
+}
+
+std::vector<GameView::LaidBead> GameView::laidBeads() const {
+    std::vector<LaidBead> laid;
+    PlayerScript* player = game_.player();
+    if (!player) return laid;
+    auto beads = player->hamaObjects;
+    auto pins = player->pinColliders;
+    while (!beads.empty() && !pins.empty()) {
+        engine::Collider* pin = pins.top().Get();
+        laid.push_back({Copied(ColourOf(beads.top().Get())),
+                        Copied(ColourOf(pin ? &pin->gameObject() : nullptr))});
+        beads.pop();
+        pins.pop();
+    }
+    std::reverse(laid.begin(), laid.end());
+    return laid;
+}
+
+std::vector<std::pair<std::string, int>> GameView::currencies() const {
+    std::vector<std::pair<std::string, int>> out;
+    Economy* economy = game_.economy();
+    if (!economy) return out;
+    const auto& names = EnumNames<CoinTypes>::names;
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        out.emplace_back(std::string(names[i]), int(i) < int(economy->currentEconomy.size())
+                                                    ? economy->currentEconomy[int(i)]
+                                                    : 0);
+    return out;
+}
+
+int GameView::stars() const {
+    Economy* economy = game_.economy();
+    const int star = static_cast<int>(CoinTypes::Star);
+    if (!economy || economy->currentEconomy.size() <= star) return 0;
+    return economy->currentEconomy[star];
+}
+
+int GameView::shownMatchPercent() const {
+    UiManager* ui = game_.uiManager();
+    engine::UiText* text = ui ? ui->LevelMatchCompleteText.Get() : nullptr;
+    return text ? std::atoi(text->text().c_str()) : 0;
+}
+
+bool GameView::completionFillClimbing() const {
+    UiManager* ui = game_.uiManager();
+    return ui && ui->currentPercentage < ui->target;
+}
+
+engine::GameObject* GameView::MarkedPin() const {
+    Level* level = currentLevel();
+    engine::GameObject* cone = game_.guideCone();
+    engine::GameObject* parent = level ? level->pinParent.Get() : nullptr;
+    if (!cone || !parent) return nullptr;
+    return Nearest(parent->children(), cone->transform().position(),
+                   [](const engine::GameObject& pin) { return pin.activeSelf(); });
+}
+
+engine::GameObject* GameView::PinAt(int index) const {
+    Level* level = currentLevel();
+    engine::GameObject* parent = level ? level->pinParent.Get() : nullptr;
+    if (!parent || index < 0 || index >= int(parent->children().size())) return nullptr;
+    return parent->children()[index];
+}
+
+int GameView::colourButtonCount() const {
+    return int(game_.colourButtons().size());
+}
+
+bool GameView::ColourButtonShown(int index) const {
+    auto buttons = game_.colourButtons();
+    return index >= 0 && index < int(buttons.size()) && buttons[index] &&
+           buttons[index]->activeInHierarchy();
+}
+
+int GameView::colourButtonsShown() const {
+    int shown = 0;
+    for (engine::GameObject* button : game_.colourButtons())
+        shown += button && button->activeInHierarchy();
+    return shown;
+}
+
+int GameView::ColourButtonFor(const engine::GameObject& pin) const {
+    const engine::Color* wanted = ColourOf(&pin);
+    if (!wanted) return -1;
+    auto buttons = game_.colourButtons();
+    for (int i = 0; i < int(buttons.size()); ++i) {
+        if (!buttons[i] || !buttons[i]->activeInHierarchy()) continue;
+        const engine::Color* colour = ColourOf(buttons[i]);
+        if (colour && engine::Color::DistanceSquared(*colour, *wanted) < 1e-6f) return i;
+    }
+    return -1;
+}
+
+glm::vec2 GameView::ColourButtonPoint(int index) const {
+    return game_.ScreenPointOfButton(index);
+}
+
+glm::vec2 GameView::ScreenPointOf(const glm::vec3& world) const {
+    return game_.ScreenPointOf(world);
+}
+
+std::optional<glm::vec3> GameView::ironPosition() const {
+    engine::GameObject* iron = game_.iron();
+    return iron ? std::optional(iron->transform().position()) : std::nullopt;
+}
+
+std::optional<GameView::IronDrag> GameView::ironDrag() const {
+    PlayerScript* player = game_.player();
+    return player ? std::optional(IronDrag{player->xMoveSpeed, player->yMoveSpeed})
+                  : std::nullopt;
+}
+
+std::optional<glm::vec3> GameView::NearestUnpressedBead(const glm::vec3& from) const {
+    PlayerScript* player = game_.player();
+    if (!player) return std::nullopt;
+    engine::GameObject* root =
+        game_.scene().GetSystem<engine::ObjectPool>().Root(ToString(player->activeHamaPool));
+    if (!root) return std::nullopt;
+    engine::GameObject* nearest =
+        Nearest(root->children(), from, [](const engine::GameObject& bead) {
+            if (!bead.activeSelf()) return false;
+            auto* trigger = bead.GetComponent<engine::Collider>();
+            // A pressed bead has its trigger off, so it counts only once.
+            return trigger && trigger->enabled();
+        });
+    return nearest ? std::optional(nearest->transform().position()) : std::nullopt;
+}
+
+void GameView::StartGame() const {
+    if (GameManager* manager = game_.gameManager()) manager->StartGame();
+}
+
+void GameView::StartLevel(int index) const {
+    if (GameManager* manager = game_.gameManager()) manager->StartLevel(index);
+}
+
+void GameView::StartNextLevel() const {
+    if (GameManager* manager = game_.gameManager()) manager->StartNextLevel();
+}
+
+void GameView::Restart() const {
+    if (GameManager* manager = game_.gameManager()) manager->Restart();
+}
+
+void GameView::TakeSecondChance() const {
+    if (UiManager* ui = game_.uiManager()) ui->ContinueButton();
+}
+
+void GameView::SeedColourChoice(std::uint32_t seed) const {
+    if (UiManager* ui = game_.uiManager()) ui->SeedColourChoice(seed);
+}
+
+}  // namespace game

@@ -1,0 +1,160 @@
+#include "game/view/screen_fields.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "engine/present/ui_button.h"
+#include "engine/present/ui_image.h"
+#include "engine/present/ui_slider.h"
+#include "engine/present/ui_text.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scene.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+
+namespace {
+
+using Getter = std::function<engine::GameObject*(const UiManager&)>;
+
+template <typename Ref>
+Getter FieldObject(Ref UiManager::*field) {
+    return [field](const UiManager& ui) -> engine::GameObject* {
+        if constexpr (std::is_same_v<Ref, engine::ObjectRef>) {
+            return (ui.*field).Get();
+        } else {
+            auto* component = (ui.*field).Get();
+            return component ? &component->gameObject() : nullptr;
+        }
+    };
+}
+
+// What a field is shown as in a dump: a panel (shown or not), a label (its text), both, or
+// neither.
+enum Kind : unsigned { kOther = 0, kPanel = 1, kLabel = 2 };
+
+struct Field {
+    std::string name;
+    Getter object;
+    unsigned kinds;
+};
+
+#define BEADS_UI_FIELD(name, kinds) \
+    Field { #name, FieldObject(&UiManager::name), kinds }
+
+// Every field in the controller's order.
+const std::vector<Field>& Fields() {
+    static const std::vector<Field> fields{
+        BEADS_UI_FIELD(startPanel, kPanel),
+        BEADS_UI_FIELD(imgUtu, kPanel),
+        BEADS_UI_FIELD(LevelCompletePanel, kPanel),
+        BEADS_UI_FIELD(fortunePanel, kPanel),
+        BEADS_UI_FIELD(stageComplatePanel, kPanel),
+        BEADS_UI_FIELD(stageFailPanel, kPanel),
+        BEADS_UI_FIELD(GameoverPanel, kPanel),
+        BEADS_UI_FIELD(secondChancePanel, kPanel),
+        BEADS_UI_FIELD(errorObject, kPanel),
+        BEADS_UI_FIELD(storeGameObject, kPanel),
+        BEADS_UI_FIELD(rateUsPanel, kPanel),
+        BEADS_UI_FIELD(mainButtonsPanel, kPanel),
+        BEADS_UI_FIELD(specialOfferPanel, kPanel),
+        BEADS_UI_FIELD(noNetworkPanel, kPanel),
+        BEADS_UI_FIELD(btnNextLevel, kOther),
+        BEADS_UI_FIELD(ProgressSlider, kOther),
+        BEADS_UI_FIELD(LevelMatchCompleteText, kLabel),
+        BEADS_UI_FIELD(LevelMatchGameover, kLabel),
+        BEADS_UI_FIELD(levelText, kLabel),
+        BEADS_UI_FIELD(progressionPercentageText, kLabel),
+        BEADS_UI_FIELD(txtStar, kLabel),
+        BEADS_UI_FIELD(txtHealth, kLabel),
+        BEADS_UI_FIELD(txtTicket, kLabel),
+        BEADS_UI_FIELD(txtIronHint, kPanel | kLabel),
+        BEADS_UI_FIELD(progressionFillImage, kOther),
+        BEADS_UI_FIELD(btnSound, kOther),
+        BEADS_UI_FIELD(btnHaptic, kOther),
+        BEADS_UI_FIELD(btnFortune, kOther),
+        BEADS_UI_FIELD(btnGetNow, kOther),
+        BEADS_UI_FIELD(btnHome, kOther),
+        BEADS_UI_FIELD(btnRateUs, kOther),
+        BEADS_UI_FIELD(btnRateNo, kOther),
+        BEADS_UI_FIELD(btnRateYes, kOther),
+        BEADS_UI_FIELD(btnClaimColor, kOther),
+        BEADS_UI_FIELD(btnLoseColor, kOther),
+        BEADS_UI_FIELD(btnBack, kOther),
+        BEADS_UI_FIELD(btnSkip, kOther),
+        BEADS_UI_FIELD(btnStore, kOther),
+        BEADS_UI_FIELD(btnCloseStore, kOther),
+        BEADS_UI_FIELD(btnAddHealth, kOther),
+    };
+    return fields;
+}
+
+const std::map<std::string, const Field*>& ByName() {
+    static const std::map<std::string, const Field*> byName = [] {
+        std::map<std::string, const Field*> out;
+        for (const Field& field : Fields()) out.emplace(field.name, &field);
+        return out;
+    }();
+    return byName;
+}
+
+std::vector<std::string> NamesOf(unsigned kind) {
+    std::vector<std::string> names;
+    for (const Field& field : Fields())
+        if (field.kinds & kind) names.push_back(field.name);
+    return names;
+}
+
+}  // namespace
+
+ScreenFields ScreenFields::Of(engine::Scene& scene) {
+    return ScreenFields(scene.FindObjectOfType<UiManager>());
+}
+
+engine::GameObject* ScreenFields::Object(const std::string& field) const {
+    if (!ui_) return nullptr;
+    auto it = ByName().find(field);
+    return it == ByName().end() ? nullptr : it->second->object(*ui_);
+}
+
+engine::UiSlider* ScreenFields::progressSlider() const {
+    return ui_ ? ui_->ProgressSlider.Get() : nullptr;
+}
+
+std::vector<engine::GameObject*> ScreenFields::BottomRow() const {
+    std::vector<engine::GameObject*> row;
+    if (!ui_) return row;
+    if (engine::GameObject* panel = ui_->mainButtonsPanel.Get()) row.push_back(panel);
+    for (engine::UiButton* button : {ui_->btnStore.Get(), ui_->btnRateUs.Get()})
+        if (button) row.push_back(&button->gameObject());
+    return row;
+}
+
+bool ScreenFields::IsField(const std::string& field) {
+    return ByName().count(field) > 0;
+}
+
+const std::vector<std::string>& ScreenFields::Panels() {
+    static const std::vector<std::string> panels = NamesOf(kPanel);
+    return panels;
+}
+
+const std::vector<std::string>& ScreenFields::Labels() {
+    static const std::vector<std::string> labels = NamesOf(kLabel);
+    return labels;
+}
+
+std::vector<std::string> ScreenFields::Buttons() {
+    std::vector<std::string> buttons;
+    for (const auto& [name, field] : ByName())
+        if (name.rfind("btn", 0) == 0) buttons.push_back(name);
+    return buttons;
+}
+
+engine::UiText* ScreenFields::Label(const std::string& field) const {
+    engine::GameObject* object = Object(field);
+    return object ? object->GetComponent<engine::UiText>() : nullptr;
+}
+
+}  // namespace game
