@@ -26,7 +26,23 @@ using namespace testing_support::colours;
 
 namespace {
 
-struct LevelTest : GameTest {};
+struct LevelTest : GameTest {
+    // Red, red, blue, blue boards, one a level.
+    static GameTestOptions RedRedBlueBlueLevels(int count) {
+        GameTestOptions options;
+        for (int i = 0; i < count; ++i)
+            options.levels.push_back(MakeLevel("Level_" + std::to_string(i),
+                                               Picture(4, 1, {Red, Red, Blue, Blue})));
+        return options;
+    }
+    // From the level's start: a red bead on pin 0, then a wrong blue one on pin 1.
+    static void LayARightAndAWrongBead(game::GameManager& manager, BeadHand& hand) {
+        manager.StartGame();
+        ASSERT_TRUE(hand.LayWith(0));
+        ASSERT_TRUE(hand.LayRightAfterALift(1));
+        hand.Lift(1);
+    }
+};
 
 struct PinPlace {
     int pin;
@@ -316,21 +332,13 @@ TEST_F(LevelTest, EveryWayOffABoardLeavesNothingASaveCanPickUp) {
         {"restart", [](game::GameManager& m) { m.Restart(); }},
         {"a level picked by index", [](game::GameManager& m) { m.StartLevel(2); }},
     };
-    constexpr int kRed = 0, kBlue = 1;
     for (const WayOff& way : ways) {
         SCOPED_TRACE(way.name);
-        GameTestOptions options;
-        for (int i = 0; i < 3; ++i)
-            options.levels.push_back(MakeLevel("Level_" + std::to_string(i),
-                                               Picture(4, 1, {Red, Red, Blue, Blue})));
-        GameTestScene run(std::move(options));
+        GameTestScene run(RedRedBlueBlueLevels(3));
         BeadHand hand(run);
         game::GameManager& manager = *run.game().gameManager();
         game::PlayerScript& player = *run.game().player();
-        manager.StartGame();
-        ASSERT_TRUE(hand.LayWith(kRed));
-        ASSERT_TRUE(hand.LayRightAfterALift(kBlue));
-        hand.Lift(kBlue);
+        LayARightAndAWrongBead(manager, hand);
         ASSERT_EQ(player.currentIndex, 2);
         ASSERT_EQ(player.WrongNumber, 1);
 
@@ -354,17 +362,12 @@ TEST_F(LevelTest, EveryWayOffABoardLeavesNothingASaveCanPickUp) {
 }
 
 TEST_F(LevelTest, ALevelLeftForTheMenuComesBackAsItWasStoredAtTheLastPause) {
-    constexpr int kRed = 0, kBlue = 1;
-    GameTestOptions options;
-    options.levels.push_back(MakeLevel("Level_0", Picture(4, 1, {Red, Red, Blue, Blue})));
-    GameTestScene run(std::move(options));
+    constexpr int kBlue = 1;
+    GameTestScene run(RedRedBlueBlueLevels(1));
     BeadHand hand(run);
     game::GameManager& manager = *run.game().gameManager();
     game::PlayerScript& player = *run.game().player();
-    manager.StartGame();
-    ASSERT_TRUE(hand.LayWith(kRed));
-    ASSERT_TRUE(hand.LayRightAfterALift(kBlue));
-    hand.Lift(kBlue);
+    LayARightAndAWrongBead(manager, hand);
     run.scene().SendAppPause(true);
     run.scene().SendAppPause(false);
     const std::string storedAtThePause = run.prefs().GetString("LevelState");
