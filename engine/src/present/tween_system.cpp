@@ -101,6 +101,8 @@ TweenHandle TweenSystem::AddLinked(std::shared_ptr<Tween> tween, GameObject& obj
 }
 
 void TweenSystem::KillTweensOf(GameObject& object, bool includeChildren, bool complete) {
+    // Most objects handed back to a pool have nothing moving them: no set to build then.
+    if (tweens_.empty()) return;
     std::unordered_set<std::uint64_t> serials{object.serial()};
     if (includeChildren) {
         std::vector<GameObject*> stack(object.children().begin(), object.children().end());
