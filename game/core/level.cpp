@@ -113,9 +113,10 @@ void Level::GenerateLevel(bool useSaveFile) {
     const int pins = levelImage.width * levelImage.height;
     // A board larger than the pin pool grows it once rather than a pin at a time.
     scene().GetSystem<engine::ObjectPool>().Reserve(kBackPinPool, static_cast<std::size_t>(pins));
-    // So do the beads the board will take: made here, not in a growth in the middle of play.
+    // The beads the board will take are made over the coming frames, ahead of the dispenser,
+    // rather than in one growth in the middle of play.
     if (player)
-        scene().GetSystem<engine::ObjectPool>().Reserve(ToString(player->activeHamaPool),
+        scene().GetSystem<engine::ObjectPool>().Prepare(ToString(player->activeHamaPool),
                                                         static_cast<std::size_t>(pins));
     for (int k = 0; k < pins; ++k) {
         PixelCell cell = LevelPathBuilder::CellOfPin(k, levelImage.width, levelImage.height);

@@ -62,6 +62,24 @@ bool ObjectPool::Reserve(const std::string& name, std::size_t count) {
     return true;
 }
 
+bool ObjectPool::Prepare(const std::string& name, std::size_t count) {
+    Pool* pool = Find(name);
+    if (!pool) {
+        Log::Error("No object pool named \"" + name + "\"");
+        return false;
+    }
+    pool->preparedSize = std::max(pool->preparedSize, count);
+    return true;
+}
+
+void ObjectPool::LateFrame(Scene&) {
+    for (const auto& pool : pools_) {
+        std::size_t have = pool->entries.size();
+        if (pool->preparedSize > have)
+            Grow(*pool, std::min(kPreparedPerFrame, pool->preparedSize - have));
+    }
+}
+
 void ObjectPool::Grow(Pool& pool, std::size_t count) {
     GameObject* staging = staging_.Get();
     GameObject* root = pool.root.Get();

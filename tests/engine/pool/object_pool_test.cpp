@@ -226,6 +226,22 @@ TEST_F(ObjectPoolTest, ReservingMakesRestingObjectsAtOnceWithoutAWarning) {
     EXPECT_TRUE(log->Texts(LogLevel::Warning).empty());
 }
 
+TEST_F(ObjectPoolTest, PreparingMakesTheObjectsABatchEachFrameWithoutAWarning) {
+    const std::size_t wanted = 2 * ObjectPool::kPreparedPerFrame + 10;
+    EXPECT_TRUE(pools.Prepare("Pin", wanted));
+    EXPECT_EQ(pools.Count("Pin"), 2u) << "nothing is made until a frame ends";
+    scene.Frame(0.02);
+    EXPECT_EQ(pools.Count("Pin"), 2 + ObjectPool::kPreparedPerFrame);
+    scene.Frame(0.02);
+    scene.Frame(0.02);
+    scene.Frame(0.02);
+    EXPECT_EQ(pools.Count("Pin"), wanted);
+    EXPECT_EQ(pools.ActiveCount("Pin"), 0u);
+    EXPECT_EQ(pools.Count("BackPin"), 2u);
+    EXPECT_TRUE(log->Texts(LogLevel::Warning).empty());
+    EXPECT_FALSE(pools.Prepare("Nope", 3));
+}
+
 TEST_F(ObjectPoolTest, ReservingNoMoreThanThePoolHoldsMakesNothing) {
     EXPECT_TRUE(pools.Reserve("Pin", 1));
     EXPECT_TRUE(pools.Reserve("Pin", 2));

@@ -155,13 +155,14 @@ TEST_F(LevelTest, HoldingPinZerosColourMeetsEveryPinInPinOrderFromPinZero) {
     EXPECT_EQ(contacts.met, pins) << "pins 0, 1, 2, 3, each once, in that order";
 }
 
-TEST_F(LevelTest, ABoardLargerThanTheBeadPoolMakesItsBeadsAtTheBuildNotInPlay) {
+TEST_F(LevelTest, ABoardLargerThanTheBeadPoolMakesItsBeadsAheadOfPlayNotInIt) {
     // 36 pins over pools of 32 pins and 32 beads.
     GameTestScene run(OneLevel(FilledPicture(6, 6, Red)));
     engine::ObjectPool& pools = run.scene().GetSystem<engine::ObjectPool>();
     run.game().gameManager()->StartGame();
-    EXPECT_GE(pools.Count("Pin"), 36u);
     EXPECT_GE(pools.Count("BackPin"), 36u);
+    run.Frames(1);
+    EXPECT_GE(pools.Count("Pin"), 36u) << "made in the first frame of the level";
 
     run.PressButton(0);
     for (int frame = 0; frame < 2000 && run.game().player()->currentIndex < 36; ++frame)

@@ -47,6 +47,13 @@ public:
     // large board does not grow it in play. Quiet: the size is asked for. False for an unknown
     // pool.
     bool Reserve(const std::string& name, std::size_t count);
+    // Asks that the pool hold at least count objects before long: they are made a few each frame
+    // (kPreparedPerFrame, after the late-frame hooks), so that a board's need, known when it is
+    // built, is met before play reaches it without one long frame. Quiet. False for an unknown
+    // pool.
+    bool Prepare(const std::string& name, std::size_t count);
+    static constexpr std::size_t kPreparedPerFrame = 128;
+    void LateFrame(Scene& scene) override;
     // Takes an object back. keepParent leaves it hanging where it is (inactive).
     void Return(GameObject& object, bool keepParent = false);
     // Returns every active object that hangs under the root of a pool marked for clean-up.
@@ -72,6 +79,7 @@ private:
         std::vector<Entry> entries;
         // Entries that were resting when listed, the latest last: a take pops, a return pushes.
         std::vector<std::uint32_t> resting;
+        std::size_t preparedSize = 0;  // what Prepare asked for
     };
 
     Pool* Find(const std::string& name) const;
