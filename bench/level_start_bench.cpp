@@ -87,7 +87,7 @@ void BM_FirstLevelStart_128x128(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LevelStart_LargestShipped)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LevelStart_128x128)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LevelStart_LargestShipped)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_LevelStart_128x128)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstLevelStart_LargestShipped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstLevelStart_128x128)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -138,10 +138,12 @@ void Level::GenerateLevel(bool useSaveFile) {
 }
 
 engine::GameObject* Level::PlacePin(PixelCell cell, const engine::Color& colour) {
+    engine::ObjectPool& pool = scene().GetSystem<engine::ObjectPool>();
+    engine::GameObject* parent = pinParent.Get();
     engine::GameObject* pin =
-        scene().GetSystem<engine::ObjectPool>().Get(kBackPinPool, PinPosition(cell), PinRotation());
+        parent ? pool.GetUnder(kBackPinPool, *parent, PinPosition(cell), PinRotation())
+               : pool.Get(kBackPinPool, PinPosition(cell), PinRotation());
     if (!pin) return nullptr;
-    pin->SetParent(pinParent.Get(), true);
     SetColour(*pin, colour);
     return pin;
 }

@@ -130,6 +130,16 @@ ObjectPool::Entry* ObjectPool::TakeResting(Pool& pool) {
 
 GameObject* ObjectPool::Get(const std::string& name, const glm::vec3& position,
                             const glm::quat& rotation) {
+    return Take(name, nullptr, position, rotation);
+}
+
+GameObject* ObjectPool::GetUnder(const std::string& name, GameObject& parent,
+                                 const glm::vec3& position, const glm::quat& rotation) {
+    return Take(name, &parent, position, rotation);
+}
+
+GameObject* ObjectPool::Take(const std::string& name, GameObject* parent,
+                             const glm::vec3& position, const glm::quat& rotation) {
     Pool* pool = Find(name);
     if (!pool) {
         Log::Error("No object pool named \"" + name + "\"");
@@ -151,15 +161,17 @@ GameObject* ObjectPool::Get(const std::string& name, const glm::vec3& position,
         entry = TakeResting(*pool);
         if (!entry) return nullptr;
     }
-    Activate(*pool, *entry, position, rotation);
+    GameObject* root = pool->root.Get();
+    if (!parent) parent = root;
+    if (!parent) return nullptr;
+    Activate(*entry, *parent, position, rotation);
     return entry->object.Get();
 }
 
-void ObjectPool::Activate(Pool& pool, Entry& entry, const glm::vec3& position,
+void ObjectPool::Activate(Entry& entry, GameObject& parent, const glm::vec3& position,
                           const glm::quat& rotation) {
     GameObject& object = *entry.object.Get();
-    GameObject* root = pool.root.Get();
-    if (root && object.parent() != root) object.SetParent(root, false);
+    if (object.parent() != &parent) object.SetParent(&parent, false);
     entry.rest.Restore();
     object.transform().SetPosition(position);
     object.transform().SetRotation(rotation);

@@ -43,6 +43,10 @@ public:
     // definition's growBy if that is more) and says so in the log, once per growth.
     GameObject* Get(const std::string& name, const glm::vec3& position,
                     const glm::quat& rotation = glm::quat(1, 0, 0, 0));
+    // The same, hung under parent instead of the pool's root (before it is placed and woken), as
+    // a board's pins are: one move in the hierarchy instead of two.
+    GameObject* GetUnder(const std::string& name, GameObject& parent, const glm::vec3& position,
+                         const glm::quat& rotation);
     // Makes resting objects in one go until the pool holds at least count, so that filling a
     // large board does not grow it in play. Quiet: the size is asked for. False for an unknown
     // pool.
@@ -88,7 +92,10 @@ private:
     // Lists every resting object the list misses (one put to rest without a return).
     void ListUnlisted(Pool& pool);
     Entry* TakeResting(Pool& pool);
-    void Activate(Pool& pool, Entry& entry, const glm::vec3& position, const glm::quat& rotation);
+    GameObject* Take(const std::string& name, GameObject* parent, const glm::vec3& position,
+                     const glm::quat& rotation);
+    void Activate(Entry& entry, GameObject& parent, const glm::vec3& position,
+                  const glm::quat& rotation);
 
     Scene& scene_;
     ObjectRef staging_;
