@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <numeric>
 #include <vector>
 
@@ -28,6 +29,14 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// This thread's processor time: on a machine shared with other work it leaves out the time the
+// thread waited for the core, which the wall clock counts in.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // The share of frames at or below the returned time is at least `share`.
 double Percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
@@ -40,6 +49,7 @@ struct PlayFigures {
     double firstStartMs = 0;
     double restartMs = 0;
     std::vector<double> frameMs;
+    std::vector<double> frameCpuMs;  // the same frames on this thread's own clock
     int laid = 0;
 };
 
@@ -62,8 +72,10 @@ PlayFigures PlayThrough(const game::CatalogueLevel& level) {
            follower.percent() > 0 && figures.frameMs.size() < frameLimit) {
         finger.BeforeFrame();
         Clock::time_point frame = Clock::now();
+        const double cpu = ThreadMilliseconds();
         bench.scene().Frame(bench::kFrame);
         figures.frameMs.push_back(MillisecondsSince(frame));
+        figures.frameCpuMs.push_back(ThreadMilliseconds() - cpu);
     }
     finger.Lift();
     figures.laid = bench.game().player()->currentIndex;
@@ -75,29 +87,55 @@ PlayFigures PlayThrough(const game::CatalogueLevel& level) {
     return figures;
 }
 
+double Median(std::vector<double> values) {
+    return Percentile(std::move(values), 0.5);
+}
+
 void FirstPlay(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const game::CatalogueLevel& level = BenchGameScene::StripedLevel(side);
-    PlayFigures figures;
+    std::vector<double> firstStarts, restarts, worsts, p99s, means, slowFrames, worstAt;
+    std::vector<double> cpuWorsts, cpuP99s, cpuSlowFrames;
+    int laid = side * side;
+    double frames = 0;
     for (auto _ : state) {
-        figures = PlayThrough(level);
+        PlayFigures figures = PlayThrough(level);
         state.SetIterationTime(figures.firstStartMs / 1000.0);
+        const std::vector<double>& times = figures.frameMs;
+        auto worst = std::max_element(times.begin(), times.end());
+        firstStarts.push_back(figures.firstStartMs);
+        restarts.push_back(figures.restartMs);
+        worsts.push_back(worst == times.end() ? 0 : *worst);
+        worstAt.push_back(static_cast<double>(worst - times.begin()));
+        p99s.push_back(Percentile(times, 0.99));
+        means.push_back(std::accumulate(times.begin(), times.end(), 0.0) /
+                        static_cast<double>(std::max<std::size_t>(1, times.size())));
+        slowFrames.push_back(static_cast<double>(
+            std::count_if(times.begin(), times.end(), [](double ms) { return ms > 0.5; })));
+        const std::vector<double>& cpu = figures.frameCpuMs;
+        cpuWorsts.push_back(cpu.empty() ? 0 : *std::max_element(cpu.begin(), cpu.end()));
+        cpuP99s.push_back(Percentile(cpu, 0.99));
+        cpuSlowFrames.push_back(static_cast<double>(
+            std::count_if(cpu.begin(), cpu.end(), [](double ms) { return ms > 0.5; })));
+        laid = std::min(laid, figures.laid);
+        frames = static_cast<double>(times.size());
     }
-    const std::vector<double>& frames = figures.frameMs;
-    const double frameCount = static_cast<double>(std::max<std::size_t>(1, frames.size()));
+    // Medians over the plays, but the worst frame is the worst of them all.
     state.counters["pins"] = side * side;
-    state.counters["laid"] = figures.laid;
-    state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["firstStartMs"] = figures.firstStartMs;
-    state.counters["restartMs"] = figures.restartMs;
-    state.counters["worstFrameMs"] =
-        frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end());
-    state.counters["p99FrameMs"] = Percentile(frames, 0.99);
-    state.counters["meanFrameMs"] = std::accumulate(frames.begin(), frames.end(), 0.0) / frameCount;
-    state.counters["framesOver0.5ms"] =
-        static_cast<double>(std::count_if(frames.begin(), frames.end(),
-                                          [](double ms) { return ms > 0.5; }));
-    if (figures.laid < side * side) state.SkipWithError("the finger did not fill the board");
+    state.counters["frames"] = frames;
+    state.counters["firstStartMs"] = Median(firstStarts);
+    state.counters["restartMs"] = Median(restarts);
+    state.counters["worstFrameMs"] = *std::max_element(worsts.begin(), worsts.end());
+    state.counters["worstFrameAt"] =
+        worstAt[std::max_element(worsts.begin(), worsts.end()) - worsts.begin()];
+    state.counters["p99FrameMs"] = Median(p99s);
+    state.counters["meanFrameMs"] = Median(means);
+    state.counters["framesOver0.5ms"] = *std::max_element(slowFrames.begin(), slowFrames.end());
+    state.counters["cpuWorstFrameMs"] = *std::max_element(cpuWorsts.begin(), cpuWorsts.end());
+    state.counters["cpuP99FrameMs"] = Median(cpuP99s);
+    state.counters["cpuFramesOver0.5ms"] =
+        *std::max_element(cpuSlowFrames.begin(), cpuSlowFrames.end());
+    if (laid < side * side) state.SkipWithError("the finger did not fill the board");
 }
 
 }  // namespace

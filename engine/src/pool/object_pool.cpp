@@ -69,6 +69,9 @@ bool ObjectPool::Prepare(const std::string& name, std::size_t count) {
         return false;
     }
     pool->preparedSize = std::max(pool->preparedSize, count);
+    // The room now, while the pool is small, rather than moving a large pool in a later frame.
+    pool->entries.reserve(pool->preparedSize);
+    pool->resting.reserve(pool->preparedSize);
     return true;
 }
 
@@ -86,8 +89,13 @@ void ObjectPool::Grow(Pool& pool, std::size_t count) {
     if (!staging || !root) return;
     std::size_t poolIndex = 0;
     while (pools_[poolIndex].get() != &pool) ++poolIndex;
-    pool.entries.reserve(pool.entries.size() + count);
-    pool.resting.reserve(pool.resting.size() + count);
+    // Room by doubling, so that growing a batch at a time does not move every entry each time.
+    auto makeRoom = [](auto& list, std::size_t more) {
+        if (list.capacity() < list.size() + more)
+            list.reserve(std::max(list.size() + more, 2 * list.capacity()));
+    };
+    makeRoom(pool.entries, count);
+    makeRoom(pool.resting, count);
     for (std::size_t i = 0; i < count; ++i) {
         GameObject& object = pool.definition.build(scene_, *staging);
         object.SetActive(false);
