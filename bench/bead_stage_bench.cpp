@@ -1,7 +1,8 @@
 // One frame of the bead stage on the real game scene: a finger holds the colour button of the
 // pin the guide cone marks, so the dispenser steps, its trigger meets pins, beads are laid (and
 // fly, where the bead's flight component is in place), combos are timed and the end of the
-// stage is checked. A board that is filled is played again from nothing (not timed).
+// stage is checked. A board that is filled is played again from nothing (not timed). The scene
+// is the game's (see BenchGameScene): shipped pool sizes, the log file, the whole catalogue.
 
 #include <benchmark/benchmark.h>
 
@@ -31,15 +32,10 @@ game::CatalogueLevel OneColourLevel(int side) {
 }
 
 void BeadStageFrame(benchmark::State& state, const game::CatalogueLevel& level) {
-    auto previousSink = engine::Log::SetSink(nullptr);
     const int pins = level.picture.width * level.picture.height;
-    engine::Scene scene;
-    scene.SetSettings(engine::Settings::FromJson({{"pools.BackPin", pins}, {"pools.Pin", pins}}));
-    game::GameSceneConfig config;
-    config.levels = std::vector<game::CatalogueLevel>{level};
-    auto game = game::GameSceneBuilder::Build(scene, config);
-    scene.Load();
-    scene.Frame(bench::kFrame);
+    bench::BenchGameScene bench(level);
+    engine::Scene& scene = bench.scene();
+    game::GameScene* game = &bench.game();
     game::GameManager& manager = *game->gameManager();
     game::PlayerScript& player = *game->player();
     manager.enebleSaveGame = false;
@@ -67,7 +63,6 @@ void BeadStageFrame(benchmark::State& state, const game::CatalogueLevel& level) 
     state.counters["beads/frame"] =
         benchmark::Counter(static_cast<double>(laid) / state.iterations());
     state.counters["boards"] = static_cast<double>(boards);
-    engine::Log::SetSink(previousSink);
 }
 
 void BM_BeadStageFrame_LargestShipped(benchmark::State& state) {
