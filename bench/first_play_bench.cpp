@@ -2,8 +2,8 @@
 // the shipped pool sizes, the log file, preferences on disk), as a player meets it after launch:
 // the first level start (the start button's call and the frame after it), every frame of the
 // bead stage while a finger lays the board from its first pin to its last (each frame timed:
-// the worst, the 99th percentile and the mean), and then the restart from the filled board
-// (the retry button's call and the frame after it). The boards are 16, 32, 64 and 128 square,
+// the worst, the 99th percentile and the mean), and then, two seconds on, the restart from the
+// filled board (the retry button's call and the frame after it). The boards are 16, 32, 64 and 128 square,
 // so the figures show how the cost grows with the pin count.
 
 #include <benchmark/benchmark.h>
@@ -79,6 +79,8 @@ PlayFigures PlayThrough(const game::CatalogueLevel& level) {
     }
     finger.Lift();
     figures.laid = bench.game().player()->currentIndex;
+    // The player looks at the filled board for a moment before the retry button.
+    for (int frame = 0; frame < 120; ++frame) bench.scene().Frame(bench::kFrame);
 
     start = Clock::now();
     manager.Restart();

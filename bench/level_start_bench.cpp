@@ -14,6 +14,7 @@
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/pipe_manager.h"
+#include "game/core/pipe_script.h"
 #include "game/core/player_script.h"
 
 namespace {
@@ -21,23 +22,30 @@ namespace {
 using bench::BenchGameScene;
 
 // Lays a bead on every pin of the board shown, in pin order, each with its pin's colour as if
-// its button were held, and lets the frames run until every bead has landed.
+// its button were held, and puts each bead where its flight ends (all at once in the air, they
+// would all touch one another at the button, which no play does).
 void FillTheBoard(BenchGameScene& bench) {
     game::GameManager& manager = *bench.game().gameManager();
     game::PlayerScript& player = *bench.game().player();
+    game::PipeManager* flights = player.GetComponent<game::PipeManager>();
     game::Level* level = bench.game().levelManager()->currentLevel();
     engine::GameObject* pins = level ? level->pinParent.Get() : nullptr;
-    if (!pins) return;
+    if (!pins || !flights) return;
     for (engine::GameObject* pin : std::vector<engine::GameObject*>(pins->children())) {
         auto* trigger = pin->GetComponent<engine::Collider>();
         auto* look = pin->GetComponent<engine::Renderer>();
         if (!pin->activeSelf() || !trigger || !trigger->enabled() || !look) continue;
         manager.lastClickedMat = look->sharedMaterial();
         player.OnTriggerEnter(*trigger);
+        if (flights->movingPipes.empty()) continue;
+        if (game::PipeScript* bead = flights->movingPipes.back().Get()) {
+            bead->transform().SetPosition(bead->target);
+            bead->StandOnPin();
+        }
     }
-    game::PipeManager* flights = bench.game().player()->GetComponent<game::PipeManager>();
-    for (int frame = 0; frame < 3000 && flights && !flights->movingPipes.empty(); ++frame)
-        bench.scene().Frame(bench::kFrame);
+    // Two seconds of frames, so what each bead started on screen (the bar, the combo) has ended
+    // as it has after a played board.
+    for (int frame = 0; frame < 120; ++frame) bench.scene().Frame(bench::kFrame);
 }
 
 void LevelStart(benchmark::State& state, const game::CatalogueLevel& level) {
