@@ -93,12 +93,11 @@ double Median(std::vector<double> values) {
     return Percentile(std::move(values), 0.5);
 }
 
-void FirstPlay(benchmark::State& state) {
-    const int side = static_cast<int>(state.range(0));
-    const game::CatalogueLevel& level = BenchGameScene::StripedLevel(side);
+void PlayEachTime(benchmark::State& state, const game::CatalogueLevel& level) {
     std::vector<double> firstStarts, restarts, worsts, p99s, means, slowFrames, worstAt;
     std::vector<double> cpuWorsts, cpuP99s, cpuSlowFrames;
-    int laid = side * side;
+    const int pins = level.picture.width * level.picture.height;
+    int laid = pins;
     double frames = 0;
     for (auto _ : state) {
         PlayFigures figures = PlayThrough(level);
@@ -123,7 +122,7 @@ void FirstPlay(benchmark::State& state) {
         frames = static_cast<double>(times.size());
     }
     // Medians over the plays, but the worst frame is the worst of them all.
-    state.counters["pins"] = side * side;
+    state.counters["pins"] = level.picture.width * level.picture.height;
     state.counters["frames"] = frames;
     state.counters["firstStartMs"] = Median(firstStarts);
     state.counters["restartMs"] = Median(restarts);
@@ -137,7 +136,17 @@ void FirstPlay(benchmark::State& state) {
     state.counters["cpuP99FrameMs"] = Median(cpuP99s);
     state.counters["cpuFramesOver0.5ms"] =
         *std::max_element(cpuSlowFrames.begin(), cpuSlowFrames.end());
-    if (laid < side * side) state.SkipWithError("the finger did not fill the board");
+    if (laid < pins) state.SkipWithError("the finger did not fill the board");
+}
+
+void FirstPlay(benchmark::State& state) {
+    PlayEachTime(state, BenchGameScene::StripedLevel(static_cast<int>(state.range(0))));
+}
+
+void FirstPlay_LargestShipped(benchmark::State& state) {
+    const game::CatalogueLevel& level = BenchGameScene::LargestShippedLevel();
+    state.SetLabel(level.name);
+    PlayEachTime(state, level);
 }
 
 }  // namespace
@@ -152,3 +161,4 @@ BENCHMARK(FirstPlay)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK(FirstPlay_LargestShipped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -56,7 +56,7 @@ public:
     // built, is met before play reaches it without one long frame. Quiet. False for an unknown
     // pool.
     bool Prepare(const std::string& name, std::size_t count);
-    static constexpr std::size_t kPreparedPerFrame = 128;
+    static constexpr std::size_t kPreparedPerFrame = 64;
     void LateFrame(Scene& scene) override;
     // Takes an object back. keepParent leaves it hanging where it is (inactive).
     void Return(GameObject& object, bool keepParent = false);
