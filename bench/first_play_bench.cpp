@@ -71,8 +71,9 @@ PlayFigures PlayThrough(const game::CatalogueLevel& level) {
     while (manager.levelState.Value() == game::Enums::LevelState::start &&
            follower.percent() > 0 && figures.frameMs.size() < frameLimit) {
         finger.BeforeFrame();
-        Clock::time_point frame = Clock::now();
+        // The thread's clock is read outside the wall clock's span: reading it takes a while.
         const double cpu = ThreadMilliseconds();
+        Clock::time_point frame = Clock::now();
         bench.scene().Frame(bench::kFrame);
         figures.frameMs.push_back(MillisecondsSince(frame));
         figures.frameCpuMs.push_back(ThreadMilliseconds() - cpu);

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 
 #include "bench_game_scene.h"
 #include "engine/physics/collider.h"
@@ -48,16 +50,21 @@ void FillTheBoard(BenchGameScene& bench) {
     for (int frame = 0; frame < 120; ++frame) bench.scene().Frame(bench::kFrame);
 }
 
+// Each iteration restarts the first board filled in a scene just launched, as a retry after a
+// first play does (the launch and the fill are not timed).
 void LevelStart(benchmark::State& state, const game::CatalogueLevel& level) {
-    BenchGameScene bench(level);
-    bench.game().gameManager()->StartGame();
-    bench.scene().Frame(bench::kOneStepFrame);
     for (auto _ : state) {
         state.PauseTiming();
-        FillTheBoard(bench);
+        auto bench = std::make_unique<BenchGameScene>(level);
+        bench->game().gameManager()->StartGame();
+        bench->scene().Frame(bench::kOneStepFrame);
+        FillTheBoard(*bench);
         state.ResumeTiming();
-        bench.game().gameManager()->Restart();
-        bench.scene().Frame(bench::kOneStepFrame);
+        bench->game().gameManager()->Restart();
+        bench->scene().Frame(bench::kOneStepFrame);
+        state.PauseTiming();
+        bench.reset();
+        state.ResumeTiming();
     }
     state.counters["pins"] = level.picture.width * level.picture.height;
 }
@@ -95,7 +102,7 @@ void BM_FirstLevelStart_128x128(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_LevelStart_LargestShipped)->Unit(benchmark::kMicrosecond)->Iterations(200);
-BENCHMARK(BM_LevelStart_128x128)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LevelStart_LargestShipped)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_LevelStart_128x128)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FirstLevelStart_LargestShipped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstLevelStart_128x128)->Unit(benchmark::kMillisecond)->Iterations(5);
