@@ -1,11 +1,14 @@
 // One frame of the bead stage on the real game scene: a finger holds the colour button of the
 // pin the guide cone marks, so the dispenser steps, its trigger meets pins, beads are laid (and
 // fly, where the bead's flight component is in place), combos are timed and the end of the
-// stage is checked. A board that is filled is played again from nothing (not timed).
+// stage is checked. A board that is filled is played again from nothing in a scene launched
+// anew, as a first play is (not timed). The scene
+// is the game's (see BenchGameScene): shipped pool sizes, the log file, the whole catalogue.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "bench_finger.h"
 #include "bench_game_scene.h"
@@ -30,35 +33,45 @@ game::CatalogueLevel OneColourLevel(int side) {
     return level;
 }
 
-void BeadStageFrame(benchmark::State& state, const game::CatalogueLevel& level) {
-    auto previousSink = engine::Log::SetSink(nullptr);
-    const int pins = level.picture.width * level.picture.height;
-    engine::Scene scene;
-    scene.SetSettings(engine::Settings::FromJson({{"pools.BackPin", pins}, {"pools.Pin", pins}}));
-    game::GameSceneConfig config;
-    config.levels = std::vector<game::CatalogueLevel>{level};
-    auto game = game::GameSceneBuilder::Build(scene, config);
-    scene.Load();
-    scene.Frame(bench::kFrame);
-    game::GameManager& manager = *game->gameManager();
-    game::PlayerScript& player = *game->player();
-    manager.enebleSaveGame = false;
-    bench::MoveColourButtonsBelowTheBoard(*game, level.picture);
-    manager.StartGame();
-    bench::Finger finger(*game, level.picture);
+// A board played from its first pin in a scene just launched, as a first play is.
+class FreshBoard {
+public:
+    explicit FreshBoard(const game::CatalogueLevel& level)
+        : bench_(level), game_(bench_.game()), finger_(game_, Start(level)) {}
 
+    bench::BenchGameScene& bench() { return bench_; }
+    bench::Finger& finger() { return finger_; }
+
+private:
+    // Starts the level and gives the picture the finger reads (its buttons are set by then).
+    const game::LevelImage& Start(const game::CatalogueLevel& level) {
+        game_.gameManager()->enebleSaveGame = false;
+        bench::MoveColourButtonsBelowTheBoard(game_, level.picture);
+        game_.gameManager()->StartGame();
+        return level.picture;
+    }
+
+    bench::BenchGameScene bench_;
+    game::GameScene& game_;
+    bench::Finger finger_;
+};
+
+void BeadStageFrame(benchmark::State& state, const game::CatalogueLevel& level) {
+    const int pins = level.picture.width * level.picture.height;
+    auto board = std::make_unique<FreshBoard>(level);
     std::int64_t laid = 0, boards = 0;
     for (auto _ : state) {
-        finger.BeforeFrame();
+        game::GameScene& game = board->bench().game();
+        game::PlayerScript& player = *game.player();
+        board->finger().BeforeFrame();
         const int before = player.currentIndex;
-        scene.Frame(bench::kFrame);
+        board->bench().scene().Frame(bench::kFrame);
         if (player.currentIndex > before) laid += player.currentIndex - before;
-        if (manager.levelState.Value() != game::Enums::LevelState::start ||
-            game->follower()->percent() <= 0) {
+        if (game.gameManager()->levelState.Value() != game::Enums::LevelState::start ||
+            game.follower()->percent() <= 0) {
             state.PauseTiming();
-            finger.Lift();
-            scene.Frame(bench::kFrame);
-            manager.Restart();
+            board.reset();
+            board = std::make_unique<FreshBoard>(level);
             ++boards;
             state.ResumeTiming();
         }
@@ -67,7 +80,6 @@ void BeadStageFrame(benchmark::State& state, const game::CatalogueLevel& level) 
     state.counters["beads/frame"] =
         benchmark::Counter(static_cast<double>(laid) / state.iterations());
     state.counters["boards"] = static_cast<double>(boards);
-    engine::Log::SetSink(previousSink);
 }
 
 void BM_BeadStageFrame_LargestShipped(benchmark::State& state) {

@@ -8,6 +8,7 @@
 
 #include "engine/io/settings.h"
 #include "game/scene/game_scene_builder.h"
+#include "game/shared/stored_keys.h"
 
 namespace bench {
 
@@ -27,8 +28,13 @@ BenchGameScene::BenchGameScene(const game::CatalogueLevel& level, Prefs prefs)
     if (prefs == Prefs::OnDisk) scene_->SetPrefs(engine::PrefsStore::Open(folder_ / "prefs.db"));
     scene_->SetSettings(
         engine::Settings::FromFile(std::string(BEADS_ASSET_DIR) + "/config/game.json"));
+    std::vector<game::CatalogueLevel> levels = ShippedLevels();
+    std::size_t index = 0;
+    while (index < levels.size() && levels[index].name != level.name) ++index;
+    if (index == levels.size()) levels.push_back(level);
+    game::StoredKeys::kLevel.Write(scene_->prefs(), static_cast<int>(index));
     game::GameSceneConfig config;
-    config.levels = std::vector<game::CatalogueLevel>{level};
+    config.levels = std::move(levels);
     game_ = game::GameSceneBuilder::Build(*scene_, config);
     scene_->Load();
     scene_->Frame(kFrame);
@@ -42,12 +48,18 @@ BenchGameScene::~BenchGameScene() {
     if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
 }
 
+const std::vector<game::CatalogueLevel>& BenchGameScene::ShippedLevels() {
+    static const std::vector<game::CatalogueLevel> levels = [] {
+        game::GameSceneConfig config;
+        return game::LevelCatalogueFile::Load(config.levelsDirectory, 8);
+    }();
+    return levels;
+}
+
 const game::CatalogueLevel& BenchGameScene::LargestShippedLevel() {
     static const game::CatalogueLevel largest = [] {
-        game::GameSceneConfig config;
         game::CatalogueLevel best;
-        for (game::CatalogueLevel& level :
-             game::LevelCatalogueFile::Load(config.levelsDirectory, 8))
+        for (const game::CatalogueLevel& level : ShippedLevels())
             if (level.picture.width * level.picture.height >
                 best.picture.width * best.picture.height)
                 best = level;

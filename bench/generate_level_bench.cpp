@@ -1,5 +1,6 @@
-// Building a pegboard: the largest shipped level, and a 128 x 128 picture with a pool that fits
-// it, on the real game scene. Each run returns the board's pins first (not timed).
+// Building a pegboard: the largest shipped level, and a 128 x 128 picture, on the real game scene
+// (see BenchGameScene), the debug line of every pin written to the log file. Each run returns the
+// board's pins first (not timed).
 
 #include <benchmark/benchmark.h>
 
@@ -8,23 +9,16 @@
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
+#include "game/core/level_manager.h"
 #include "game/scene/game_scene_builder.h"
 
 namespace {
 
 void GenerateLevel(benchmark::State& state, const game::CatalogueLevel& level) {
-    // Every pin writes a debug line; the sink is dropped so the figure is the build's own.
-    auto previousSink = engine::Log::SetSink(nullptr);
     const int pins = level.picture.width * level.picture.height;
-    engine::Scene scene;
-    scene.SetSettings(engine::Settings::FromJson({{"pools.BackPin", pins}}));
-    game::GameSceneConfig config;
-    config.levels = std::vector<game::CatalogueLevel>{level};
-    auto game = game::GameSceneBuilder::Build(scene, config);
-    scene.Load();
-    scene.Frame(1.0 / 60.0);
-    game->gameManager()->StartGame();
-    game::Level& built = *game->levels()[0];
+    bench::BenchGameScene bench(level);
+    bench.game().gameManager()->StartGame();
+    game::Level& built = *bench.game().levelManager()->currentLevel();
 
     for (auto _ : state) {
         state.PauseTiming();
@@ -34,7 +28,6 @@ void GenerateLevel(benchmark::State& state, const game::CatalogueLevel& level) {
     }
     state.counters["pins"] = pins;
     state.SetItemsProcessed(state.iterations() * pins);
-    engine::Log::SetSink(previousSink);
 }
 
 void BM_GenerateLevel_LargestShipped(benchmark::State& state) {

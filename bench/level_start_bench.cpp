@@ -1,60 +1,72 @@
-// A whole level start on the real game scene, as the retry button runs it: the tear-down of the
-// board, the build of the new one and the frame with its first physics step; then the worst of
-// the frames that follow. The game's own log sink writes to a file and the pools have their
-// shipped sizes (see BenchGameScene).
+// A whole level start on the real game scene, as the retry button runs it: the tear-down of a
+// filled board (every pin with its bead, laid through the placement controller as a contact
+// lays it, and landed), the build of the new one and the frame with its first physics step;
+// and the first start after launch. The game's own log sink writes to a file and the
+// pools have their shipped sizes (see BenchGameScene).
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
+#include <memory>
+
 
 #include "bench_game_scene.h"
+#include "engine/physics/collider.h"
+#include "engine/present/renderer.h"
 #include "game/core/game_manager.h"
+#include "game/core/level.h"
+#include "game/core/level_manager.h"
+#include "game/core/pipe_manager.h"
+#include "game/core/pipe_script.h"
+#include "game/core/player_script.h"
 
 namespace {
 
 using bench::BenchGameScene;
-using Clock = std::chrono::steady_clock;
 
-constexpr int kLaterFrames = 60;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+// Lays a bead on every pin of the board shown, in pin order, each with its pin's colour as if
+// its button were held, and puts each bead where its flight ends (all at once in the air, they
+// would all touch one another at the button, which no play does).
+void FillTheBoard(BenchGameScene& bench) {
+    game::GameManager& manager = *bench.game().gameManager();
+    game::PlayerScript& player = *bench.game().player();
+    game::PipeManager* flights = player.GetComponent<game::PipeManager>();
+    game::Level* level = bench.game().levelManager()->currentLevel();
+    engine::GameObject* pins = level ? level->pinParent.Get() : nullptr;
+    if (!pins || !flights) return;
+    for (engine::GameObject* pin : std::vector<engine::GameObject*>(pins->children())) {
+        auto* trigger = pin->GetComponent<engine::Collider>();
+        auto* look = pin->GetComponent<engine::Renderer>();
+        if (!pin->activeSelf() || !trigger || !trigger->enabled() || !look) continue;
+        manager.lastClickedMat = look->sharedMaterial();
+        player.OnTriggerEnter(*trigger);
+        if (flights->movingPipes.empty()) continue;
+        if (game::PipeScript* bead = flights->movingPipes.back().Get()) {
+            bead->transform().SetPosition(bead->target);
+            bead->StandOnPin();
+        }
+    }
+    // Two seconds of frames, so what each bead started on screen (the bar, the combo) has ended
+    // as it has after a played board.
+    for (int frame = 0; frame < 120; ++frame) bench.scene().Frame(bench::kFrame);
 }
 
+// Each iteration restarts the first board filled in a scene just launched, as a retry after a
+// first play does (the launch and the fill are not timed).
 void LevelStart(benchmark::State& state, const game::CatalogueLevel& level) {
-    BenchGameScene bench(level);
-    bench.game().gameManager()->StartGame();
-    bench.scene().Frame(bench::kOneStepFrame);
     for (auto _ : state) {
-        bench.game().gameManager()->Restart();
-        bench.scene().Frame(bench::kOneStepFrame);
+        state.PauseTiming();
+        auto bench = std::make_unique<BenchGameScene>(level);
+        bench->game().gameManager()->StartGame();
+        bench->scene().Frame(bench::kOneStepFrame);
+        FillTheBoard(*bench);
+        state.ResumeTiming();
+        bench->game().gameManager()->Restart();
+        bench->scene().Frame(bench::kOneStepFrame);
+        state.PauseTiming();
+        bench.reset();
+        state.ResumeTiming();
     }
     state.counters["pins"] = level.picture.width * level.picture.height;
-}
-
-// The same with every log line dropped, to tell the log sink's share from the rest.
-void LevelStartLogDropped(benchmark::State& state, const game::CatalogueLevel& level) {
-    BenchGameScene bench(level);
-    auto sink = engine::Log::SetSink(nullptr);
-    bench.game().gameManager()->StartGame();
-    bench.scene().Frame(bench::kOneStepFrame);
-    Clock::duration building{}, stepping{};
-    for (auto _ : state) {
-        Clock::time_point start = Clock::now();
-        bench.game().gameManager()->Restart();
-        Clock::time_point built = Clock::now();
-        bench.scene().Frame(bench::kOneStepFrame);
-        stepping += Clock::now() - built;
-        building += built - start;
-    }
-    engine::Log::SetSink(sink);
-    auto perIteration = [&](Clock::duration total) {
-        return std::chrono::duration<double, std::milli>(total).count() /
-               static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
-    };
-    state.counters["restartMs"] = perIteration(building);
-    state.counters["frameMs"] = perIteration(stepping);
 }
 
 // The first start after launch, when the board may be larger than the pin pool.
@@ -72,24 +84,6 @@ void FirstLevelStart(benchmark::State& state, const game::CatalogueLevel& level)
     state.counters["pins"] = level.picture.width * level.picture.height;
 }
 
-// Each iteration's time is the slowest of the frames after a start (the start itself untimed).
-void LaterFrames(benchmark::State& state, const game::CatalogueLevel& level) {
-    BenchGameScene bench(level);
-    bench.game().gameManager()->StartGame();
-    bench.scene().Frame(bench::kOneStepFrame);
-    for (auto _ : state) {
-        bench.game().gameManager()->Restart();
-        bench.scene().Frame(bench::kOneStepFrame);
-        double slowest = 0;
-        for (int i = 0; i < kLaterFrames; ++i) {
-            Clock::time_point start = Clock::now();
-            bench.scene().Frame(bench::kFrame);
-            slowest = std::max(slowest, SecondsSince(start));
-        }
-        state.SetIterationTime(slowest);
-    }
-}
-
 void BM_LevelStart_LargestShipped(benchmark::State& state) {
     const auto& level = BenchGameScene::LargestShippedLevel();
     state.SetLabel(level.name + " " + std::to_string(level.picture.width) + "x" +
@@ -99,27 +93,16 @@ void BM_LevelStart_LargestShipped(benchmark::State& state) {
 void BM_LevelStart_128x128(benchmark::State& state) {
     LevelStart(state, BenchGameScene::StripedLevel(128));
 }
-void BM_LevelStart_128x128_LogDropped(benchmark::State& state) {
-    LevelStartLogDropped(state, BenchGameScene::StripedLevel(128));
-}
 void BM_FirstLevelStart_LargestShipped(benchmark::State& state) {
     FirstLevelStart(state, BenchGameScene::LargestShippedLevel());
 }
 void BM_FirstLevelStart_128x128(benchmark::State& state) {
     FirstLevelStart(state, BenchGameScene::StripedLevel(128));
 }
-void BM_SlowestLaterFrame_128x128(benchmark::State& state) {
-    LaterFrames(state, BenchGameScene::StripedLevel(128));
-}
 
 }  // namespace
 
-BENCHMARK(BM_LevelStart_LargestShipped)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LevelStart_128x128)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelStart_128x128_LogDropped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelStart_LargestShipped)->Unit(benchmark::kMicrosecond)->Iterations(50);
+BENCHMARK(BM_LevelStart_128x128)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FirstLevelStart_LargestShipped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstLevelStart_128x128)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SlowestLaterFrame_128x128)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(10);

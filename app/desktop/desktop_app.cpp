@@ -58,6 +58,7 @@ DesktopApp::~DesktopApp() {
 }
 
 int DesktopApp::Run() {
+    runStart_ = Clock::now();
     if (!Open()) {
         Close();
         return 1;
@@ -271,6 +272,7 @@ void DesktopApp::Paint(engine::Scene* scene) {
 
 void DesktopApp::Present() {
     SDL_RenderPresent(renderer_);
+    if (firstFrameShownMs_ < 0) firstFrameShownMs_ = Milliseconds(Clock::now() - runStart_);
 }
 
 void DesktopApp::RecordFrame(Clock::time_point start, double updateMs, double paintMs,
@@ -301,6 +303,8 @@ std::string DesktopApp::SaveScriptScreenshot(const std::string& path, RunSession
 void DesktopApp::Close() {
     if (frameLog_) {
         std::cerr << "frame times: " << frameLog_->Finish() << "\n";
+        if (firstFrameShownMs_ >= 0)
+            std::cerr << "first frame shown " << firstFrameShownMs_ << " ms after start\n";
         frameLog_.reset();
     }
     if (session_) session_->Quit();

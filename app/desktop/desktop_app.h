@@ -111,6 +111,9 @@ private:
     AppLife life_;
     RunSession* scriptRun_ = nullptr;
     Clock::time_point lastFrameEnd_;
+    // From the start of Run to the end of the first present; negative until then.
+    Clock::time_point runStart_;
+    double firstFrameShownMs_ = -1;
     Uint64 lastCounter_ = 0;
     bool running_ = true;
     int frame_ = 0;

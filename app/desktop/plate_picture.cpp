@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <glm/geometric.hpp>
+#include <thread>
 
 #include "app/desktop/sprite_image.h"
 
@@ -43,10 +45,11 @@ engine::Color PlatePicture::FaceColour(const engine::Color& material) {
     return Mix(material, engine::Color::White(), kLighten).WithAlpha(1);
 }
 
-SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
-                                const std::vector<Plate>& plates) {
-    SpriteImage image(width, height);
-    for (int y = 0; y < height; ++y)
+// Rows from up to to (not included) of the picture; each row is painted on its own.
+void PlatePicture::PaintRows(SpriteImage& image, const std::vector<Plate>& plates, int from,
+                             int to) {
+    const int width = image.width(), height = image.height();
+    for (int y = from; y < to; ++y)
         image.FillRow(y, Mix(kTop, kBottom, float(y) / float(std::max(1, height - 1))));
     for (const Plate& plate : plates) {
         const ScreenRect& r = plate.rect;
@@ -61,8 +64,8 @@ SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
         shadow.y += depth * 0.8f;
         int x0 = std::max(0, int(r.x - 3 * blur)),
             x1 = std::min(width, int(r.x + r.width + 3 * blur));
-        int y0 = std::max(0, int(r.y - 3 * blur)),
-            y1 = std::min(height, int(r.y + r.height + depth * 2 + 3 * blur));
+        int y0 = std::max(from, int(r.y - 3 * blur)),
+            y1 = std::min(to, int(r.y + r.height + depth * 2 + 3 * blur));
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
                 float px = x + 0.5f, py = y + 0.5f;
@@ -92,6 +95,21 @@ SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
                 image.Blend(x, y, c.WithAlpha(1), Cover(d));
             }
     }
+}
+
+SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
+                                const std::vector<Plate>& plates) {
+    SpriteImage image(width, height);
+    // Bands of rows are painted side by side on the machine's cores, so that the first frame
+    // does not wait for one core to paint the whole window.
+    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    const int band = (height + bands - 1) / bands;
+    std::vector<std::thread> painters;
+    for (int i = 1; i < bands; ++i)
+        painters.emplace_back(&PlatePicture::PaintRows, std::ref(image), std::cref(plates),
+                              std::min(height, i * band), std::min(height, (i + 1) * band));
+    PaintRows(image, plates, 0, std::min(height, band));
+    for (std::thread& painter : painters) painter.join();
     SDL_Texture* texture = image.ToTexture(renderer);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     return texture;

@@ -12,6 +12,8 @@
 
 namespace app {
 
+class SpriteImage;
+
 class PlatePicture {
 public:
     struct Plate {
@@ -28,6 +30,9 @@ public:
     // The plate face's colour for a plate material's colour: lightened, so pins and pale beads
     // stand out on it.
     static engine::Color FaceColour(const engine::Color& material);
+
+private:
+    static void PaintRows(SpriteImage& image, const std::vector<Plate>& plates, int from, int to);
 };
 
 }  // namespace app

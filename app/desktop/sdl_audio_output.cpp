@@ -44,13 +44,13 @@ SdlAudioOutput::SdlAudioOutput(std::uint32_t seed) {
         engine::Log::Warning(std::string("No sound: ") + SDL_GetError());
         if (device_) SDL_CloseAudioDevice(device_);
         device_ = 0;
-        player_.reset();
     }
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
     // Closing waits for the device's thread, so the mixer outlives its last render.
     if (device_) SDL_CloseAudioDevice(device_);
+    if (making_.valid()) making_.wait();
     if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -70,7 +70,9 @@ bool SdlAudioOutput::Open(std::uint32_t seed) {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (!device_) return false;
     sampleRate_ = got.freq;
-    player_ = std::make_unique<ClipPlayer>(sampleRate_, seed);
+    making_ = std::async(std::launch::async, [rate = sampleRate_, seed] {
+        return std::make_unique<ClipPlayer>(rate, seed);
+    });
     const char* driver = SDL_GetCurrentAudioDriver();
     engine::Log::Info("Sound: " + std::to_string(sampleRate_) + " Hz through " +
                       (driver ? driver : "?"));
@@ -88,23 +90,43 @@ std::shared_ptr<SdlAudioOutput> SdlAudioOutput::AttachTo(engine::Scene& scene) {
 
 void SdlAudioOutput::Fill(void* self, Uint8* stream, int bytes) {
     auto& output = *static_cast<SdlAudioOutput*>(self);
-    output.player_->mixer().Render(reinterpret_cast<float*>(stream), bytes / int(sizeof(float)));
+    if (ClipPlayer* player = output.heard_.load(std::memory_order_acquire))
+        player->mixer().Render(reinterpret_cast<float*>(stream), bytes / int(sizeof(float)));
+    else
+        SDL_memset(stream, 0, static_cast<std::size_t>(bytes));
+}
+
+ClipPlayer* SdlAudioOutput::Player() {
+    if (!player_ && making_.valid()) {
+        player_ = making_.get();
+        player_->SetMasterVolume(pendingVolume_);
+        heard_.store(player_.get(), std::memory_order_release);
+    }
+    return player_.get();
+}
+
+ClipPlayer* SdlAudioOutput::PlayerIfMade() {
+    if (!player_ && making_.valid() &&
+        making_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        return Player();
+    return player_.get();
 }
 
 void SdlAudioOutput::Play(const engine::SoundPlay& play) {
-    if (player_) player_->Play(play);
+    if (ClipPlayer* player = Player()) player->Play(play);
 }
 
 void SdlAudioOutput::Stop(std::uint64_t source) {
-    if (player_) player_->Stop(source);
+    if (ClipPlayer* player = PlayerIfMade()) player->Stop(source);
 }
 
 void SdlAudioOutput::MasterVolumeChanged(float volume) {
-    if (player_) player_->SetMasterVolume(volume);
+    pendingVolume_ = volume;
+    if (ClipPlayer* player = PlayerIfMade()) player->SetMasterVolume(volume);
 }
 
 void SdlAudioOutput::Update() {
-    if (player_) player_->Update();
+    if (ClipPlayer* player = PlayerIfMade()) player->Update();
 }
 
 }  // namespace app

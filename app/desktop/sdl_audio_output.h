@@ -1,11 +1,15 @@
 #pragma once
 // The window's sound: the scene's plays mixed into the default SDL audio device. When there is
 // no device (or no audio driver at all) the game runs silent: one log line says why, and every
-// play goes nowhere. The device's thread pulls the mix from the ClipPlayer's mixer.
+// play goes nowhere. The device's thread pulls the mix from the ClipPlayer's mixer. The clips are
+// synthesised on a thread of their own, so the window's first frame does not wait for them; the
+// device plays silence until they are made, and the first play waits for them.
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cstdint>
+#include <future>
 #include <memory>
 
 #include "app/desktop/clip_player.h"
@@ -35,10 +39,10 @@ public:
     static std::shared_ptr<SdlAudioOutput> AttachTo(engine::Scene& scene);
 
     // False when no device opened: the game is silent.
-    bool audible() const { return player_ != nullptr; }
+    bool audible() const { return player_ != nullptr || making_.valid(); }
     int sampleRate() const { return sampleRate_; }
     // What the mix is heard at; 0 while silent for want of a device.
-    float masterVolume() const { return player_ ? player_->mixer().masterVolume() : 0.0f; }
+    float masterVolume() { return Player() ? Player()->mixer().masterVolume() : 0.0f; }
 
     void Play(const engine::SoundPlay& play) override;
     void Stop(std::uint64_t source) override;
@@ -49,11 +53,18 @@ public:
 private:
     bool Open(std::uint32_t seed);
     static void Fill(void* self, Uint8* stream, int bytes);
+    // The clip player, waiting for its clips if they are still being made; null while silent.
+    ClipPlayer* Player();
+    // The same without waiting: null until the clips are made.
+    ClipPlayer* PlayerIfMade();
 
     bool subsystemUp_ = false;
     SDL_AudioDeviceID device_ = 0;
     int sampleRate_ = 0;
     std::unique_ptr<ClipPlayer> player_;
+    std::future<std::unique_ptr<ClipPlayer>> making_;
+    std::atomic<ClipPlayer*> heard_{nullptr};  // what the device's thread mixes from
+    float pendingVolume_ = 1;                   // for the player still being made
 };
 
 }  // namespace app

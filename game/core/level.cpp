@@ -113,6 +113,11 @@ void Level::GenerateLevel(bool useSaveFile) {
     const int pins = levelImage.width * levelImage.height;
     // A board larger than the pin pool grows it once rather than a pin at a time.
     scene().GetSystem<engine::ObjectPool>().Reserve(kBackPinPool, static_cast<std::size_t>(pins));
+    // The beads the board will take are made over the coming frames, ahead of the dispenser,
+    // rather than in one growth in the middle of play.
+    if (player)
+        scene().GetSystem<engine::ObjectPool>().Prepare(ToString(player->activeHamaPool),
+                                                        static_cast<std::size_t>(pins));
     for (int k = 0; k < pins; ++k) {
         PixelCell cell = LevelPathBuilder::CellOfPin(k, levelImage.width, levelImage.height);
         engine::Color colour = ToColor(levelImage.Pixel(cell.column, cell.row));
@@ -133,10 +138,12 @@ void Level::GenerateLevel(bool useSaveFile) {
 }
 
 engine::GameObject* Level::PlacePin(PixelCell cell, const engine::Color& colour) {
+    engine::ObjectPool& pool = scene().GetSystem<engine::ObjectPool>();
+    engine::GameObject* parent = pinParent.Get();
     engine::GameObject* pin =
-        scene().GetSystem<engine::ObjectPool>().Get(kBackPinPool, PinPosition(cell), PinRotation());
+        parent ? pool.GetUnder(kBackPinPool, *parent, PinPosition(cell), PinRotation())
+               : pool.Get(kBackPinPool, PinPosition(cell), PinRotation());
     if (!pin) return nullptr;
-    pin->SetParent(pinParent.Get(), true);
     SetColour(*pin, colour);
     return pin;
 }

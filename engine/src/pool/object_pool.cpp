@@ -42,10 +42,13 @@ ObjectPool::Pool* ObjectPool::Find(const std::string& name) const {
     return nullptr;
 }
 
-ObjectPool::Entry* ObjectPool::FindEntry(const GameObject& object) const {
-    auto it = places_.find(object.serial());
-    if (it == places_.end()) return nullptr;
-    return &pools_[it->second.pool]->entries[it->second.entry];
+ObjectPool::Entry* ObjectPool::EntryOf(const GameObject& object) const {
+    if (object.poolIndex_ < 0 || static_cast<std::size_t>(object.poolIndex_) >= pools_.size())
+        return nullptr;
+    Pool& pool = *pools_[static_cast<std::size_t>(object.poolIndex_)];
+    if (object.poolEntry_ >= pool.entries.size()) return nullptr;
+    Entry& entry = pool.entries[object.poolEntry_];
+    return entry.made == &object ? &entry : nullptr;
 }
 
 bool ObjectPool::Reserve(const std::string& name, std::size_t count) {
@@ -59,52 +62,92 @@ bool ObjectPool::Reserve(const std::string& name, std::size_t count) {
     return true;
 }
 
+bool ObjectPool::Prepare(const std::string& name, std::size_t count) {
+    Pool* pool = Find(name);
+    if (!pool) {
+        Log::Error("No object pool named \"" + name + "\"");
+        return false;
+    }
+    pool->preparedSize = std::max(pool->preparedSize, count);
+    // The room now, while the pool is small, rather than moving a large pool in a later frame.
+    pool->entries.reserve(pool->preparedSize);
+    pool->resting.reserve(pool->preparedSize);
+    return true;
+}
+
+void ObjectPool::LateFrame(Scene&) {
+    for (const auto& pool : pools_) {
+        std::size_t have = pool->entries.size();
+        if (pool->preparedSize > have)
+            Grow(*pool, std::min(kPreparedPerFrame, pool->preparedSize - have));
+    }
+}
+
 void ObjectPool::Grow(Pool& pool, std::size_t count) {
     GameObject* staging = staging_.Get();
     GameObject* root = pool.root.Get();
     if (!staging || !root) return;
     std::size_t poolIndex = 0;
     while (pools_[poolIndex].get() != &pool) ++poolIndex;
-    pool.entries.reserve(pool.entries.size() + count);
-    places_.reserve(places_.size() + count);
+    // Room by doubling, so that growing a batch at a time does not move every entry each time.
+    auto makeRoom = [](auto& list, std::size_t more) {
+        if (list.capacity() < list.size() + more)
+            list.reserve(std::max(list.size() + more, 2 * list.capacity()));
+    };
+    makeRoom(pool.entries, count);
+    makeRoom(pool.resting, count);
     for (std::size_t i = 0; i < count; ++i) {
         GameObject& object = pool.definition.build(scene_, *staging);
         object.SetActive(false);
         object.SetParent(root, false);
-        places_[object.serial()] = {poolIndex, pool.entries.size()};
-        pool.entries.push_back({ObjectRef(&object), ObjectSnapshot::Take(object)});
+        object.poolIndex_ = static_cast<std::int32_t>(poolIndex);
+        object.poolEntry_ = static_cast<std::uint32_t>(pool.entries.size());
+        pool.resting.push_back(object.poolEntry_);
+        pool.entries.push_back({ObjectRef(&object), &object, ObjectSnapshot::Take(object), true});
     }
-    if (!pool.entries.empty()) pool.cursor = pool.entries.size() - 1;
+}
+
+namespace {
+bool IsResting(const ObjectRef& ref) {
+    GameObject* object = ref.Get();
+    return object && !object->activeSelf() && !object->isDestroyPending();
+}
+}  // namespace
+
+void ObjectPool::ListUnlisted(Pool& pool) {
+    for (std::size_t index = 0; index < pool.entries.size(); ++index) {
+        Entry& entry = pool.entries[index];
+        if (entry.listed || !IsResting(entry.object)) continue;
+        entry.listed = true;
+        pool.resting.push_back(static_cast<std::uint32_t>(index));
+    }
 }
 
 ObjectPool::Entry* ObjectPool::TakeResting(Pool& pool) {
-    auto resting = [](const Entry& entry) {
-        GameObject* object = entry.object.Get();
-        return object && !object->activeSelf() && !object->isDestroyPending();
-    };
-    // The object returned last is used first; otherwise the search goes on from where the last
-    // one stopped, so filling a board takes each object in turn instead of rescanning every busy
-    // one.
-    while (!pool.returned.empty()) {
-        std::size_t index = pool.returned.back();
-        pool.returned.pop_back();
-        if (resting(pool.entries[index])) return &pool.entries[index];
-    }
-    // The search runs from the newest object down, so the object leaving the pool root is
-    // usually its last child.
-    std::size_t count = pool.entries.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::size_t index = (pool.cursor + count - i) % count;
-        if (resting(pool.entries[index])) {
-            pool.cursor = (index + count - 1) % count;
-            return &pool.entries[index];
-        }
+    // The object returned last is used first; a newly made one before the older ones, so the
+    // object leaving the pool root is usually its last child.
+    while (!pool.resting.empty()) {
+        Entry& entry = pool.entries[pool.resting.back()];
+        pool.resting.pop_back();
+        entry.listed = false;
+        // Taken into use (or destroyed) without the pool since it was listed.
+        if (IsResting(entry.object)) return &entry;
     }
     return nullptr;
 }
 
 GameObject* ObjectPool::Get(const std::string& name, const glm::vec3& position,
                             const glm::quat& rotation) {
+    return Take(name, nullptr, position, rotation);
+}
+
+GameObject* ObjectPool::GetUnder(const std::string& name, GameObject& parent,
+                                 const glm::vec3& position, const glm::quat& rotation) {
+    return Take(name, &parent, position, rotation);
+}
+
+GameObject* ObjectPool::Take(const std::string& name, GameObject* parent,
+                             const glm::vec3& position, const glm::quat& rotation) {
     Pool* pool = Find(name);
     if (!pool) {
         Log::Error("No object pool named \"" + name + "\"");
@@ -112,21 +155,31 @@ GameObject* ObjectPool::Get(const std::string& name, const glm::vec3& position,
     }
     Entry* entry = TakeResting(*pool);
     if (!entry) {
-        Grow(*pool, static_cast<std::size_t>(std::max(1, pool->definition.growBy)));
+        ListUnlisted(*pool);
+        entry = TakeResting(*pool);
+    }
+    if (!entry) {
+        // Twice the size: filling a board larger than the pool costs a few growths, not one
+        // per object.
+        std::size_t have = Count(name);
+        Grow(*pool, std::max<std::size_t>(
+                        have, static_cast<std::size_t>(std::max(1, pool->definition.growBy))));
         Log::Warning("Object pool \"" + name + "\" ran dry and grew to " +
                      std::to_string(Count(name)) + " objects");
         entry = TakeResting(*pool);
         if (!entry) return nullptr;
     }
-    Activate(*pool, *entry, position, rotation);
+    GameObject* root = pool->root.Get();
+    if (!parent) parent = root;
+    if (!parent) return nullptr;
+    Activate(*entry, *parent, position, rotation);
     return entry->object.Get();
 }
 
-void ObjectPool::Activate(Pool& pool, Entry& entry, const glm::vec3& position,
+void ObjectPool::Activate(Entry& entry, GameObject& parent, const glm::vec3& position,
                           const glm::quat& rotation) {
     GameObject& object = *entry.object.Get();
-    GameObject* root = pool.root.Get();
-    if (root && object.parent() != root) object.SetParent(root, false);
+    if (object.parent() != &parent) object.SetParent(&parent, false);
     entry.rest.Restore();
     object.transform().SetPosition(position);
     object.transform().SetRotation(rotation);
@@ -134,8 +187,8 @@ void ObjectPool::Activate(Pool& pool, Entry& entry, const glm::vec3& position,
 }
 
 void ObjectPool::Return(GameObject& object, bool keepParent) {
-    std::string poolName = PoolOf(object);
-    if (poolName.empty()) {
+    Entry* entry = EntryOf(object);
+    if (!entry) {
         Log::Warning("Cannot return " + object.name() + " to a pool: it does not come from one");
         return;
     }
@@ -143,8 +196,11 @@ void ObjectPool::Return(GameObject& object, bool keepParent) {
         object.SetActive(false);
         scene_.GetSystem<TweenSystem>().KillTweensOf(object, true);
     }
-    Pool& pool = *pools_[places_.at(object.serial()).pool];
-    pool.returned.push_back(places_.at(object.serial()).entry);
+    Pool& pool = *pools_[static_cast<std::size_t>(object.poolIndex_)];
+    if (!entry->listed) {
+        entry->listed = true;
+        pool.resting.push_back(object.poolEntry_);
+    }
     GameObject* root = pool.root.Get();
     if (!keepParent && root && object.parent() != root) object.SetParent(root, true);
 }
@@ -161,12 +217,12 @@ void ObjectPool::CleanUp() {
 }
 
 bool ObjectPool::IsPooled(const GameObject& object) const {
-    return FindEntry(object) != nullptr;
+    return EntryOf(object) != nullptr;
 }
 
 std::string ObjectPool::PoolOf(const GameObject& object) const {
-    auto it = places_.find(object.serial());
-    return it == places_.end() ? std::string() : pools_[it->second.pool]->definition.name;
+    return EntryOf(object) ? pools_[static_cast<std::size_t>(object.poolIndex_)]->definition.name
+                           : std::string();
 }
 
 GameObject* ObjectPool::Root(const std::string& name) const {

@@ -1,7 +1,6 @@
 #include "engine/present/tween_system.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "engine/scene/scene.h"
 
@@ -101,22 +100,20 @@ TweenHandle TweenSystem::AddLinked(std::shared_ptr<Tween> tween, GameObject& obj
 }
 
 void TweenSystem::KillTweensOf(GameObject& object, bool includeChildren, bool complete) {
-    std::unordered_set<std::uint64_t> serials{object.serial()};
-    if (includeChildren) {
-        std::vector<GameObject*> stack(object.children().begin(), object.children().end());
-        while (!stack.empty()) {
-            GameObject* child = stack.back();
-            stack.pop_back();
-            serials.insert(child->serial());
-            stack.insert(stack.end(), child->children().begin(), child->children().end());
+    auto movesIt = [&](const std::shared_ptr<Tween>& tween) {
+        // Linked to the object itself or (with includeChildren) to something below it.
+        for (GameObject* up = tween->linkedObject(); up; up = up->parent()) {
+            if (up == &object) return true;
+            if (!includeChildren) break;
         }
-    }
+        return false;
+    };
+    // Most objects handed back to a pool have nothing moving them: nothing is copied then.
+    if (std::none_of(tweens_.begin(), tweens_.end(), movesIt)) return;
     // Copied: a completion call may start or end other tweens.
     std::vector<std::shared_ptr<Tween>> tweens = tweens_;
-    for (const auto& tween : tweens) {
-        GameObject* linked = tween->linkedObject();
-        if (linked && serials.contains(linked->serial())) tween->Kill(complete);
-    }
+    for (const auto& tween : tweens)
+        if (movesIt(tween)) tween->Kill(complete);
 }
 
 void TweenSystem::KillAll(bool complete) {

@@ -1,6 +1,6 @@
 #include "engine/scene/object_ref.h"
 
-#include <unordered_map>
+#include <vector>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/live_registry.h"
@@ -8,13 +8,28 @@
 namespace engine {
 
 namespace {
-// Main thread only, like everything that touches scene objects.
-std::unordered_map<std::uint64_t, Component*>& Components() {
-    static std::unordered_map<std::uint64_t, Component*> live;
+// Main thread only, like everything that touches scene objects. Indexed by serial: serials are
+// handed out one after the other, so a lookup is an index and a new entry never rehashes (a
+// table of tens of thousands of pins rehashing in one frame is a long frame).
+template <class T>
+class LiveTable {
+public:
+    T* Find(std::uint64_t serial) const { return serial < live_.size() ? live_[serial] : nullptr; }
+    void Put(std::uint64_t serial, T* live) {
+        if (serial >= live_.size()) live_.resize(serial + 1, nullptr);
+        live_[serial] = live;
+    }
+
+private:
+    std::vector<T*> live_;
+};
+
+LiveTable<Component>& Components() {
+    static LiveTable<Component> live;
     return live;
 }
-std::unordered_map<std::uint64_t, GameObject*>& Objects() {
-    static std::unordered_map<std::uint64_t, GameObject*> live;
+LiveTable<GameObject>& Objects() {
+    static LiveTable<GameObject> live;
     return live;
 }
 std::uint64_t& LastSerial() {
@@ -26,30 +41,28 @@ std::uint64_t& LastSerial() {
 namespace detail {
 
 Component* LiveComponent(std::uint64_t serial) {
-    auto it = Components().find(serial);
-    return it == Components().end() ? nullptr : it->second;
+    return Components().Find(serial);
 }
 
 GameObject* LiveGameObject(std::uint64_t serial) {
-    auto it = Objects().find(serial);
-    return it == Objects().end() ? nullptr : it->second;
+    return Objects().Find(serial);
 }
 
 std::uint64_t NextSerial() {
     return ++LastSerial();
 }
 void RegisterLive(Component& component) {
-    Components()[component.serial()] = &component;
+    Components().Put(component.serial(), &component);
 }
 void UnregisterLive(const Component& component) {
-    Components().erase(component.serial());
+    Components().Put(component.serial(), nullptr);
     ++liveRemovals;
 }
 void RegisterLive(GameObject& object) {
-    Objects()[object.serial()] = &object;
+    Objects().Put(object.serial(), &object);
 }
 void UnregisterLive(const GameObject& object) {
-    Objects().erase(object.serial());
+    Objects().Put(object.serial(), nullptr);
     ++liveRemovals;
 }
 

@@ -148,10 +148,71 @@ TEST_F(ObjectPoolTest, ADryPoolGrowsAndWarns) {
     Take("Pin");
     EXPECT_TRUE(log->Texts(LogLevel::Warning).empty());
     GameObject& third = Take("Pin");
-    EXPECT_EQ(pools.Count("Pin"), 3u);
+    EXPECT_EQ(pools.Count("Pin"), 4u);
+    EXPECT_EQ(pools.ActiveCount("Pin"), 3u);
     EXPECT_TRUE(third.activeInHierarchy());
     EXPECT_EQ(log->Texts(LogLevel::Warning),
-              std::vector<std::string>{"Object pool \"Pin\" ran dry and grew to 3 objects"});
+              std::vector<std::string>{"Object pool \"Pin\" ran dry and grew to 4 objects"});
+}
+
+TEST_F(ObjectPoolTest, ADryPoolDoublesSoALargeFillWarnsOncePerGrowth) {
+    for (int i = 0; i < 17; ++i) Take("Pin");
+    EXPECT_EQ(pools.Count("Pin"), 32u);
+    EXPECT_EQ(log->Texts(LogLevel::Warning),
+              (std::vector<std::string>{"Object pool \"Pin\" ran dry and grew to 4 objects",
+                                        "Object pool \"Pin\" ran dry and grew to 8 objects",
+                                        "Object pool \"Pin\" ran dry and grew to 16 objects",
+                                        "Object pool \"Pin\" ran dry and grew to 32 objects"}));
+}
+
+TEST_F(ObjectPoolTest, AGrowthMakesAtLeastTheDefinitionsGrowBy) {
+    pools.Define({"Chunky", 1, MakeBead, true, 5});
+    Take("Chunky");
+    Take("Chunky");
+    EXPECT_EQ(pools.Count("Chunky"), 6u);
+}
+
+TEST_F(ObjectPoolTest, AnObjectPutToRestWithoutAReturnIsHandedOutBeforeThePoolGrows) {
+    GameObject& first = Take("Pin");
+    Take("Pin");
+    first.SetActive(false);
+    EXPECT_EQ(&Take("Pin"), &first);
+    EXPECT_EQ(pools.Count("Pin"), 2u);
+    EXPECT_TRUE(log->Texts(LogLevel::Warning).empty());
+}
+
+TEST_F(ObjectPoolTest, AnObjectTakenIntoUseOutsideThePoolIsNotHandedOutAgain) {
+    GameObject& woken = *pools.Root("Pin")->children().back();
+    woken.SetActive(true);
+    GameObject& a = Take("Pin");
+    GameObject& b = Take("Pin");
+    EXPECT_NE(&a, &woken);
+    EXPECT_NE(&b, &woken);
+    EXPECT_NE(&a, &b);
+}
+
+TEST_F(ObjectPoolTest, EachObjectGoesBackToThePoolItCameFrom) {
+    GameObject& bead = Take("Pin");
+    GameObject& pin = Take("BackPin");
+    pools.Return(bead);
+    pools.Return(pin);
+    EXPECT_EQ(bead.parent(), pools.Root("Pin"));
+    EXPECT_EQ(pin.parent(), pools.Root("BackPin"));
+    EXPECT_EQ(pools.PoolOf(pin), "BackPin");
+    EXPECT_EQ(&Take("BackPin"), &pin);
+    EXPECT_EQ(&Take("Pin"), &bead);
+}
+
+TEST_F(ObjectPoolTest, AnObjectOfAnotherScenesPoolIsNotTaken) {
+    Scene other;
+    ObjectPool& otherPools = other.GetSystem<ObjectPool>();
+    otherPools.Define({"Pin", 1, MakeBead, true, 1});
+    other.Load();
+    GameObject& foreign = *otherPools.Get("Pin", {0, 0, 0});
+    EXPECT_FALSE(pools.IsPooled(foreign));
+    pools.Return(foreign);
+    EXPECT_TRUE(foreign.activeSelf());
+    EXPECT_TRUE(otherPools.IsPooled(foreign));
 }
 
 TEST_F(ObjectPoolTest, ReservingMakesRestingObjectsAtOnceWithoutAWarning) {
@@ -163,6 +224,22 @@ TEST_F(ObjectPoolTest, ReservingMakesRestingObjectsAtOnceWithoutAWarning) {
     for (int i = 0; i < 5; ++i) Take("Pin");
     EXPECT_EQ(pools.Count("Pin"), 6u);
     EXPECT_TRUE(log->Texts(LogLevel::Warning).empty());
+}
+
+TEST_F(ObjectPoolTest, PreparingMakesTheObjectsABatchEachFrameWithoutAWarning) {
+    const std::size_t wanted = 2 * ObjectPool::kPreparedPerFrame + 10;
+    EXPECT_TRUE(pools.Prepare("Pin", wanted));
+    EXPECT_EQ(pools.Count("Pin"), 2u) << "nothing is made until a frame ends";
+    scene.Frame(0.02);
+    EXPECT_EQ(pools.Count("Pin"), 2 + ObjectPool::kPreparedPerFrame);
+    scene.Frame(0.02);
+    scene.Frame(0.02);
+    scene.Frame(0.02);
+    EXPECT_EQ(pools.Count("Pin"), wanted);
+    EXPECT_EQ(pools.ActiveCount("Pin"), 0u);
+    EXPECT_EQ(pools.Count("BackPin"), 2u);
+    EXPECT_TRUE(log->Texts(LogLevel::Warning).empty());
+    EXPECT_FALSE(pools.Prepare("Nope", 3));
 }
 
 TEST_F(ObjectPoolTest, ReservingNoMoreThanThePoolHoldsMakesNothing) {

@@ -174,6 +174,24 @@ TEST_F(LevelTest, HoldingPinZerosColourMeetsEveryPinInPinOrderFromPinZero) {
     EXPECT_EQ(contacts.met, pins) << "pins 0, 1, 2, 3, each once, in that order";
 }
 
+TEST_F(LevelTest, ABoardLargerThanTheBeadPoolMakesItsBeadsAheadOfPlayNotInIt) {
+    // 36 pins over pools of 32 pins and 32 beads.
+    GameTestScene run(OneLevel(FilledPicture(6, 6, Red)));
+    engine::ObjectPool& pools = run.scene().GetSystem<engine::ObjectPool>();
+    run.game().gameManager()->StartGame();
+    EXPECT_GE(pools.Count("BackPin"), 36u);
+    run.Frames(1);
+    EXPECT_GE(pools.Count("Pin"), 36u) << "made in the first frame of the level";
+
+    run.PressButton(0);
+    for (int frame = 0; frame < 2000 && run.game().player()->currentIndex < 36; ++frame)
+        run.Frames(1);
+    run.ReleasePointer();
+    EXPECT_EQ(run.game().player()->currentIndex, 36);
+    EXPECT_EQ(pools.ActiveCount("Pin"), 36u);
+    EXPECT_TRUE(log->Texts(engine::LogLevel::Warning).empty()) << "no pool ran dry in play";
+}
+
 TEST_F(LevelTest, ResumingRestoresTheLaidBeadsWithTheirWrongColours) {
     GameTestOptions options = OneLevel(FilledPicture(4, 3, Red));
     GameTestScene run(std::move(options));

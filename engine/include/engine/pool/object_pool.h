@@ -18,7 +18,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/pool/object_snapshot.h"
@@ -40,13 +39,25 @@ public:
     bool Has(const std::string& name) const;
 
     // An object of the named pool, active at the given world position and rotation; null (and an
-    // error in the log) for an unknown pool. A dry pool grows and says so in the log.
+    // error in the log) for an unknown pool. A dry pool grows (to twice its size, or by its
+    // definition's growBy if that is more) and says so in the log, once per growth.
     GameObject* Get(const std::string& name, const glm::vec3& position,
                     const glm::quat& rotation = glm::quat(1, 0, 0, 0));
+    // The same, hung under parent instead of the pool's root (before it is placed and woken), as
+    // a board's pins are: one move in the hierarchy instead of two.
+    GameObject* GetUnder(const std::string& name, GameObject& parent, const glm::vec3& position,
+                         const glm::quat& rotation);
     // Makes resting objects in one go until the pool holds at least count, so that filling a
-    // large board does not grow it one object at a time. Quiet: the size is asked for. False for
-    // an unknown pool.
+    // large board does not grow it in play. Quiet: the size is asked for. False for an unknown
+    // pool.
     bool Reserve(const std::string& name, std::size_t count);
+    // Asks that the pool hold at least count objects before long: they are made a few each frame
+    // (kPreparedPerFrame, after the late-frame hooks), so that a board's need, known when it is
+    // built, is met before play reaches it without one long frame. Quiet. False for an unknown
+    // pool.
+    bool Prepare(const std::string& name, std::size_t count);
+    static constexpr std::size_t kPreparedPerFrame = 64;
+    void LateFrame(Scene& scene) override;
     // Takes an object back. keepParent leaves it hanging where it is (inactive).
     void Return(GameObject& object, bool keepParent = false);
     // Returns every active object that hangs under the root of a pool marked for clean-up.
@@ -62,32 +73,33 @@ public:
 private:
     struct Entry {
         ObjectRef object;
+        const GameObject* made;  // to tell the object from a stranger carrying a stale place
         ObjectSnapshot rest;
+        bool listed;  // in the pool's resting list
     };
     struct Pool {
         PoolDefinition definition;
         ObjectRef root;
         std::vector<Entry> entries;
-        std::size_t cursor = 0;             // where the search for a resting object starts
-        std::vector<std::size_t> returned;  // entries given back, the latest last
-    };
-
-    struct Place {
-        std::size_t pool;
-        std::size_t entry;
+        // Entries that were resting when listed, the latest last: a take pops, a return pushes.
+        std::vector<std::uint32_t> resting;
+        std::size_t preparedSize = 0;  // what Prepare asked for
     };
 
     Pool* Find(const std::string& name) const;
-    Entry* FindEntry(const GameObject& object) const;
+    Entry* EntryOf(const GameObject& object) const;
     void Grow(Pool& pool, std::size_t count);
+    // Lists every resting object the list misses (one put to rest without a return).
+    void ListUnlisted(Pool& pool);
     Entry* TakeResting(Pool& pool);
-    void Activate(Pool& pool, Entry& entry, const glm::vec3& position, const glm::quat& rotation);
+    GameObject* Take(const std::string& name, GameObject* parent, const glm::vec3& position,
+                     const glm::quat& rotation);
+    void Activate(Entry& entry, GameObject& parent, const glm::vec3& position,
+                  const glm::quat& rotation);
 
     Scene& scene_;
     ObjectRef staging_;
     std::vector<std::unique_ptr<Pool>> pools_;
-    std::unordered_map<std::uint64_t, Place>
-        places_;  // by object serial; entries are never removed
 };
 
 }  // namespace engine

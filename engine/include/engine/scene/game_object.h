@@ -15,6 +15,7 @@
 namespace engine {
 
 class Component;
+class ObjectPool;
 class Scene;
 
 class GameObject {
@@ -67,6 +68,7 @@ public:
 private:
     friend class Scene;
     friend class Component;
+    friend class ObjectPool;
     GameObject(Scene& scene, std::string name, std::uint64_t serial);
 
     struct Hooks {
@@ -90,6 +92,10 @@ private:
     bool destroyPending_ = false;    // it or an ancestor is to be destroyed at the end of the frame
     bool destroyRequested_ = false;  // Destroy was called on this object itself
     std::uint64_t serial_;
+    // Where the object pool that made this object keeps it (poolIndex_ -1: from no pool), so
+    // that a return finds its entry without a search.
+    std::int32_t poolIndex_ = -1;
+    std::uint32_t poolEntry_ = 0;
     GameObject* parent_ = nullptr;
     // A removed child leaves a hole (null) at its slot, so removal does not search or shift a
     // long list; the holes are closed up before the list is next read, or when they outnumber
