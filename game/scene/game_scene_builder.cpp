@@ -27,6 +27,8 @@
 #include "game/scene/screen_builder.h"
 #include "game/services/connection_checker.h"
 #include "game/services/rate_manager.h"
+#include "game/ui/combo_ui.h"
+#include "game/ui/health_hearts.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -60,7 +62,9 @@ void GameSceneBuilder::BuildManagers() {
     built.logManager_ = &scene_.CreateObject("LogManager").AddComponent<LogManager>();
     engine::GameObject& ui = scene_.CreateObject("UiManager");
     auto& uiManager = ui.AddComponent<UiManager>();
-    ScreenBuilder(scene_, uiManager).Build();
+    ScreenBuilder screen(scene_, uiManager);
+    screen.Build();
+    healthHearts_ = screen.healthHearts();
     built.uiManager_ = &uiManager;
 
     auto& game = scene_.CreateObject("GameManager").AddComponent<GameManager>();
@@ -89,17 +93,12 @@ void GameSceneBuilder::BuildServices() {
 void GameSceneBuilder::BuildEconomy() {
     GameScene& built = *built_;
     auto& economy = scene_.CreateObject("Economy").AddComponent<Economy>();
-    economy.levelStateSource = [game = built.gameManager_]() -> Economy::LevelStateValue* {
-        GameManager* flow = game.Get();
-        return flow ? &flow->levelState : nullptr;
-    };
+    economy._flow = built.gameManager();
     built.economy_ = &economy;
 
     auto& rewards = scene_.CreateObject("RewardManager").AddComponent<RewardManager>();
-    rewards._playerHealth = [player = built.player_]() -> RewardManager::HealthValue* {
-        PlayerScript* placement = player.Get();
-        return placement ? &placement->health : nullptr;
-    };
+    rewards._flow = built.gameManager();
+    rewards._wallet = &economy;
     built.rewardManager_ = &rewards;
 }
 
@@ -128,11 +127,6 @@ void GameSceneBuilder::BuildLevels(engine::GameObject* colourButtonsRoot,
     levels.backPinObject = backPinObject;
     levels.paperAnimator = built.paperAnimator();
     levels.ironAnimator = built.ironAnimator();
-    levels._uiManager = built.uiManager();
-    built.logManager()->levelSource = [catalogue = engine::ComponentRef<LevelManager>(&levels)] {
-        LevelManager* current = catalogue.Get();
-        return current ? current->currentLevelIndex.Value() : 0;
-    };
 
     engine::GameObject& root = scene_.CreateObject("Levels");
     levels._startBoard = &BuildStartBoard(root);
@@ -149,8 +143,10 @@ void GameSceneBuilder::WireCollaborators() {
     LevelStateManager& saves = *built.levelStateManager();
     game._levelManager = &levels;
     game._levelStateManager = &saves;
+    game._playerScript = built.player();
     game._economy = built.economy();
     game._adSettings = built.adSettings();
+    built.logManager()->Follow(game);
     levels._gameManager = &game;
     levels._adSettings = built.adSettings();
     levels._boardFraming = built.boardFraming();
@@ -172,8 +168,14 @@ void GameSceneBuilder::WireCollaborators() {
     follower._gameManager = &game;
     follower._playerScript = &player;
     UiManager& ui = *built.uiManager();
-    ui._gameManager = &game;
-    ui._levelManager = &levels;
+    ui._flow = &game;
+    ui._economy = built.economy();
+    ui._rewards = built.rewardManager();
+    ui._connection = built.connectionChecker();
+    ui._rateManager = built.rateManager();
+    ui._abManager = built.abManager();
+    if (ComboUI* combo = ui.comboUI.Get()) combo->_flow = &game;
+    if (HealthHearts* hearts = healthHearts_.Get()) hearts->_flow = &game;
     if (auto* flight = built.dispenser()->GetComponent<PipeManager>()) {
         flight->_gameManager = &game;
         flight->_levelManager = &levels;

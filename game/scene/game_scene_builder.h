@@ -34,6 +34,7 @@ struct GameSceneConfig {
 };
 
 class BoardGeometry;
+class HealthHearts;
 class StartBoard;
 
 class GameSceneBuilder {
@@ -62,6 +63,7 @@ private:
     engine::Scene& scene_;
     const GameSceneConfig& config_;
     GameTuning tuning_;
+    engine::ComponentRef<HealthHearts> healthHearts_;
     std::unique_ptr<GameScene> built_;
 };
 

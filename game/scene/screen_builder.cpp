@@ -233,6 +233,7 @@ void ScreenBuilder::BuildHealth(engine::GameObject& canvas) {
     engine::GameObject& row =
         Element(scene_, "Health", canvas, {kWidth / 2, kHealthRowY}, {kHealthRowWidth, 96});
     auto& hearts = row.AddComponent<HealthHearts>();
+    healthHearts_ = &hearts;
     hearts.heartPitch = kHeartPitch;
     hearts.buttonGap = kHeartToButton;
     for (int k = 0; k < HealthHearts::kMostHearts; ++k) {

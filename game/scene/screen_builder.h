@@ -22,12 +22,15 @@ class UiText;
 
 namespace game {
 
+class HealthHearts;
 class UiManager;
 
 class ScreenBuilder {
 public:
     ScreenBuilder(engine::Scene& scene, UiManager& uiManager) : scene_(scene), ui_(uiManager) {}
     void Build();
+    // The health row built, for the scene builder to wire to the flow.
+    HealthHearts* healthHearts() const { return healthHearts_; }
 
 private:
     engine::GameObject& Panel(const char* name, engine::GameObject& canvas);
@@ -86,6 +89,7 @@ private:
 
     engine::Scene& scene_;
     UiManager& ui_;
+    HealthHearts* healthHearts_ = nullptr;
 };
 
 }  // namespace game

@@ -16,6 +16,9 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
+#include "game/flow/flow_screen.h"
+#include "game/flow/level_flow.h"
+#include "game/flow/wallet.h"
 #include "game/shared/enums.h"
 #include "game/ui/level_end_flows.h"
 
@@ -30,14 +33,15 @@ class UiText;
 
 namespace game {
 
-class GameManager;
-class LevelManager;
 class ComboUI;
+class ConnectionChecker;
 class FinishedPicture;
-class PlayerScript;
+class GA_AB_Manager;
+class RateManager;
+class RewardManager;
 class StarCounter;
 
-class UiManager : public engine::Component {
+class UiManager : public FlowScreen {
 public:
     static constexpr const char* kErrorState = "Error";
     static constexpr const char* kBackButtonState = "BackBtnAnimationtion";
@@ -125,11 +129,13 @@ public:
     // absent it plays the clip it has.
     std::shared_ptr<const engine::AudioClip> stagePassedClip;
     std::shared_ptr<const engine::AudioClip> levelPassedClip;
-    // The placement controller of the object tagged "Player".
-    engine::ComponentRef<PlayerScript> playerScript;
-    // The flow this screen shows, wired by the scene builder.
-    engine::ComponentRef<GameManager> _gameManager;
-    engine::ComponentRef<LevelManager> _levelManager;
+    // The flow this screen shows and the managers it uses, wired by the scene builder.
+    engine::ComponentRef<LevelFlow> _flow;
+    engine::ComponentRef<Wallet> _economy;
+    engine::ComponentRef<RewardManager> _rewards;
+    engine::ComponentRef<ConnectionChecker> _connection;
+    engine::ComponentRef<RateManager> _rateManager;
+    engine::ComponentRef<GA_AB_Manager> _abManager;
 
     // --- Skip nudge, icons and the level-complete fill ---
     // Game time of the last skip nudge (or of the level's start).
@@ -146,9 +152,8 @@ public:
     float target = 0;
     float currentPercentage = 0;
 
-    // The wired managers; a controller made without the scene builder looks them up.
-    GameManager& game() const;
-    LevelManager& levels() const;
+    // The wired flow; null, with an error line naming the fix, when it is not wired.
+    LevelFlow* flow() const;
 
     void OnStart() override;
     void OnFrame() override;
@@ -156,7 +161,11 @@ public:
     // The fill colour is drawn from this source; the app or a test seeds it.
     void SeedColourChoice(std::uint32_t seed) { colourRandom_.seed(seed); }
 
-    void UpdateSLider(int value);
+    // --- The screen as the flow calls it (FlowScreen) ---
+    engine::UiSlider* progressBar() const override;
+    void UpdateSLider(int value) override;
+    void ShowIronHint(bool shown) override;
+    void ShowFortune() override;
     // Counts txtStar by diffrence stars, a step a frame.
     void OnStarChanged(int diffrence);
     // Picks the fill colour from the palette of the level after the current one.
@@ -178,7 +187,7 @@ public:
     void StartBtn() { flows_.StartBtn(); }
     // Shows the stage-complete panel after 2 s (fading in) when the stage was passed, the
     // stage-fail panel after 1 s otherwise.
-    void EndStage(bool result) { flows_.EndStage(result); }
+    void EndStage(bool result) override { flows_.EndStage(result); }
     // The way on from the stage-complete panel: the ironing stage, or at once the level's end
     // on the first level, which has none.
     void StartNextStage() { flows_.StartNextStage(); }
@@ -188,9 +197,9 @@ public:
     void ClaimColor(bool adResult) { flows_.ClaimColor(adResult); }
     void EnableLoseButton() { flows_.EnableLoseButton(); }
     // After every wrong bead.
-    void ShowErrorUI() { flows_.ShowErrorUI(); }
+    void ShowErrorUI() override { flows_.ShowErrorUI(); }
     // When a wrong bead brings health to 0; it opens again each time.
-    void ShowSecondChance() { flows_.ShowSecondChance(); }
+    void ShowSecondChance() override { flows_.ShowSecondChance(); }
     // The continue control of the second-chance panel: a rewarded ad, then every wrong bead is
     // taken back and health refilled.
     void ContinueButton() { flows_.ContinueButton(); }
@@ -228,7 +237,7 @@ private:
     void ShowSoundIcon(bool on);
     void ShowHapticIcon(bool on);
     void StartReviewRequest();
-    void ShowFortune();
+    void ShowMatch(const StageEnd& end);
     void RateUs();
     void RateYes();
     void RateNo();
