@@ -21,12 +21,13 @@
 #include "game/economy/economy.h"
 #include "game/economy/reward_manager.h"
 #include "game/scene/board_builder.h"
+#include "game/flow/feature_site.h"
 #include "game/scene/board_pools.h"
+#include "game/scene/feature_installs.h"
 #include "game/board/board_geometry.h"
 #include "game/board/level_path_builder.h"
 #include "game/scene/screen_builder.h"
 #include "game/services/connection_checker.h"
-#include "game/services/rate_manager.h"
 #include "game/ui/combo_ui.h"
 #include "game/ui/health_hearts.h"
 #include "game/ui/ui_manager.h"
@@ -65,6 +66,7 @@ void GameSceneBuilder::BuildManagers() {
     ScreenBuilder screen(scene_, uiManager);
     screen.Build();
     healthHearts_ = screen.healthHearts();
+    featureHost_ = screen.featureHost();
     built.uiManager_ = &uiManager;
 
     auto& game = scene_.CreateObject("GameManager").AddComponent<GameManager>();
@@ -84,7 +86,8 @@ void GameSceneBuilder::BuildManagers() {
 
 void GameSceneBuilder::BuildServices() {
     GameScene& built = *built_;
-    built.rateManager_ = &scene_.CreateObject("RateManager").AddComponent<RateManager>();
+    FeatureSite kits{scene_, *featureHost_, built.gameManager()};
+    FeatureInstalls::Install(kits, built);
     built.connectionChecker_ =
         &scene_.CreateObject("ConnectionChecker").AddComponent<ConnectionChecker>();
     built.abManager_ = &scene_.CreateObject("GA_AB_Manager").AddComponent<GA_AB_Manager>();
@@ -172,7 +175,6 @@ void GameSceneBuilder::WireCollaborators() {
     ui._economy = built.economy();
     ui._rewards = built.rewardManager();
     ui._connection = built.connectionChecker();
-    ui._rateManager = built.rateManager();
     ui._abManager = built.abManager();
     if (ComboUI* combo = ui.comboUI.Get()) combo->_flow = &game;
     if (HealthHearts* hearts = healthHearts_.Get()) hearts->_flow = &game;

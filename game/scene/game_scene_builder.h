@@ -64,6 +64,7 @@ private:
     const GameSceneConfig& config_;
     GameTuning tuning_;
     engine::ComponentRef<HealthHearts> healthHearts_;
+    engine::ObjectRef featureHost_;
     std::unique_ptr<GameScene> built_;
 };
 

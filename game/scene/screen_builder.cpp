@@ -18,6 +18,8 @@
 #include "game/shared/screen_layout.h"
 #include "game/shared/screen_parts.h"
 #include "game/shared/sound_clips.h"
+#include "game/flow/feature_site.h"
+#include "game/scene/feature_installs.h"
 #include "game/scene/screen_centring.h"
 #include "game/shared/stored_keys.h"
 #include "game/ui/combo_ui.h"
@@ -61,8 +63,6 @@ constexpr float kWashTop = kHeight * (1 - 0.215f);
 constexpr float kWashBottom = kHeight * (1 - 0.9f);
 constexpr float kWashCentreY = (kWashTop + kWashBottom) / 2;
 constexpr float kWashHeight = kWashTop - kWashBottom;
-// The rate-us card, above every panel's controls.
-constexpr glm::vec2 kRateCardCentre{kWidth / 2, 1235};
 // A panel's card, its title ribbon and its main control, as offsets from the screen's centre.
 constexpr glm::vec2 kCardCentre{0, 40};
 constexpr glm::vec2 kCardSize{900, 1040};
@@ -125,8 +125,11 @@ void ScreenBuilder::Build() {
     BuildGameoverPanel(canvas);
     BuildSecondChancePanel(canvas);
     BuildRetryControls();
-    // The store and the wheel cover the rate-us prompt while they are open.
-    BuildRateUsPanel(canvas);
+    // The store and the wheel cover the feature kits' pieces (the rate-us prompt) while they
+    // are open.
+    featureHost_ = &canvas;
+    ScreenSite kits{*this, canvas, canvas};
+    FeatureInstalls::BuildScreens(kits, ui_);
     BuildStorePanel(canvas);
     BuildFortunePanel(canvas);
     BuildNoNetworkPanel(canvas);
@@ -412,25 +415,6 @@ void ScreenBuilder::BuildFortunePanel(engine::GameObject& canvas) {
         if (panel) panel->SetActive(false);
     });
     ui_.fortunePanel = &fortune;
-}
-
-void ScreenBuilder::BuildRateUsPanel(engine::GameObject& canvas) {
-    // A card over the top of the board without a backdrop: the start control and every panel's
-    // controls, all lower down, stay free while it waits for an answer.
-    engine::GameObject& card =
-        Image("RateUsPanel", canvas, kRateCardCentre, {860, 540}, "card", kWhite)
-            .gameObject();
-    card.AddComponent<engine::UiPanel>();
-    for (int i = 0; i < 5; ++i)
-        Image("RateStar", card, {float(i - 2) * 110, 165}, {92, 92}, "icon_star", kWhite);
-    Label("Question", card, {0, 60}, "ENJOYING BEADS?", 64, 780);
-    Label("Ask", card, {0, -10}, "RATE US!", 44, 780).SetColor(kQuiet);
-    ui_.btnRateYes = &Button("btnRateYes", card, {-195, -160}, {340, 130}, "RATE", 56);
-    ui_.btnRateYes->gameObject().GetComponent<engine::UiImage>()->SetColor(kAction);
-    ui_.btnRateNo = &Button("btnRateNo", card, {195, -160}, {340, 130}, "LATER", 56);
-    ui_.btnRateNo->gameObject().GetComponent<engine::UiImage>()->SetColor(kQuiet);
-    card.SetActive(false);
-    ui_.rateUsPanel = &card;
 }
 
 void ScreenBuilder::BuildNoNetworkPanel(engine::GameObject& canvas) {

@@ -33,6 +33,8 @@ public:
     void Build();
     // The health row built, for the scene builder to wire to the flow.
     HealthHearts* healthHearts() const { return healthHearts_; }
+    // The object the feature kits' controllers live on (the screen).
+    engine::GameObject* featureHost() const { return featureHost_; }
 
 private:
     using ScreenParts::Button;
@@ -56,7 +58,6 @@ private:
     void BuildComboDisplay(engine::GameObject& canvas);
     void BuildStorePanel(engine::GameObject& canvas);
     void BuildFortunePanel(engine::GameObject& canvas);
-    void BuildRateUsPanel(engine::GameObject& canvas);
     void BuildNoNetworkPanel(engine::GameObject& canvas);
     void AddCompletionSound();
     void AddWrongBeadSound();
@@ -79,6 +80,7 @@ private:
     engine::Scene& scene_;
     UiManager& ui_;
     HealthHearts* healthHearts_ = nullptr;
+    engine::GameObject* featureHost_ = nullptr;
 };
 
 }  // namespace game

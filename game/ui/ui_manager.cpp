@@ -22,7 +22,6 @@
 #include "game/ads/ad_manager.h"
 #include "game/flow/wiring.h"
 #include "game/services/connection_checker.h"
-#include "game/services/rate_manager.h"
 #include "game/shared/coin_types.h"
 #include "game/ui/finished_picture.h"
 #include "game/ui/progress_fill.h"
@@ -88,7 +87,6 @@ void UiManager::OnStart() {
 }
 
 void UiManager::SetDefaultVariables() {
-    Show(rateUsPanel, true);
     _audioSource = gameObject().GetComponent<engine::AudioSource>();
     Wallet* wallet = _economy.Get();
     if (!wallet) {
@@ -136,9 +134,6 @@ void UiManager::SetBindings() {
     Bind(btnFortune, &UiManager::ShowFortune);
     Bind(btnCloseStore, &UiManager::CloseStore);
     Bind(btnStore, &UiManager::ShowStore);
-    Bind(btnRateUs, &UiManager::RateUs);
-    Bind(btnRateYes, &UiManager::RateYes);
-    Bind(btnRateNo, &UiManager::RateNo);
     // The extra-health, skip, claim and lose controls.
     flows_.BindButtons();
 }
@@ -235,7 +230,6 @@ void UiManager::OnLevelStarted() {
     UpdateSLider(!ironing ? flow->beadsOnBoard() : 0);
     Show(imgUtu, false);
     PlayState(btnSkip, kHideSkipState);
-    if (flow->levelIndex().Value() == kRateLevelIndex) StartReviewRequest();
     skipButtonLastShowTime = static_cast<float>(scene().clock().time());
 }
 
@@ -383,34 +377,8 @@ void UiManager::ShowNoNetworkPanel(bool state) {
     Show(noNetworkPanel, !state && ads && ads->isAdsEnabled);
 }
 
-void UiManager::StartReviewRequest() {
-    if (RateManager* rate = _rateManager.Get())
-        StartRoutine(rate->ShowRateUI());
-    else
-        Unwired("UiManager", "_rateManager", "no review is requested");
-}
-
 void UiManager::ShowFortune() {
     Show(fortunePanel, true);
-}
-
-void UiManager::RateUs() {
-    engine::Log::Info(kRateUsClickedLine);
-    StartReviewRequest();
-}
-
-void UiManager::RateYes() {
-    engine::Log::Info(kRateUsClickedLine);
-    if (engine::GameObject* panel = rateUsPanel.Get())
-        scene()
-            .GetSystem<engine::TweenSystem>()
-            .Scale(*panel, 0.0f, kRateUsShrinkSeconds)
-            .OnComplete([panel = engine::ObjectRef(panel)] { Show(panel, false); });
-    StartReviewRequest();
-}
-
-void UiManager::RateNo() {
-    Show(rateUsPanel, false);
 }
 
 LevelFlow* UiManager::flow() const {

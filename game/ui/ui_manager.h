@@ -37,7 +37,6 @@ class ComboUI;
 class ConnectionChecker;
 class FinishedPicture;
 class GA_AB_Manager;
-class RateManager;
 class RewardManager;
 class StarCounter;
 
@@ -49,17 +48,12 @@ public:
     static constexpr const char* kHideSkipState = "HideSkip";
     static constexpr const char* kPaperMoveBackState = "MoveBack";
     static constexpr const char* kFillRateParameter = "_FillRate";
-    static constexpr const char* kRateUsClickedLine = "Rate Us Clicked";
     // The level-complete panel opens this long after a pass.
     static constexpr float kLevelCompleteDelay = 2.5f;
     // Shown over the colour buttons' place from the ironing stage's start to the first pressed bead.
     static constexpr const char* kIronHintText = "Drag the iron over the beads";
-    // The rate-us panel shrinks away over this time after "yes".
-    static constexpr double kRateUsShrinkSeconds = 3.0;
     // The store opens by itself over the start screen of this level index.
     static constexpr int kStoreLevelIndex = 4;
-    // The review request is made at every start of this level index.
-    static constexpr int kRateLevelIndex = 2;
 
     // --- Board progress and panels ---
     // Board progress of the current stage: its maximum is the level's pin count, its value the
@@ -78,6 +72,7 @@ public:
     // Wrong-bead feedback; its animator plays "Error".
     engine::ObjectRef errorObject;
     engine::ObjectRef storeGameObject;
+    // The rate-us prompt's card (built by its kit, services/rate), kept for the front-ends.
     engine::ObjectRef rateUsPanel;
     engine::ObjectRef mainButtonsPanel;
     engine::ObjectRef specialOfferPanel;
@@ -108,6 +103,8 @@ public:
     // Bound by the scene.
     engine::ComponentRef<engine::UiButton> btnGetNow;
     engine::ComponentRef<engine::UiButton> btnHome;
+    // The heads-up rate control; the prompt's answers (built by its kit), kept for the
+    // front-ends.
     engine::ComponentRef<engine::UiButton> btnRateUs;
     engine::ComponentRef<engine::UiButton> btnRateNo;
     engine::ComponentRef<engine::UiButton> btnRateYes;
@@ -134,7 +131,6 @@ public:
     engine::ComponentRef<Wallet> _economy;
     engine::ComponentRef<RewardManager> _rewards;
     engine::ComponentRef<ConnectionChecker> _connection;
-    engine::ComponentRef<RateManager> _rateManager;
     engine::ComponentRef<GA_AB_Manager> _abManager;
 
     // --- Skip nudge, icons and the level-complete fill ---
@@ -236,11 +232,7 @@ private:
     void ArmProgressForLevelStart();
     void ShowSoundIcon(bool on);
     void ShowHapticIcon(bool on);
-    void StartReviewRequest();
     void ShowMatch(const StageEnd& end);
-    void RateUs();
-    void RateYes();
-    void RateNo();
     void NudgeSkipButton();
     void StepLevelCompleteFill();
     void Bind(const engine::ComponentRef<engine::UiButton>& button, void (UiManager::*action)());

@@ -18,7 +18,8 @@
 #include "game/economy/economy.h"
 #include "game/economy/reward_manager.h"
 #include "game/services/connection_checker.h"
-#include "game/services/rate_manager.h"
+#include "game/services/rate/rate_manager.h"
+#include "game/services/rate/rate_us_prompt.h"
 #include "game/ui/combo_ui.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
@@ -311,7 +312,11 @@ TEST_F(GameSceneBuilderTest, ManagersAndBoardComponentsAreWiredToTheBuiltManager
     EXPECT_EQ(ui._economy.Get(), built.economy());
     EXPECT_EQ(ui._rewards.Get(), built.rewardManager());
     EXPECT_EQ(ui._connection.Get(), built.connectionChecker());
-    EXPECT_EQ(ui._rateManager.Get(), built.rateManager());
+    auto* prompt = ui.rateUsPanel->parent()->GetComponent<game::RateUsPrompt>();
+    ASSERT_NE(prompt, nullptr) << "on the screen the card stands on";
+    EXPECT_EQ(prompt->_flow.Get(), game);
+    EXPECT_EQ(prompt->_rateManager.Get(), built.rateManager());
+    EXPECT_EQ(prompt->btnRateUs, ui.btnRateUs);
     EXPECT_EQ(ui._abManager.Get(), built.abManager());
     EXPECT_EQ(ui.comboUI->_flow.Get(), game);
     EXPECT_EQ(built.economy()->_flow.Get(), game);

@@ -332,35 +332,6 @@ TEST_F(MainScreenTest, TheNoNetworkPanelShowsOnlyWhileAdsAreEnabled) {
     EXPECT_FALSE(Shown(ui.noNetworkPanel)) << "regained";
 }
 
-TEST_F(MainScreenTest, RateNoHidesThePromptAtOnce) {
-    Tap(ui.btnRateNo);
-    EXPECT_FALSE(Shown(ui.rateUsPanel));
-}
-
-TEST_F(MainScreenTest, RateYesAsksForAReviewAtOnceAndShrinksThePromptAway) {
-    ui.btnRateYes->Click();
-    EXPECT_TRUE(log->Contains(game::UiManager::kRateUsClickedLine));
-    EXPECT_TRUE(log->Contains("Review Requested")) << "in the frame of the click";
-    test.Frames(174);  // 2.9 s
-    EXPECT_TRUE(Shown(ui.rateUsPanel));
-    test.Frames(8);
-    EXPECT_FALSE(Shown(ui.rateUsPanel));
-}
-
-TEST_F(MainScreenTest, TheThirdLevelAsksForAReviewAtEachStart) {
-    levels.currentLevelIndex.SetValue(1);
-    manager.StartGame();
-    EXPECT_FALSE(log->Contains("Review Requested"));
-    manager.StartNextLevel();
-    manager.StartGame();
-    ASSERT_EQ(levels.currentLevelIndex.Value(), 2);
-    EXPECT_TRUE(log->Contains("Review Requested"));
-    log->Clear();
-    manager.EndGame(false);
-    manager.Restart();
-    EXPECT_TRUE(log->Contains("Review Requested")) << "again at a restart";
-}
-
 namespace {
 
 // Two levels whose palettes tell apart which one gave the fill colour.

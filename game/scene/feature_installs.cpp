@@ -1,0 +1,32 @@
+#include "game/scene/feature_installs.h"
+
+#include "game/flow/feature_site.h"
+#include "game/scene/game_scene.h"
+#include "game/services/rate/rate_manager.h"
+#include "game/services/rate/rate_us_kit.h"
+#include "game/services/rate/rate_us_prompt.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+
+namespace {
+
+// The front-ends still find the prompt's objects through the main screen's handles.
+void KeepHandles(RateUsPrompt& prompt, UiManager& ui) {
+    prompt.btnRateUs = ui.btnRateUs;
+    ui.rateUsPanel = prompt.rateUsPanel;
+    ui.btnRateYes = prompt.btnRateYes;
+    ui.btnRateNo = prompt.btnRateNo;
+}
+
+}  // namespace
+
+void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
+    KeepHandles(RateUsKit::BuildScreen(site), ui);
+}
+
+void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
+    built.rateManager_ = &RateUsKit::Install(site);
+}
+
+}  // namespace game
