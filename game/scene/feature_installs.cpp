@@ -1,5 +1,7 @@
 #include "game/scene/feature_installs.h"
 
+#include "game/economy/store/store_kit.h"
+#include "game/economy/store/store_panel.h"
 #include "game/flow/feature_site.h"
 #include "game/scene/game_scene.h"
 #include "game/services/rate/rate_manager.h"
@@ -19,14 +21,23 @@ void KeepHandles(RateUsPrompt& prompt, UiManager& ui) {
     ui.btnRateNo = prompt.btnRateNo;
 }
 
+void KeepHandles(StorePanel& store, UiManager& ui) {
+    store.btnStore = ui.btnStore;
+    ui.storeGameObject = store.storeGameObject;
+    ui.btnCloseStore = store.btnCloseStore;
+}
+
 }  // namespace
 
+// In drawing order: a later piece covers an earlier one.
 void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
     KeepHandles(RateUsKit::BuildScreen(site), ui);
+    KeepHandles(StoreKit::BuildScreen(site), ui);
 }
 
 void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     built.rateManager_ = &RateUsKit::Install(site);
+    StoreKit::Install(site);
 }
 
 }  // namespace game

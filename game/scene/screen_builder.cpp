@@ -63,9 +63,7 @@ constexpr float kWashTop = kHeight * (1 - 0.215f);
 constexpr float kWashBottom = kHeight * (1 - 0.9f);
 constexpr float kWashCentreY = (kWashTop + kWashBottom) / 2;
 constexpr float kWashHeight = kWashTop - kWashBottom;
-// A panel's card, its title ribbon and its main control, as offsets from the screen's centre.
-constexpr glm::vec2 kCardCentre{0, 40};
-constexpr glm::vec2 kCardSize{900, 1040};
+// A panel's main control, as an offset from the screen's centre.
 constexpr float kCardControlY = -330;
 constexpr glm::vec2 kMainControlSize{520, 160};
 constexpr glm::vec2 kPairControlSize{380, 150};
@@ -130,7 +128,6 @@ void ScreenBuilder::Build() {
     featureHost_ = &canvas;
     ScreenSite kits{*this, canvas, canvas};
     FeatureInstalls::BuildScreens(kits, ui_);
-    BuildStorePanel(canvas);
     BuildFortunePanel(canvas);
     BuildNoNetworkPanel(canvas);
     AddScreenSounds(root);
@@ -395,14 +392,6 @@ void ScreenBuilder::BuildSecondChancePanel(engine::GameObject& canvas) {
     go.gameObject().GetComponent<engine::UiImage>()->SetColor(kAction);
     AdIcon(go.gameObject(), kMainControlSize);
     ui_.secondChancePanel = &panel;
-}
-
-void ScreenBuilder::BuildStorePanel(engine::GameObject& canvas) {
-    engine::GameObject& store = CoveringPanel("StorePanel", canvas);
-    engine::GameObject& card = Card(store, "BEAD STORE", kCardCentre, kCardSize);
-    Image("StoreIcon", card, {0, 120}, {260, 260}, "icon_bag", kWhite);
-    ui_.btnCloseStore = &CloseButton("btnCloseStore", card, kCardSize);
-    ui_.storeGameObject = &store;
 }
 
 void ScreenBuilder::BuildFortunePanel(engine::GameObject& canvas) {

@@ -25,6 +25,9 @@ namespace screen {
 inline constexpr float kWidth = 1080;
 inline constexpr float kHeight = 1920;
 inline constexpr glm::vec2 kCentre{kWidth / 2, kHeight / 2};
+// A panel's card, as an offset from the screen's centre, and its size.
+inline constexpr glm::vec2 kCardCentre{0, 40};
+inline constexpr glm::vec2 kCardSize{900, 1040};
 // A panel card's title ribbon.
 inline constexpr glm::vec2 kRibbonSize{720, 130};
 

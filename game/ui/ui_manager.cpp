@@ -132,8 +132,6 @@ void UiManager::ShowMatch(const StageEnd& end) {
 
 void UiManager::SetBindings() {
     Bind(btnFortune, &UiManager::ShowFortune);
-    Bind(btnCloseStore, &UiManager::CloseStore);
-    Bind(btnStore, &UiManager::ShowStore);
     // The extra-health, skip, claim and lose controls.
     flows_.BindButtons();
 }
@@ -263,8 +261,6 @@ void UiManager::OnPause() {
     Show(ProgressSlider, false);
     Show(startPanel, true);
     Show(mainButtonsPanel, true);
-    LevelFlow* flow = this->flow();
-    if (flow && flow->levelIndex().Value() == kStoreLevelIndex) ShowStore();
 }
 
 void UiManager::SetProgressImageColor() {
@@ -362,14 +358,6 @@ void UiManager::ChangeMusicState() {
 
 void UiManager::ChangeHapticState() {
     if (LevelFlow* flow = this->flow()) flow->SetHaptics(!flow->hapticsOn().Value());
-}
-
-void UiManager::ShowStore() {
-    Show(storeGameObject, true);
-}
-
-void UiManager::CloseStore() {
-    Show(storeGameObject, false);
 }
 
 void UiManager::ShowNoNetworkPanel(bool state) {

@@ -52,8 +52,6 @@ public:
     static constexpr float kLevelCompleteDelay = 2.5f;
     // Shown over the colour buttons' place from the ironing stage's start to the first pressed bead.
     static constexpr const char* kIronHintText = "Drag the iron over the beads";
-    // The store opens by itself over the start screen of this level index.
-    static constexpr int kStoreLevelIndex = 4;
 
     // --- Board progress and panels ---
     // Board progress of the current stage: its maximum is the level's pin count, its value the
@@ -173,8 +171,6 @@ public:
     // Flips the sound setting, judged by the master volume.
     void ChangeMusicState();
     void ChangeHapticState();
-    void ShowStore();
-    void CloseStore();
     // Shown while the connection is lost and ads are on.
     void ShowNoNetworkPanel(bool state);
 

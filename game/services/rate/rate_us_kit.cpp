@@ -19,8 +19,8 @@ namespace {
 using namespace screen;
 
 // The card, above every panel's controls.
-constexpr glm::vec2 kCardCentre{kWidth / 2, 1235};
-constexpr glm::vec2 kCardSize{860, 540};
+constexpr glm::vec2 kRateCardCentre{kWidth / 2, 1235};
+constexpr glm::vec2 kRateCardSize{860, 540};
 
 engine::UiButton& Answer(ScreenParts& parts, const char* name, engine::GameObject& card, float x,
                          const char* text, engine::Color face) {
@@ -34,7 +34,7 @@ engine::UiButton& Answer(ScreenParts& parts, const char* name, engine::GameObjec
 RateUsPrompt& RateUsKit::BuildScreen(ScreenSite& site) {
     ScreenParts& parts = site.parts;
     engine::GameObject& card =
-        parts.Image("RateUsPanel", site.canvas, kCardCentre, kCardSize, "card", kWhite)
+        parts.Image("RateUsPanel", site.canvas, kRateCardCentre, kRateCardSize, "card", kWhite)
             .gameObject();
     card.AddComponent<engine::UiPanel>();
     for (int i = 0; i < 5; ++i)

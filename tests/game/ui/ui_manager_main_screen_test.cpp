@@ -260,28 +260,6 @@ TEST_F(MainScreenTest, EveryStartEmptiesTheFill) {
     EXPECT_EQ(ui.currentPercentage, 0);
 }
 
-TEST_F(MainScreenTest, ThePauseOfTheFifthLevelOpensTheStoreOverTheStartScreen) {
-    levels.currentLevelIndex.SetValue(2);
-    manager.StartGame();
-    manager.StartNextLevel();
-    EXPECT_FALSE(Shown(ui.storeGameObject)) << "not at level index 3";
-    manager.StartGame();
-    manager.StartNextLevel();
-    ASSERT_EQ(levels.currentLevelIndex.Value(), 4);
-    EXPECT_TRUE(Shown(ui.storeGameObject));
-    EXPECT_TRUE(Shown(ui.startPanel));
-    manager.StartGame();
-    EXPECT_FALSE(Shown(ui.storeGameObject)) << "any later state hides it";
-}
-
-TEST_F(MainScreenTest, TheStoreControlsOpenAndCloseTheStore) {
-    manager.StartGame();
-    Tap(ui.btnStore);
-    EXPECT_TRUE(Shown(ui.storeGameObject));
-    Tap(ui.btnCloseStore);
-    EXPECT_FALSE(Shown(ui.storeGameObject));
-}
-
 TEST_F(MainScreenTest, TheWheelControlOpensTheFortunePanel) {
     Tap(ui.btnFortune);
     EXPECT_TRUE(Shown(ui.fortunePanel));
