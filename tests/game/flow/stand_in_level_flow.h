@@ -30,6 +30,14 @@ public:
     // The requests, in order, by name ("StartGame", "AddHealth 2", ...).
     std::vector<std::string> requests;
 
+    // The level at `level` enters `entered`, fresh: from "restart", so the state is new even
+    // when it is the one before.
+    void Enter(int level, game::Enums::LevelState entered) {
+        levelState.SetValue(game::Enums::LevelState::restart);
+        index.SetValue(level);
+        levelState.SetValue(entered);
+    }
+
     game::Sink<game::Enums::LevelState> state() override { return game::Sink(levelState); }
     game::Sink<int> levelIndex() override { return game::Sink(index); }
     game::Sink<int> health() override { return game::Sink(healthValue); }

@@ -20,6 +20,10 @@
 #include "game/board/level_catalogue_file.h"
 #include "support/test_support.h"
 
+namespace engine {
+class UiButton;
+}  // namespace engine
+
 namespace testing_support {
 
 namespace colours {
@@ -84,6 +88,8 @@ public:
     // Puts the pointer down on the colour button and keeps it held.
     void PressButton(int index);
     void ReleasePointer();
+    // A press and a release on the button's centre, a frame each.
+    void Tap(const engine::ComponentRef<engine::UiButton>& button);
 
     // Puts ScriptedAds in place of the scene's ad library, ready to show.
     ScriptedAds& UseScriptedAds();

@@ -42,14 +42,7 @@ struct MainScreenTest : GameTest {
         return button->gameObject().activeInHierarchy();
     }
 
-    void Tap(const engine::ComponentRef<engine::UiButton>& button) {
-        glm::vec2 centre =
-            button->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
-        test.scene().input().PressPointer(centre);
-        test.Frames(1);
-        test.scene().input().ReleasePointer(centre);
-        test.Frames(1);
-    }
+    void Tap(const engine::ComponentRef<engine::UiButton>& button) { test.Tap(button); }
 
     // The star label after each of the next frames, until it has stood still for a frame.
     std::vector<int> CountedStars() {

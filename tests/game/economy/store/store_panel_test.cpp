@@ -24,14 +24,7 @@ struct StorePanelTest : GameTest {
 
     static bool Shown(const engine::ObjectRef& object) { return object->activeInHierarchy(); }
 
-    void Tap(const engine::ComponentRef<engine::UiButton>& button) {
-        glm::vec2 centre =
-            button->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
-        test.scene().input().PressPointer(centre);
-        test.Frames(1);
-        test.scene().input().ReleasePointer(centre);
-        test.Frames(1);
-    }
+    void Tap(const engine::ComponentRef<engine::UiButton>& button) { test.Tap(button); }
 };
 
 }  // namespace
@@ -82,10 +75,8 @@ TEST_F(GameTest, StorePanelOpensByItselfOnlyOverThePauseOfItsLevel) {
         {4, game::Enums::LevelState::pass, false},
     };
     for (const Case& c : cases) {
-        flow.levelState.SetValue(game::Enums::LevelState::restart);
         store.SetActive(false);
-        flow.index.SetValue(c.index);
-        flow.levelState.SetValue(c.state);
+        flow.Enter(c.index, c.state);
         EXPECT_EQ(store.activeSelf(), c.opens)
             << "index " << c.index << " state " << game::ToString(c.state);
     }

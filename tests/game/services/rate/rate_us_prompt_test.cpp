@@ -28,14 +28,7 @@ struct RateUsPromptTest : GameTest {
 
     static bool Shown(const engine::ObjectRef& object) { return object->activeInHierarchy(); }
 
-    void Tap(const engine::ComponentRef<engine::UiButton>& button) {
-        glm::vec2 centre =
-            button->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
-        test.scene().input().PressPointer(centre);
-        test.Frames(1);
-        test.scene().input().ReleasePointer(centre);
-        test.Frames(1);
-    }
+    void Tap(const engine::ComponentRef<engine::UiButton>& button) { test.Tap(button); }
 
     long Requests() const {
         std::vector<std::string> lines = log->Texts();
@@ -106,10 +99,8 @@ TEST_F(GameTest, RateUsPromptFollowsTheLevelStateAndIndexOfAnyFlow) {
         {3, game::Enums::LevelState::start, false},
     };
     for (const Case& c : cases) {
-        flow.levelState.SetValue(game::Enums::LevelState::restart);
         log->Clear();
-        flow.index.SetValue(c.index);
-        flow.levelState.SetValue(c.state);
+        flow.Enter(c.index, c.state);
         EXPECT_EQ(log->Contains("Review Requested"), c.asks)
             << "index " << c.index << " state " << game::ToString(c.state);
     }
