@@ -90,8 +90,14 @@ void GameManager::AdvanceToNextLevel() {
     if (levels) levels->StartNextLevel();
     levelState.SetValue(State::pause);
     if (!levels || levels->currentLevelIndex.Value() != 2) return;
-    if (Wallet* wallet = _economy.Get()) wallet->AddCoin(CoinTypes::Ticket, 1);
-    if (FlowScreen* screen = activeUIManager.Get()) screen->ShowFortune();
+    if (Wallet* wallet = _economy.Get())
+        wallet->AddCoin(CoinTypes::Ticket, 1);
+    else
+        Unwired("GameManager", "_economy", "the ticket of level index 2 is not granted");
+    if (FlowScreen* screen = activeUIManager.Get())
+        screen->ShowFortune();
+    else
+        Unwired("GameManager", "activeUIManager", "the fortune panel does not open");
 }
 
 void GameManager::EndStage(bool isPass, bool showUI) {
@@ -168,10 +174,12 @@ LevelManager* GameManager::PlayableLevels() const {
 
 void GameManager::PassGate(AdPlacement placement, bool askCanShowFirst,
                            std::function<void()> step) {
-    if (AdGate* gate = _adSettings.Get())
+    if (AdGate* gate = _adSettings.Get()) {
         gate->Pass(placement, askCanShowFirst, std::move(step));
-    else
-        step();
+        return;
+    }
+    Unwired("GameManager", "_adSettings", "going on without an interstitial");
+    step();
 }
 
 std::function<void()> GameManager::WhileAlive(std::function<void(GameManager&)> step) {

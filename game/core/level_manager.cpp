@@ -5,6 +5,7 @@
 #include "game/core/board_framing.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
+#include "game/flow/wiring.h"
 #include "game/core/start_board.h"
 #include "game/shared/saturating_count.h"
 
@@ -128,10 +129,12 @@ void LevelManager::StartNextStage() {
     auto step = [self = engine::ComponentRef<LevelManager>(this)] {
         if (LevelManager* manager = self.Get()) manager->BeginIronStage();
     };
-    if (AdGate* gate = _adSettings.Get())
+    if (AdGate* gate = _adSettings.Get()) {
         gate->Pass(AdPlacement::StageEndAfter, true, std::move(step));
-    else
-        step();
+        return;
+    }
+    Unwired("LevelManager", "_adSettings", "going on without an interstitial");
+    step();
 }
 
 void LevelManager::BeginIronStage() {

@@ -19,6 +19,7 @@
 #include "game/core/level_manager.h"
 #include "game/core/level_state_manager.h"
 #include "game/core/pipe_manager.h"
+#include "game/flow/wiring.h"
 #include "game/shared/tags.h"
 
 namespace game {
@@ -208,6 +209,7 @@ void PlayerScript::CountWrongBead(const engine::Color& chosen) {
     if (SaveEnabled() && saves && levels)
         saves->AddWrongItem(levels->currentLevelIndex.Value(), currentIndex - 1, chosen);
     FlowScreen* screen = ui();
+    if (!screen) Unwired("GameManager", "activeUIManager", "the wrong bead is not shown");
     if (screen) screen->ShowErrorUI();
     if (screen && health.Value() == 0) screen->ShowSecondChance();
     onWrongBead.Emit(health.Value());
@@ -223,7 +225,10 @@ void PlayerScript::AddHamaToQueue(engine::Collider& pinCollider, engine::GameObj
 void PlayerScript::FinishCombo(bool isSuccess) {
     lastComboTime = now();
     if (isSuccess) {
-        if (Wallet* wallet = _economy.Get()) wallet->AddCoin(CoinTypes::Star, comboCount.Value());
+        if (Wallet* wallet = _economy.Get())
+            wallet->AddCoin(CoinTypes::Star, comboCount.Value());
+        else
+            Unwired("PlayerScript", "_economy", "the combo's stars are not paid");
     } else {
         comboCount.SetValue(0);
     }
