@@ -6,7 +6,6 @@
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/present/haptics.h"
-#include "engine/present/renderer.h"
 #include "engine/present/sprite_renderer.h"
 #include "engine/present/ui_slider.h"
 #include "engine/scene/game_object.h"

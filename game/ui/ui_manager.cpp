@@ -11,7 +11,6 @@
 #include "engine/present/animator.h"
 #include "engine/present/audio_listener.h"
 #include "engine/present/audio_source.h"
-#include "engine/present/tween_system.h"
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_image.h"
 #include "engine/present/ui_slider.h"

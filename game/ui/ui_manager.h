@@ -1,9 +1,12 @@
 #pragma once
 // The controller of the game's single screen: the heads-up display (level, health, stars with
 // their counting, tickets, the board's progress bar), the panels switched by the level state,
-// the level-complete progress fill, the settings toggles and the small panels (store, fortune
-// wheel, rate-us, no network), and the controls that start the level-end flows, whose steps
-// live in LevelEndFlows (the named operations below forward there).
+// the level-complete progress fill, the settings toggles and the small panels (fortune wheel,
+// no network), and the controls that start the level-end flows, whose steps live in
+// LevelEndFlows (the named operations below forward there). It reads the flow through its face
+// (LevelFlow) and is the screen the flow calls (FlowScreen). The store and the rate-us prompt
+// are kits of their own (economy/store, services/rate); their objects' handles stay here for
+// the front-ends.
 
 #include <cstdint>
 #include <memory>
