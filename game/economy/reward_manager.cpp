@@ -22,13 +22,11 @@ void RewardManager::AddReward(RewardType type, int amount, const std::string& id
 }
 
 void RewardManager::AddHealth(int amount) {
-    LevelFlow* flow = _flow.Get();
-    if (!flow) {
-        engine::Log::Error("A health reward of " + std::to_string(amount) +
-                           " found no player; nothing granted");
-        return;
-    }
-    flow->AddHealth(amount);
+    if (LevelFlow* flow = _flow.Get())
+        flow->AddHealth(amount);
+    else
+        Unwired("RewardManager", "_flow",
+                "the health reward of " + std::to_string(amount) + " is not granted");
 }
 
 void RewardManager::AddCoin(CoinTypes coin, int amount) {

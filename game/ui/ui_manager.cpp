@@ -21,6 +21,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/flow/wiring.h"
 #include "game/services/connection_checker.h"
+#include "game/shared/button_binding.h"
 #include "game/shared/coin_types.h"
 #include "game/ui/finished_picture.h"
 #include "game/ui/progress_fill.h"
@@ -130,18 +131,9 @@ void UiManager::ShowMatch(const StageEnd& end) {
 }
 
 void UiManager::SetBindings() {
-    Bind(btnFortune, &UiManager::ShowFortune);
+    BindClick(btnFortune, *this, &UiManager::ShowFortune);
     // The extra-health, skip, claim and lose controls.
     flows_.BindButtons();
-}
-
-// An absent button is left out; a click that outlives this controller does nothing.
-void UiManager::Bind(const engine::ComponentRef<engine::UiButton>& button,
-                     void (UiManager::*action)()) {
-    if (engine::UiButton* target = button.Get())
-        target->onClick().AddListener([self = engine::ComponentRef<UiManager>(this), action] {
-            if (UiManager* ui = self.Get()) (ui->*action)();
-        });
 }
 
 void UiManager::OnCurrencyReplaced(const engine::CollectionReplaceEvent<int>& change) {

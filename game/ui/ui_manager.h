@@ -234,7 +234,6 @@ private:
     void ShowMatch(const StageEnd& end);
     void NudgeSkipButton();
     void StepLevelCompleteFill();
-    void Bind(const engine::ComponentRef<engine::UiButton>& button, void (UiManager::*action)());
 
     LevelEndFlows flows_{*this};
     std::mt19937 colourRandom_;

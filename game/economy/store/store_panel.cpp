@@ -3,12 +3,13 @@
 #include "engine/present/ui_button.h"
 #include "engine/scene/game_object.h"
 #include "game/flow/wiring.h"
+#include "game/shared/button_binding.h"
 
 namespace game {
 
 void StorePanel::OnStart() {
-    Bind(btnStore, &StorePanel::ShowStore);
-    Bind(btnCloseStore, &StorePanel::CloseStore);
+    BindClick(btnStore, *this, &StorePanel::ShowStore);
+    BindClick(btnCloseStore, *this, &StorePanel::CloseStore);
     LevelFlow* flow = _flow.Get();
     if (!flow) {
         Unwired("StorePanel", "_flow", "the store does not open by itself");
@@ -23,15 +24,6 @@ void StorePanel::OnLevelState(Enums::LevelState state) {
     if (state == Enums::LevelState::pause && flow &&
         flow->levelIndex().Value() == kStoreLevelIndex)
         ShowStore();
-}
-
-// An absent button is left out; a click that outlives the panel does nothing.
-void StorePanel::Bind(const engine::ComponentRef<engine::UiButton>& button,
-                      void (StorePanel::*action)()) {
-    if (engine::UiButton* target = button.Get())
-        target->onClick().AddListener([self = engine::ComponentRef<StorePanel>(this), action] {
-            if (StorePanel* panel = self.Get()) (panel->*action)();
-        });
 }
 
 void StorePanel::ShowStore() {

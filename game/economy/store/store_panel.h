@@ -32,7 +32,6 @@ public:
 
 private:
     void OnLevelState(Enums::LevelState state);
-    void Bind(const engine::ComponentRef<engine::UiButton>& button, void (StorePanel::*action)());
 
     engine::SubscriptionBag subscriptions_;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/flow/wiring.h"
 #include "game/services/rate/rate_manager.h"
+#include "game/shared/button_binding.h"
 
 namespace game {
 
@@ -20,9 +21,9 @@ void Show(const engine::ObjectRef& object, bool shown) {
 
 void RateUsPrompt::OnStart() {
     Show(rateUsPanel, true);
-    Bind(btnRateUs, &RateUsPrompt::RateUs);
-    Bind(btnRateYes, &RateUsPrompt::RateYes);
-    Bind(btnRateNo, &RateUsPrompt::RateNo);
+    BindClick(btnRateUs, *this, &RateUsPrompt::RateUs);
+    BindClick(btnRateYes, *this, &RateUsPrompt::RateYes);
+    BindClick(btnRateNo, *this, &RateUsPrompt::RateNo);
     LevelFlow* flow = _flow.Get();
     if (!flow) {
         Unwired("RateUsPrompt", "_flow", "no review is requested at a level start");
@@ -34,15 +35,6 @@ void RateUsPrompt::OnStart() {
             levels->levelIndex().Value() == kRateLevelIndex)
             StartReviewRequest();
     }));
-}
-
-// An absent button is left out; a click that outlives this prompt does nothing.
-void RateUsPrompt::Bind(const engine::ComponentRef<engine::UiButton>& button,
-                        void (RateUsPrompt::*action)()) {
-    if (engine::UiButton* target = button.Get())
-        target->onClick().AddListener([self = engine::ComponentRef<RateUsPrompt>(this), action] {
-            if (RateUsPrompt* prompt = self.Get()) (prompt->*action)();
-        });
 }
 
 void RateUsPrompt::StartReviewRequest() {

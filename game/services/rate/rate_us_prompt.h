@@ -40,7 +40,6 @@ public:
     void StartReviewRequest();
 
 private:
-    void Bind(const engine::ComponentRef<engine::UiButton>& button, void (RateUsPrompt::*action)());
 
     engine::SubscriptionBag subscriptions_;
 };

@@ -121,4 +121,15 @@ struct GameTest : ::testing::Test {
     TempDir dataFolder;
 };
 
+// The game scene of three levels with its main screen, for the panels' tests.
+struct GameScreenTest : GameTest {
+    GameTestScene test{Levels(3)};
+    game::UiManager& ui = *test.game().uiManager();
+    game::GameManager& manager = *test.game().gameManager();
+    game::LevelManager& levels = *test.game().levelManager();
+
+    static bool Shown(const engine::ObjectRef& object) { return object->activeInHierarchy(); }
+    void Tap(const engine::ComponentRef<engine::UiButton>& button) { test.Tap(button); }
+};
+
 }  // namespace testing_support

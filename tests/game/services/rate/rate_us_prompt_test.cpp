@@ -20,16 +20,7 @@ using namespace testing_support;
 namespace {
 
 // The prompt on the real game scene, reached through the main screen's handles the front-ends use.
-struct RateUsPromptTest : GameTest {
-    GameTestScene test{Levels(3)};
-    game::UiManager& ui = *test.game().uiManager();
-    game::GameManager& manager = *test.game().gameManager();
-    game::LevelManager& levels = *test.game().levelManager();
-
-    static bool Shown(const engine::ObjectRef& object) { return object->activeInHierarchy(); }
-
-    void Tap(const engine::ComponentRef<engine::UiButton>& button) { test.Tap(button); }
-
+struct RateUsPromptTest : GameScreenTest {
     long Requests() const {
         std::vector<std::string> lines = log->Texts();
         return std::count(lines.begin(), lines.end(), "Review Requested");
