@@ -289,7 +289,7 @@ int GameManager::defaultHealth() const {
 
 int GameManager::minComboCount() const {
     const PlayerScript* player = _playerScript.Get();
-    return player ? player->minComboCount : PlayerScript{}.minComboCount;
+    return player ? player->minComboCount : PlayerScript::kMinComboCount;
 }
 
 void GameManager::StartNextStage() {

@@ -67,7 +67,8 @@ public:
     double comboTimeOut = 0.7;
     double lastComboTime = 0;
     // A run pays only when it is longer than this.
-    int minComboCount = 7;
+    static constexpr int kMinComboCount = 7;
+    int minComboCount = kMinComboCount;
     // Beads laid on this board, which is also the pin index of the next pin.
     int currentIndex = 0;
     int WrongNumber = 0;
