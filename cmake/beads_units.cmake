@@ -4,7 +4,8 @@
 # front-ends. A unit declares the units it depends on; the same list links it and bounds what
 # its files may include. beads_check_includes() adds a build step, run before any unit is
 # compiled, that scans every #include "<unit>/..." and fails the build on an include of an
-# undeclared unit (an upward include) or on a dependency cycle other than the one allowed pair.
+# undeclared unit (an upward include), on any dependency cycle, and on a unit other than the
+# assemblers depending on a sealed unit.
 
 set_property(GLOBAL PROPERTY BEADS_UNITS "")
 
@@ -41,9 +42,10 @@ function(beads_game_folder folder)
   beads_unit(${target} FOLDER game/${folder} INCLUDE_PREFIX game/${folder}/ DEPENDS ${units})
 endfunction()
 
-# beads_check_includes(ALLOWED_PAIRS <a:b>... EXCEPTIONS <file|included>...)
+# beads_check_includes(SEALED <units>... ASSEMBLERS <units>... EXCEPTIONS <file|included>...)
+# A sealed unit may be depended on, and included, only by itself and the assemblers.
 function(beads_check_includes)
-  cmake_parse_arguments(ARG "" "" "ALLOWED_PAIRS;EXCEPTIONS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SEALED;ASSEMBLERS;EXCEPTIONS" ${ARGN})
   get_property(units GLOBAL PROPERTY BEADS_UNITS)
   set(rules "${CMAKE_BINARY_DIR}/include_rules.cmake")
   set(text "set(BEADS_UNITS \"${units}\")\n")
@@ -60,7 +62,8 @@ function(beads_check_includes)
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*.h ${folder}/*.cpp)
     list(APPEND scanned ${files})
   endforeach()
-  string(APPEND text "set(BEADS_ALLOWED_PAIRS \"${ARG_ALLOWED_PAIRS}\")\n"
+  string(APPEND text "set(BEADS_SEALED_UNITS \"${ARG_SEALED}\")\n"
+                     "set(BEADS_ASSEMBLERS \"${ARG_ASSEMBLERS}\")\n"
                      "set(BEADS_INCLUDE_EXCEPTIONS \"${ARG_EXCEPTIONS}\")\n")
   file(GENERATE OUTPUT ${rules} CONTENT "${text}")
 

@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.25)
 # Run as: cmake -DRULES=<include_rules.cmake> -DSOURCE_DIR=<top of the tree> -P check_includes.cmake
 # Fails (exit code 1) when a file includes a unit its own unit does not depend on, directly or
-# through its dependencies, or when two units depend on each other (outside the allowed pairs).
+# through its dependencies, when two units depend on each other, or when a unit other than the
+# assemblers depends on (or includes) a sealed unit.
 include(${RULES})
 
 # closure_<unit>: every unit reachable from <unit> through the declared dependencies.
@@ -32,10 +33,21 @@ foreach(unit ${BEADS_UNITS})
   list(REMOVE_ITEM units_left ${unit})
   foreach(other ${units_left})
     if(other IN_LIST closure_${unit} AND unit IN_LIST closure_${other})
-      if(NOT "${unit}:${other}" IN_LIST BEADS_ALLOWED_PAIRS
-         AND NOT "${other}:${unit}" IN_LIST BEADS_ALLOWED_PAIRS)
-        list(APPEND errors "dependency cycle between ${unit} and ${other}")
-      endif()
+      list(APPEND errors "dependency cycle between ${unit} and ${other}")
+    endif()
+  endforeach()
+endforeach()
+
+# Sealed units: only the assemblers reach them.
+list(JOIN BEADS_ASSEMBLERS " and " assemblers)
+foreach(unit ${BEADS_UNITS})
+  if(unit IN_LIST BEADS_SEALED_UNITS OR unit IN_LIST BEADS_ASSEMBLERS)
+    continue()
+  endif()
+  foreach(sealed ${BEADS_SEALED_UNITS})
+    if(sealed IN_LIST closure_${unit})
+      list(APPEND errors
+           "${unit} depends on ${sealed}, which only ${assemblers} may use (read the flow through game/flow/)")
     endif()
   endforeach()
 endforeach()
@@ -57,7 +69,15 @@ foreach(unit ${BEADS_UNITS})
           break()
         endif()
       endforeach()
-      if(target STREQUAL "" OR target STREQUAL unit OR target IN_LIST includable_${unit})
+      if(target STREQUAL "" OR target STREQUAL unit)
+        continue()
+      endif()
+      if(target IN_LIST BEADS_SEALED_UNITS AND NOT unit IN_LIST BEADS_ASSEMBLERS)
+        list(APPEND errors
+             "${file} includes \"${included}\", but only ${assemblers} may include ${target} (read the flow through game/flow/)")
+        continue()
+      endif()
+      if(target IN_LIST includable_${unit})
         continue()
       endif()
       if("${file}|${included}" IN_LIST BEADS_INCLUDE_EXCEPTIONS)
@@ -74,5 +94,5 @@ if(errors)
   list(JOIN errors "\n  " message)
   message(FATAL_ERROR "Include rule broken:\n  ${message}\n"
                       "Move the code to a lower folder, or declare the dependency in CMakeLists.txt "
-                      "if it belongs there (no cycles: see docs/architecture.md).")
+                      "if it belongs there (no cycles, no feature on game/core: see docs/architecture.md).")
 endif()

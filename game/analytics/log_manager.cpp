@@ -70,8 +70,8 @@ void LogManager::SetDefaultVariables() {
 }
 
 int LogManager::CurrentLevelIndex() const {
-    // The catalogue's index moves on a skip without a level event, so it wins when handed in.
-    if (levelSource) return levelSource();
+    // The catalogue's index moves on a skip without a level event, so it wins when followed.
+    if (LevelFlow* flow = _flow.Get()) return flow->levelIndex().Value();
     return currentLevelIndex_.load();
 }
 
@@ -100,6 +100,15 @@ void LogManager::LogAd(Enums::AdType adType, Enums::AdAction adAction,
         CallBackEnd(*logger, "LogAd", [&] { logger->LogAd(adType, adAction, placement); });
         engine::Log::Info(placement + " ad placement");
     }
+}
+
+void LogManager::Follow(LevelFlow& flow) {
+    _flow = &flow;
+    flowSubscriptions_.Add(flow.levelStarted().Subscribe(
+        [this](const int& level) { LogLevelState(level, Enums::LevelState::start); }));
+    flowSubscriptions_.Add(flow.levelEnded().Subscribe([this](const LevelEnd& end) {
+        LogLevelState(end.level, end.passed ? Enums::LevelState::pass : Enums::LevelState::fail);
+    }));
 }
 
 void LogManager::LogLevelState(int level, Enums::LevelState levelState) {

@@ -17,8 +17,10 @@
 #include <vector>
 
 #include "engine/reactive/observable_value.h"
+#include "engine/reactive/subscription_bag.h"
 #include "engine/scene/scene.h"
 #include "game/analytics/i_logger.h"
+#include "game/flow/level_flow.h"
 #include "game/shared/enums.h"
 #include "game/shared/singleton.h"
 
@@ -36,9 +38,12 @@ public:
 
     std::vector<std::unique_ptr<ILogger>> loggers;
     engine::ObservableValue<bool> isInitialized{false};
-    // Where ad events read the current level from; the scene builder hands in the level
-    // catalogue's index. Without one, the level of the last level state (or the stored one).
-    std::function<int()> levelSource;
+    // The level flow it reports: its level starts and ends, and the level index ad events
+    // read. Without one, ad events read the level of the last level state (or the stored one).
+    engine::ComponentRef<LevelFlow> _flow;
+
+    // Reports the flow's level starts and ends from now on; set by the scene builder.
+    void Follow(LevelFlow& flow);
 
     void OnCreate() override;
     void OnStart() override;
@@ -62,6 +67,7 @@ private:
     int CurrentLevelIndex() const;
     std::atomic<int> currentLevelIndex_ = 0;
     bool broughtUp_ = false;
+    engine::SubscriptionBag flowSubscriptions_;
 };
 
 }  // namespace game

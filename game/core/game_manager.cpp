@@ -2,26 +2,19 @@
 
 #include "engine/log/log.h"
 #include "engine/present/audio_listener.h"
-#include "game/ads/ad_settings.h"
-#include "game/analytics/log_manager.h"
-#include "game/ads/interstitial_step.h"
+#include "engine/present/animator.h"
+#include "engine/scene/game_object.h"
+#include "game/core/dispenser_follower.h"
+#include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/level_state_manager.h"
+#include "game/core/player_script.h"
+#include "game/flow/wiring.h"
 #include "game/shared/saturating_count.h"
-#include "game/economy/economy.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 
 using State = Enums::LevelState;
-
-namespace {
-
-void ReportLevelState(int level, State state) {
-    if (LogManager* hub = LogManager::instance.Get()) hub->LogLevelState(level, state);
-}
-
-}  // namespace
 
 void GameManager::OnCreate() {
     Singleton::OnCreate();
@@ -76,7 +69,7 @@ void GameManager::StartGame() {
 }
 
 void GameManager::StartLevel(int levelIndex) {
-    InterstitialStep::Run(AdSwitch(&AdSettings::showAdsOnLevelEndAfter), true,
+    PassGate(AdPlacement::LevelEndAfter, true,
                           WhileAlive([levelIndex](GameManager& self) {
                               // The level list may start a level while another board is shown.
                               if (LevelManager* levels = self._levelManager.Get()) {
@@ -88,7 +81,7 @@ void GameManager::StartLevel(int levelIndex) {
 }
 
 void GameManager::StartNextLevel() {
-    InterstitialStep::Run(AdSwitch(&AdSettings::showAdsOnLevelEndAfter), true,
+    PassGate(AdPlacement::LevelEndAfter, true,
                           WhileAlive([](GameManager& self) { self.AdvanceToNextLevel(); }));
 }
 
@@ -97,15 +90,20 @@ void GameManager::AdvanceToNextLevel() {
     if (levels) levels->StartNextLevel();
     levelState.SetValue(State::pause);
     if (!levels || levels->currentLevelIndex.Value() != 2) return;
-    if (Economy* economy = _economy.Get()) economy->AddCoin(CoinTypes::Ticket, 1);
-    UiManager* ui = activeUIManager.Get();
-    if (ui && ui->fortunePanel) ui->fortunePanel->SetActive(true);
+    if (Wallet* wallet = _economy.Get())
+        wallet->AddCoin(CoinTypes::Ticket, 1);
+    else
+        Unwired("GameManager", "_economy", "the ticket of level index 2 is not granted");
+    if (FlowScreen* screen = activeUIManager.Get())
+        screen->ShowFortune();
+    else
+        Unwired("GameManager", "activeUIManager", "the fortune panel does not open");
 }
 
 void GameManager::EndStage(bool isPass, bool showUI) {
     levelState.SetValue(State::stageend);
-    InterstitialStep::Run(
-        AdSwitch(&AdSettings::showAdsOnStageEndBefore), true,
+    PassGate(
+        AdPlacement::StageEndBefore, true,
         WhileAlive([isPass, showUI](GameManager& self) { self.FinishStageEnd(isPass, showUI); }));
 }
 
@@ -115,14 +113,14 @@ void GameManager::FinishStageEnd(bool isPass, bool showUI) {
         if (particle && !particle->isPlaying()) particle->Play();
     }
     if (!showUI) return;
-    if (UiManager* ui = activeUIManager.Get())
-        ui->EndStage(isPass);
+    if (FlowScreen* screen = activeUIManager.Get())
+        screen->EndStage(isPass);
     else
         engine::Log::Warning("No main screen controller: the stage end is not shown");
 }
 
 void GameManager::EndGame(bool isPass) {
-    InterstitialStep::Run(AdSwitch(&AdSettings::showAdsOnLevelEndBefore), false,
+    PassGate(AdPlacement::LevelEndBefore, false,
                           WhileAlive([isPass](GameManager& self) { self.FinishGame(isPass); }));
 }
 
@@ -135,8 +133,7 @@ void GameManager::FinishGame(bool isPass) {
         levelState.SetValue(State::fail);
     }
     LevelManager* levels = _levelManager.Get();
-    ReportLevelState(levels ? levels->currentLevelIndex.Value() : 0,
-                     isPass ? State::pass : State::fail);
+    onLevelEnded.Emit({levels ? levels->currentLevelIndex.Value() : 0, isPass});
 }
 
 void GameManager::PlayLevelCompleteParticle() {
@@ -175,15 +172,163 @@ LevelManager* GameManager::PlayableLevels() const {
     return levels;
 }
 
-bool GameManager::AdSwitch(bool AdSettings::*placement) const {
-    const AdSettings* settings = _adSettings.Get();
-    return settings && settings->*placement;
+void GameManager::PassGate(AdPlacement placement, bool askCanShowFirst,
+                           std::function<void()> step) {
+    if (AdGate* gate = _adSettings.Get()) {
+        gate->Pass(placement, askCanShowFirst, std::move(step));
+        return;
+    }
+    Unwired("GameManager", "_adSettings", "going on without an interstitial");
+    step();
 }
 
 std::function<void()> GameManager::WhileAlive(std::function<void(GameManager&)> step) {
     return [self = engine::ComponentRef<GameManager>(this), step = std::move(step)] {
         if (GameManager* manager = self.Get()) step(*manager);
     };
+}
+
+// --- the face ---------------------------------------------------------------------------------
+
+PlayerScript* GameManager::Placement(const char* forWhat) const {
+    PlayerScript* player = _playerScript.Get();
+    if (!player) Unwired("GameManager", "_playerScript", forWhat);
+    return player;
+}
+
+LevelManager* GameManager::Catalogue(const char* forWhat) const {
+    LevelManager* levels = _levelManager.Get();
+    if (!levels) Unwired("GameManager", "_levelManager", forWhat);
+    return levels;
+}
+
+// A reader asking before the catalogue or the placement is wired gets a value nobody publishes,
+// with the error line naming the fix.
+Sink<int> GameManager::levelIndex() {
+    LevelManager* levels = Catalogue("the level index reads 0");
+    return Sink<int>(levels ? levels->currentLevelIndex : unwired_.levelIndex);
+}
+
+Sink<int> GameManager::health() {
+    PlayerScript* player = Placement("health reads its fallback");
+    return Sink<int>(player ? player->health : unwired_.health);
+}
+
+Sink<int> GameManager::comboCount() {
+    PlayerScript* player = Placement("no combo is seen");
+    return Sink<int>(player ? player->comboCount : unwired_.comboCount);
+}
+
+EventSink<bool> GameManager::comboEnded() {
+    PlayerScript* player = Placement("no combo end is seen");
+    return EventSink<bool>(player ? player->onComboComplete : unwired_.comboEnded);
+}
+
+EventSink<int> GameManager::beadLaid() {
+    PlayerScript* player = Placement("no bead is seen");
+    return EventSink<int>(player ? player->onBeadLaid : unwired_.beadLaid);
+}
+
+EventSink<int> GameManager::wrongBead() {
+    PlayerScript* player = Placement("no wrong bead is seen");
+    return EventSink<int>(player ? player->onWrongBead : unwired_.wrongBead);
+}
+
+EventSink<StageEnd> GameManager::stageEnded() {
+    PlayerScript* player = Placement("no stage end is seen");
+    return EventSink<StageEnd>(player ? player->onStageEnded : unwired_.stageEnded);
+}
+
+EventSink<int> GameManager::levelStarted() {
+    LevelManager* levels = Catalogue("no level start is seen");
+    return EventSink<int>(levels ? levels->onLevelStarted : unwired_.levelStarted);
+}
+
+std::optional<PlayedLevel> GameManager::currentLevel() const {
+    const LevelManager* levels = _levelManager.Get();
+    const Level* level = levels ? levels->currentLevel() : nullptr;
+    if (!level) return std::nullopt;
+    return PlayedLevel{level->currentStage, level->totalPins(), level->levelImage.width,
+                       level->levelImage.height};
+}
+
+int GameManager::levelCount() const {
+    const LevelManager* levels = _levelManager.Get();
+    return levels ? static_cast<int>(levels->levels.size()) : 0;
+}
+
+int GameManager::realLevel() const {
+    const LevelManager* levels = _levelManager.Get();
+    return levels ? levels->realLevel() : 0;
+}
+
+std::optional<std::vector<engine::Color>> GameManager::LevelColours(int position) const {
+    const LevelManager* levels = _levelManager.Get();
+    if (!levels || position < 0 || position >= static_cast<int>(levels->levels.size()))
+        return std::nullopt;
+    const Level* level = levels->levels[static_cast<std::size_t>(position)].Get();
+    if (!level) return std::nullopt;
+    return level->GetLevelColors();
+}
+
+int GameManager::beadsOnBoard() const {
+    const PlayerScript* player = _playerScript.Get();
+    return player ? player->currentIndex : 0;
+}
+
+std::optional<Pools> GameManager::activeBeadPool() const {
+    const PlayerScript* player = _playerScript.Get();
+    if (!player) return std::nullopt;
+    return player->activeHamaPool;
+}
+
+int GameManager::defaultHealth() const {
+    const PlayerScript* player = _playerScript.Get();
+    return player ? player->defaultHealth : StoredKeys::kHealth.fallback;
+}
+
+int GameManager::minComboCount() const {
+    const PlayerScript* player = _playerScript.Get();
+    return player ? player->minComboCount : PlayerScript::kMinComboCount;
+}
+
+void GameManager::StartNextStage() {
+    if (LevelManager* levels = Catalogue("the ironing stage does not start")) levels->StartNextStage();
+}
+
+void GameManager::EndLevel() {
+    if (LevelManager* levels = Catalogue("the level is not left")) levels->EndLevel();
+}
+
+void GameManager::StepBack(bool allSteps) {
+    if (PlayerScript* player = Placement("no bead is taken back")) player->StepBack(allSteps);
+}
+
+void GameManager::GiveSecondChance() {
+    PlayerScript* player = Placement("no second chance is given");
+    if (!player) return;
+    player->StepBack(true);
+    player->ResetHealth();
+    // The freeze at health 0 ignored the finger's lift, so the lock it holds ends here.
+    if (DispenserFollower* dispenser = player->dispenser()) dispenser->locked = false;
+}
+
+void GameManager::AddHealth(int amount) {
+    PlayerScript* player = _playerScript.Get();
+    if (!player) {
+        engine::Log::Error("A health reward of " + std::to_string(amount) +
+                           " found no player; nothing granted");
+        return;
+    }
+    player->health.SetValue(SaturatingAddWithErrorLine("Health", player->health.Value(), amount));
+}
+
+void GameManager::ShowPassedBoard(const std::string& paperState) {
+    LevelManager* levels = _levelManager.Get();
+    if (engine::Animator* paper = levels ? levels->paperAnimator.Get() : nullptr)
+        paper->Play(paperState);
+    if (PlayerScript* player = _playerScript.Get())
+        if (engine::GameObject* iron = player->ironObject.Get()) iron->SetActive(false);
 }
 
 }  // namespace game

@@ -11,22 +11,25 @@
 
 #include "engine/present/material.h"
 #include "engine/present/particle_effect.h"
+#include "engine/reactive/event_stream.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/reactive/subscription_bag.h"
 #include "engine/scene/object_ref.h"
+#include "game/flow/ad_gate.h"
+#include "game/flow/flow_screen.h"
+#include "game/flow/level_flow.h"
+#include "game/flow/wallet.h"
 #include "game/shared/enums.h"
 #include "game/shared/singleton.h"
 #include "game/shared/stored_keys.h"
 
 namespace game {
 
-class AdSettings;
-class Economy;
 class LevelManager;
 class LevelStateManager;
-class UiManager;
+class PlayerScript;
 
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Singleton<GameManager, SingletonOptions{}, LevelFlow> {
 public:
     // Launches so far, this one included.
     int openCount() const { return _openCount; }
@@ -35,7 +38,8 @@ public:
     // operation (BeginNextStage, EndStage, ...).
     engine::ObservableValue<Enums::LevelState> levelState{Enums::LevelState::pause};
     std::vector<engine::ObjectRef> cameras;
-    engine::ComponentRef<UiManager> activeUIManager;
+    // The screen the flow calls.
+    engine::ComponentRef<FlowScreen> activeUIManager;
     // The tag of the last touched object, for diagnostics.
     std::string CurrentColor;
     engine::ObjectRef fingerObject;
@@ -53,23 +57,57 @@ public:
     // The collaborators of the flow, wired by the scene builder.
     engine::ComponentRef<LevelManager> _levelManager;
     engine::ComponentRef<LevelStateManager> _levelStateManager;
-    engine::ComponentRef<Economy> _economy;
-    engine::ComponentRef<AdSettings> _adSettings;
+    engine::ComponentRef<PlayerScript> _playerScript;
+    engine::ComponentRef<Wallet> _economy;
+    engine::ComponentRef<AdGate> _adSettings;
+    // Emitted at a level's end, after its state is set.
+    engine::EventStream<LevelEnd> onLevelEnded;
 
     void OnCreate() override;
     void SetDefaultVariables();
     void SubscribeListeners();
 
-    void StartGame();
+    void StartGame() override;
     void StartLevel(int levelIndex);
-    void StartNextLevel();
+    void StartNextLevel() override;
     void EndStage(bool isPass, bool showUI);
-    void EndGame(bool isPass);
-    void Restart();
-    void SkipLevel();
+    void EndGame(bool isPass) override;
+    void Restart() override;
+    void SkipLevel() override;
     void ReturnBackToMenu();
     // The stage-complete panel is left for the level's next stage: play resumes (state start).
     void BeginNextStage();
+
+    // --- the face (LevelFlow) ---
+    Sink<Enums::LevelState> state() override { return Sink<Enums::LevelState>(levelState); }
+    Sink<int> levelIndex() override;
+    Sink<int> health() override;
+    Sink<bool> soundOn() override { return Sink<bool>(soundEnabled); }
+    Sink<bool> hapticsOn() override { return Sink<bool>(hapticEnabled); }
+    Sink<int> comboCount() override;
+    EventSink<bool> comboEnded() override;
+    EventSink<int> beadLaid() override;
+    EventSink<int> wrongBead() override;
+    EventSink<StageEnd> stageEnded() override;
+    EventSink<int> levelStarted() override;
+    EventSink<LevelEnd> levelEnded() override { return EventSink<LevelEnd>(onLevelEnded); }
+    std::optional<PlayedLevel> currentLevel() const override;
+    int levelCount() const override;
+    int realLevel() const override;
+    std::optional<std::vector<engine::Color>> LevelColours(int position) const override;
+    int beadsOnBoard() const override;
+    std::optional<Pools> activeBeadPool() const override;
+    int defaultHealth() const override;
+    int minComboCount() const override;
+    void StartNextStage() override;
+    void EndLevel() override;
+    void StepBack(bool allSteps) override;
+    void GiveSecondChance() override;
+    void AddHealth(int amount) override;
+    void SetSound(bool on) override { soundEnabled.SetValue(on); }
+    void SetHaptics(bool on) override { hapticEnabled.SetValue(on); }
+    void ShowPassedBoard(const std::string& paperState) override;
+    void PlayLevelCompleteParticle() override;
 
 private:
     void CountLaunch();
@@ -78,16 +116,30 @@ private:
     void FinishStageEnd(bool isPass, bool showUI);
     void FinishGame(bool isPass);
     void AdvanceToNextLevel();
-    void PlayLevelCompleteParticle();
+    // The wired placement and catalogue; an error line naming the fix when one is missing.
+    PlayerScript* Placement(const char* forWhat) const;
+    LevelManager* Catalogue(const char* forWhat) const;
     // The level catalogue, when it can start a level; otherwise an error line and null.
     LevelManager* PlayableLevels() const;
-    // An ad switch; off without the ad settings.
-    bool AdSwitch(bool AdSettings::*placement) const;
+    // Passes the step through the ad gate; at once without one.
+    void PassGate(AdPlacement placement, bool askCanShowFirst, std::function<void()> step);
     // A continuation that runs only while this manager is alive.
     std::function<void()> WhileAlive(std::function<void(GameManager&)> step);
 
     int _openCount = 0;
     engine::SubscriptionBag subscriptions_;
+    // What the face hands out while the catalogue or the placement is not wired.
+    struct UnwiredValues {
+        engine::ObservableValue<int> levelIndex{0};
+        engine::ObservableValue<int> health{StoredKeys::kHealth.fallback};
+        engine::ObservableValue<int> comboCount{0};
+        engine::EventStream<bool> comboEnded;
+        engine::EventStream<int> beadLaid;
+        engine::EventStream<int> wrongBead;
+        engine::EventStream<StageEnd> stageEnded;
+        engine::EventStream<int> levelStarted;
+    };
+    UnwiredValues unwired_;
 };
 
 }  // namespace game

@@ -16,7 +16,6 @@
 #include "game/core/level.h"
 #include "game/core/player_script.h"
 #include "game/board/board_geometry.h"
-#include "game/ui/ui_manager.h"
 #include "game/shared/number_text.h"
 
 namespace game {
@@ -110,18 +109,16 @@ void IroningStep::ParkDispenser() {
 }
 
 void IroningStep::ShowHintUntilFirstPress() {
-    UiManager* ui = player_.ui();
-    engine::UiText* hint = ui ? ui->txtIronHint.Get() : nullptr;
-    if (!hint) return;
-    const engine::UiSlider* progress = ui->ProgressSlider.Get();
-    const bool nonePressed = !progress || progress->value() < 1;
-    if (hint->gameObject().activeSelf() != nonePressed) hint->gameObject().SetActive(nonePressed);
+    FlowScreen* screen = player_.ui();
+    if (!screen) return;
+    const engine::UiSlider* progress = screen->progressBar();
+    screen->ShowIronHint(!progress || progress->value() < 1);
 }
 
 void IroningStep::RequestLevelEndWhenAllPressed() {
     if (player_.stageEndRequested_) return;
-    UiManager* ui = player_.ui();
-    engine::UiSlider* progress = ui ? ui->ProgressSlider.Get() : nullptr;
+    FlowScreen* screen = player_.ui();
+    engine::UiSlider* progress = screen ? screen->progressBar() : nullptr;
     const int pressed = progress ? static_cast<int>(progress->value()) : 0;
     // The bar's maximum is the pin count (set at the stage's start); the pins are counted only
     // once it is reached.

@@ -2,12 +2,10 @@
 
 #include "engine/log/log.h"
 #include "engine/pool/object_pool.h"
-#include "game/ads/ad_settings.h"
-#include "game/analytics/log_manager.h"
 #include "game/core/board_framing.h"
 #include "game/core/game_manager.h"
-#include "game/ads/interstitial_step.h"
 #include "game/core/level.h"
+#include "game/flow/wiring.h"
 #include "game/core/start_board.h"
 #include "game/shared/saturating_count.h"
 
@@ -80,8 +78,7 @@ void LevelManager::StartLevel() {
     level->StartLevel();
     if (BoardFraming* framing = _boardFraming.Get()) framing->SetStartScreen(false);
     FrameShownBoard();
-    if (LogManager* hub = LogManager::instance.Get())
-        hub->LogLevelState(currentLevelIndex.Value(), Enums::LevelState::start);
+    onLevelStarted.Emit(currentLevelIndex.Value());
 }
 
 void LevelManager::EndLevel() {
@@ -129,11 +126,15 @@ void LevelManager::ClearLevel() {
 }
 
 void LevelManager::StartNextStage() {
-    const AdSettings* ads = _adSettings.Get();
-    InterstitialStep::Run(ads && ads->showAdsOnStageEndAfter, true,
-                          [self = engine::ComponentRef<LevelManager>(this)] {
-                              if (LevelManager* manager = self.Get()) manager->BeginIronStage();
-                          });
+    auto step = [self = engine::ComponentRef<LevelManager>(this)] {
+        if (LevelManager* manager = self.Get()) manager->BeginIronStage();
+    };
+    if (AdGate* gate = _adSettings.Get()) {
+        gate->Pass(AdPlacement::StageEndAfter, true, std::move(step));
+        return;
+    }
+    Unwired("LevelManager", "_adSettings", "going on without an interstitial");
+    step();
 }
 
 void LevelManager::BeginIronStage() {

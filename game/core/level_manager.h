@@ -8,20 +8,20 @@
 #include <vector>
 
 #include "engine/present/animator.h"
+#include "engine/reactive/event_stream.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/reactive/subscription_bag.h"
 #include "engine/scene/object_ref.h"
+#include "game/flow/ad_gate.h"
 #include "game/shared/singleton.h"
 #include "game/shared/stored_keys.h"
 
 namespace game {
 
-class AdSettings;
 class BoardFraming;
 class StartBoard;
 class GameManager;
 class Level;
-class UiManager;
 
 class LevelManager : public Singleton<LevelManager> {
 public:
@@ -33,9 +33,10 @@ public:
     engine::ObjectRef colorButtonsRoot;
     engine::ComponentRef<engine::Animator> ironAnimator;
     engine::ObservableValue<int> currentLevelIndex{0};
-    engine::ComponentRef<UiManager> _uiManager;
+    // Emitted when a level is shown for play: its index.
+    engine::EventStream<int> onLevelStarted;
     engine::ComponentRef<GameManager> _gameManager;
-    engine::ComponentRef<AdSettings> _adSettings;
+    engine::ComponentRef<AdGate> _adSettings;
     // Frames each board shown; wired by the scene builder.
     engine::ComponentRef<BoardFraming> _boardFraming;
     // The board shown under the start panel; wired by the scene builder.

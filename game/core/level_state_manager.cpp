@@ -149,7 +149,7 @@ void LevelStateManager::SaveLevelState() {
             WaitingPlace(follower->percent(), _levelSaveFile.itemCount, level);
 
     engine::PrefsStore& prefs = scene().prefs();
-    prefs.SetString(StoredKeys::kLevelState.name, _levelSaveFile.ToJsonText());
+    StoredKeys::kLevelState.Write(prefs, _levelSaveFile.ToJsonText());
     prefs.Save();
     engine::Log::Info("Save Completed: " + NumberText(_levelSaveFile.followerPercent));
 }

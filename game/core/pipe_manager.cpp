@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/glm.hpp>
 
+#include "engine/log/log.h"
 #include "engine/present/particle_effect.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/clock.h"
@@ -23,6 +24,13 @@ glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep)
 }
 
 }  // namespace
+
+void PipeManager::Launch(engine::GameObject& bead, const engine::GameObject& pin) {
+    if (auto* pipe = bead.GetComponent<PipeScript>())
+        pipe->FlyOnto(*this, pin);
+    else
+        engine::Log::Warning(bead.name() + " is no flying bead: it stays where it was taken");
+}
 
 void PipeManager::AddPipe(PipeScript& pipeScript) {
     movingPipes.emplace_back(&pipeScript);

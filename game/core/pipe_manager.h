@@ -1,6 +1,7 @@
 #pragma once
 // The bead flight, on the dispenser (the object tagged "Player"). A bead taken from its pool at
-// a colour button registers here and flies every frame in a straight line onto its pin; where
+// a colour button is launched here onto its pin by the placement and flies every frame in a
+// straight line onto it; where
 // it lands the burst plays in the bead's colour. During the ironing stage beads still in the air
 // stop where they are (they land only if they are already there).
 
@@ -36,6 +37,8 @@ public:
     engine::ComponentRef<LevelManager> _levelManager;
     engine::ComponentRef<GameManager> _gameManager;
 
+    // The bead flies from where it stands onto the pin.
+    void Launch(engine::GameObject& bead, const engine::GameObject& pin);
     void AddPipe(PipeScript& pipeScript);
     // Takes a bead out of the flight (returned to its pool, or left where the board build put it).
     void RemovePipe(const PipeScript& pipeScript);

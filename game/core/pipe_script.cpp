@@ -6,7 +6,6 @@
 #include "engine/log/log.h"
 #include "engine/physics/collider.h"
 #include "engine/present/haptics.h"
-#include "engine/present/renderer.h"
 #include "engine/present/sprite_renderer.h"
 #include "engine/present/ui_slider.h"
 #include "engine/scene/game_object.h"
@@ -14,8 +13,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/iron_press_sound.h"
 #include "game/core/pipe_manager.h"
+#include "game/shared/renderer_extensions.h"
 #include "game/shared/tags.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -31,10 +30,6 @@ std::string ColourText(const engine::Color& colour) {
 
 }  // namespace
 
-void PipeScript::OnEnable() {
-    RegisterFlight();
-}
-
 void PipeScript::OnDisable() {
     LeaveFlight();
     // Only a bead whose object went inactive (returned to its pool) is reset; a scene that is
@@ -44,19 +39,10 @@ void PipeScript::OnDisable() {
     transform().SetPosition(kParkedPosition);
 }
 
-void PipeScript::RegisterFlight() {
-    PipeManager* flight = DispenserFlight();
-    if (!flight) {
-        engine::Log::Warning("No bead flight on the dispenser: " + gameObject().name() +
-                             " stays where it was taken");
-        return;
-    }
-    const GameManager* game = flight->_gameManager.Get();
-    engine::GameObject* pin = game ? game->OtherObject.Get() : nullptr;
-    if (!pin) return;
-    target = pin->transform().position() + glm::vec3(0, kTargetHeightAbovePin, 0);
-    flight->AddPipe(*this);
-    flight_ = flight;
+void PipeScript::FlyOnto(PipeManager& flight, const engine::GameObject& pin) {
+    target = pin.transform().position() + glm::vec3(0, kTargetHeightAbovePin, 0);
+    flight.AddPipe(*this);
+    flight_ = &flight;
 }
 
 void PipeScript::LeaveFlight() {
@@ -83,8 +69,8 @@ void PipeScript::OnTriggerEnter(engine::Collider& other) {
 void PipeScript::PressUnderIron() {
     engine::Log::Info(ColourText(colorMaterial));
     const GameManager* game = Game();
-    UiManager* ui = game ? game->activeUIManager.Get() : nullptr;
-    if (engine::UiSlider* progress = ui ? ui->ProgressSlider.Get() : nullptr)
+    FlowScreen* screen = game ? game->activeUIManager.Get() : nullptr;
+    if (engine::UiSlider* progress = screen ? screen->progressBar() : nullptr)
         progress->SetValue(progress->value() + 1);
     else
         engine::Log::Warning("No progress bar: the pressed bead is not counted");
@@ -111,9 +97,7 @@ GameManager* PipeScript::Game() const {
 }
 
 engine::Color PipeScript::MaterialColour() const {
-    auto* renderer = GetComponent<engine::Renderer>();
-    auto material = renderer ? renderer->sharedMaterial() : nullptr;
-    return material ? material->color() : engine::Color::White();
+    return RendererExtensions::MaterialColour(gameObject());
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
-// The component on every pooled bead. Taken from its pool after a pin was filled, the bead
-// registers its flight onto that pin with the dispenser's PipeManager, through which it also
-// reaches the game manager (the filled pin, the screen, haptics); returned to its pool it
-// leaves the flight, gets its trigger back and is parked below the board. Its trigger meets the
+// The component on every pooled bead. Taken from its pool after a pin was filled, the bead is
+// launched onto that pin by the placement through the dispenser's PipeManager, through which it
+// also reaches the game manager (the screen, haptics); returned to its pool it leaves the
+// flight, gets its trigger back and is parked below the board. Its trigger meets the
 // tutorial arrows (which it hides) and, in the ironing stage, the iron, which presses the bead
 // flat and counts it once on the progress bar.
 
@@ -31,18 +31,18 @@ public:
     // The bead's colour as it was at its latest contact.
     engine::Color colorMaterial;
 
-    void OnEnable() override;
     void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
     // For a bead the board build restored onto its own pin: it stays where it was put.
     void StandOnPin();
+    // Into the flight: it flies onto `pin`, raised by kTargetHeightAbovePin (PipeManager::Launch).
+    void FlyOnto(PipeManager& flight, const engine::GameObject& pin);
 
     // The colour of the bead's material (white for a bead without a renderer).
     engine::Color MaterialColour() const;
 
 private:
-    void RegisterFlight();
     void LeaveFlight();
     void PressUnderIron();
     void SetTriggerEnabled(bool enabled);

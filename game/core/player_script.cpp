@@ -18,9 +18,9 @@
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/level_state_manager.h"
+#include "game/core/pipe_manager.h"
+#include "game/flow/wiring.h"
 #include "game/shared/tags.h"
-#include "game/economy/economy.h"
-#include "game/ui/ui_manager.h"
 
 namespace game {
 
@@ -99,8 +99,8 @@ void PlayerScript::OnFrame() {
 
 void PlayerScript::CheckBeadStageEnd(const Level& level) {
     if (stageEndRequested_) return;
-    UiManager* screen = ui();
-    engine::UiSlider* progress = screen ? screen->ProgressSlider.Get() : nullptr;
+    FlowScreen* screen = ui();
+    engine::UiSlider* progress = screen ? screen->progressBar() : nullptr;
     // The UI sets the bar's maximum to the pin count at every level start; the pins are counted
     // only once it is reached.
     if (progress && static_cast<float>(currentIndex) < progress->maxValue()) return;
@@ -108,9 +108,7 @@ void PlayerScript::CheckBeadStageEnd(const Level& level) {
     if (pins <= 0 || (!progress && currentIndex < pins)) return;
 
     const int match = MatchPercentage(pins, WrongNumber);
-    const std::string text = std::to_string(match) + "% MATCH";
-    if (screen && screen->LevelMatchCompleteText) screen->LevelMatchCompleteText->SetText(text);
-    if (screen && screen->LevelMatchGameover) screen->LevelMatchGameover->SetText(text);
+    onStageEnded.Emit({match, match > kPassingMatch});
     stageEndRequested_ = true;
     GameManager* game = _gameManager.Get();
     if (!game) return;
@@ -164,12 +162,12 @@ engine::GameObject* PlayerScript::LayBead(engine::Collider& pinTrigger) {
     comboCount.SetValue(comboCount.Value() + 1);
     lastComboTime = now();
     ++currentIndex;
-    if (UiManager* screen = ui()) screen->UpdateSLider(currentIndex);
+    if (FlowScreen* screen = ui()) screen->UpdateSLider(currentIndex);
+    onBeadLaid.Emit(currentIndex);
 
     pinTrigger.SetEnabled(false);
     // Only a contact with a game manager lays a bead (OnTriggerEnter).
     GameManager& manager = *_gameManager;
-    // Set before the bead is taken: the bead aims at this pin when it comes out of its pool.
     manager.OtherObject = &pinTrigger.gameObject();
     if (engine::AudioSource* sound = hamaSound.Get()) sound->Play();
 
@@ -179,6 +177,11 @@ engine::GameObject* PlayerScript::LayBead(engine::Collider& pinTrigger) {
         engine::Log::Error("No bead could be taken from the pool " + ToString(activeHamaPool));
         return nullptr;
     }
+    if (PipeManager* flight = GetComponent<PipeManager>())
+        flight->Launch(*bead, pinTrigger.gameObject());
+    else
+        engine::Log::Warning("No bead flight on the dispenser: " + bead->name() +
+                             " stays where it was taken");
     AddHamaToQueue(pinTrigger, *bead);
     return bead;
 }
@@ -205,9 +208,11 @@ void PlayerScript::CountWrongBead(const engine::Color& chosen) {
     const LevelManager* levels = _levelManager.Get();
     if (SaveEnabled() && saves && levels)
         saves->AddWrongItem(levels->currentLevelIndex.Value(), currentIndex - 1, chosen);
-    UiManager* screen = ui();
+    FlowScreen* screen = ui();
+    if (!screen) Unwired("GameManager", "activeUIManager", "the wrong bead is not shown");
     if (screen) screen->ShowErrorUI();
     if (screen && health.Value() == 0) screen->ShowSecondChance();
+    onWrongBead.Emit(health.Value());
 }
 
 void PlayerScript::AddHamaToQueue(engine::Collider& pinCollider, engine::GameObject& hama) {
@@ -220,8 +225,10 @@ void PlayerScript::AddHamaToQueue(engine::Collider& pinCollider, engine::GameObj
 void PlayerScript::FinishCombo(bool isSuccess) {
     lastComboTime = now();
     if (isSuccess) {
-        if (Economy* economy = _economy.Get())
-            economy->AddCoin(CoinTypes::Star, comboCount.Value());
+        if (Wallet* wallet = _economy.Get())
+            wallet->AddCoin(CoinTypes::Star, comboCount.Value());
+        else
+            Unwired("PlayerScript", "_economy", "the combo's stars are not paid");
     } else {
         comboCount.SetValue(0);
     }
@@ -253,12 +260,12 @@ void PlayerScript::StepBack(bool allSteps) {
         pinColliders.pop();
     }
     // The bar counts the beads on the board; without this it would show the undone ones too.
-    if (UiManager* screen = ui()) screen->UpdateSLider(currentIndex);
+    if (FlowScreen* screen = ui()) screen->UpdateSLider(currentIndex);
 }
 
 void PlayerScript::ChangePin(Pools pool) {
     activeHamaPool = pool;
-    scene().prefs().SetString(StoredKeys::kActiveHama.name, ToString(pool));
+    StoredKeys::kActiveHama.Write(scene().prefs(), ToString(pool));
     scene().prefs().Save();
 }
 
@@ -282,7 +289,7 @@ void PlayerScript::OnAppPause(bool paused) {
 }
 
 void PlayerScript::StoreHealth() {
-    scene().prefs().SetInt(StoredKeys::kHealth.name, health.Value());
+    StoredKeys::kHealth.Write(scene().prefs(), health.Value());
     scene().prefs().Save();
 }
 
@@ -297,7 +304,7 @@ bool PlayerScript::SameColour(const engine::Color& a, const engine::Color& b) {
     return engine::Color::DistanceSquared(a, b) < kColourTolerance;
 }
 
-UiManager* PlayerScript::ui() const {
+FlowScreen* PlayerScript::ui() const {
     const GameManager* game = _gameManager.Get();
     return game ? game->activeUIManager.Get() : nullptr;
 }

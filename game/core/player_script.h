@@ -21,6 +21,9 @@
 #include "engine/reactive/subscription_bag.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
+#include "game/flow/flow_events.h"
+#include "game/flow/flow_screen.h"
+#include "game/flow/wallet.h"
 #include "game/shared/enums.h"
 #include "game/shared/pools.h"
 #include "game/shared/stored_keys.h"
@@ -34,12 +37,10 @@ class PathFollower;
 namespace game {
 
 class DispenserFollower;
-class Economy;
 class GameManager;
 class Level;
 class LevelManager;
 class LevelStateManager;
-class UiManager;
 
 class PlayerScript : public engine::Component {
 public:
@@ -52,6 +53,12 @@ public:
 
     // Emits once per finished combo: true when it paid.
     engine::EventStream<bool> onComboComplete;
+    // A bead laid: the beads now on the board.
+    engine::EventStream<int> onBeadLaid;
+    // A wrong bead laid: the health left.
+    engine::EventStream<int> onWrongBead;
+    // The bead stage's end, with its match, just before the flow is asked to end the stage.
+    engine::EventStream<StageEnd> onStageEnded;
     // The laid beads and the triggers of their pins, the most recent on top.
     std::stack<engine::ObjectRef> hamaObjects;
     std::stack<engine::ComponentRef<engine::Collider>> pinColliders;
@@ -60,7 +67,8 @@ public:
     double comboTimeOut = 0.7;
     double lastComboTime = 0;
     // A run pays only when it is longer than this.
-    int minComboCount = 7;
+    static constexpr int kMinComboCount = 7;
+    int minComboCount = kMinComboCount;
     // Beads laid on this board, which is also the pin index of the next pin.
     int currentIndex = 0;
     int WrongNumber = 0;
@@ -95,7 +103,7 @@ public:
     engine::ComponentRef<GameManager> _gameManager;
     engine::ComponentRef<LevelManager> _levelManager;
     engine::ComponentRef<LevelStateManager> _levelStateManager;
-    engine::ComponentRef<Economy> _economy;
+    engine::ComponentRef<Wallet> _economy;
 
     void OnCreate() override { SetDefaultVariables(); }
     void OnStart() override { SubscribeListeners(); }
@@ -135,8 +143,8 @@ private:
     void CheckBeadStageEnd(const Level& level);
     void StoreHealth();
     void Pulse(bool heavy);
-    // The main screen controller, reached through the game manager's activeUIManager.
-    UiManager* ui() const;
+    // The screen, reached through the game manager's activeUIManager.
+    FlowScreen* ui() const;
     Level* currentLevel() const;
     bool SaveEnabled() const;
     double now() const;

@@ -41,13 +41,13 @@ void Economy::LoadStoredAmounts() {
 }
 
 void Economy::SubscribeListeners() {
-    LevelStateValue* levelState = levelStateSource ? levelStateSource() : nullptr;
-    if (!levelState) {
+    LevelFlow* flow = _flow.Get();
+    if (!flow) {
         engine::Log::Warning(
             "Economy has no level state to follow; the level's gold is not banked");
         return;
     }
-    subscriptions_.Add(levelState->Subscribe(
+    subscriptions_.Add(flow->state().Subscribe(
         [this](const Enums::LevelState& state) { OnLevelStateChanged(state); }));
 }
 

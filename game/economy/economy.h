@@ -10,13 +10,14 @@
 // are kept. A text that is not a list at all starts the amounts from zeros and stays in the
 // store until the first change replaces it.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/reactive/observable_collection.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/reactive/subscription_bag.h"
+#include "game/flow/level_flow.h"
+#include "game/flow/wallet.h"
 #include "game/shared/coin_types.h"
 #include "game/shared/enums.h"
 #include "game/shared/singleton.h"
@@ -24,18 +25,16 @@
 
 namespace game {
 
-class Economy : public Singleton<Economy> {
+class Economy : public Singleton<Economy, SingletonOptions{}, Wallet> {
 public:
     static constexpr int kCoinTypeCount = static_cast<int>(std::size(EnumNames<CoinTypes>::names));
-    using LevelStateValue = engine::ObservableValue<Enums::LevelState>;
 
     engine::ObservableCollection<int> currentEconomy;
     // Gold earned in the level being played and not banked yet; never stored.
     int tempGold = 0;
 
-    // The game flow's level state, handed in by the scene builder (the flow lives above the
-    // economy); null when there is none to follow.
-    std::function<LevelStateValue*()> levelStateSource;
+    // The level flow whose state it follows, wired by the scene builder.
+    engine::ComponentRef<LevelFlow> _flow;
 
     void OnCreate() override;
     void OnStart() override;
@@ -45,8 +44,12 @@ public:
     void SubscribeListeners();
 
     // Adds amount (negative to take) to the currency and stores all amounts at once.
-    void AddCoin(CoinTypes coinType, int amount);
-    int GetCoin(CoinTypes coinType);
+    void AddCoin(CoinTypes coinType, int amount) override;
+    int GetCoin(CoinTypes coinType) override;
+    [[nodiscard]] engine::Subscription ObserveChanges(
+        std::function<void(const engine::CollectionReplaceEvent<int>&)> observer) override {
+        return currentEconomy.ObserveReplace(std::move(observer));
+    }
     void AddTempCoin(int amount);
     // Banks the level's gold tally; the tally keeps its value.
     void SaveTempGold();

@@ -1,18 +1,17 @@
 #include "game/economy/reward_manager.h"
 
 #include "engine/log/log.h"
-#include "game/economy/economy.h"
-#include "game/shared/saturating_count.h"
+#include "game/flow/wiring.h"
 
 namespace game {
 
 void RewardManager::AddReward(RewardType type, int amount, const std::string& id) {
     switch (type) {
         case RewardType::Ticket:
-            Economy::Instance().AddCoin(CoinTypes::Ticket, amount);
+            AddCoin(CoinTypes::Ticket, amount);
             break;
         case RewardType::Star:
-            Economy::Instance().AddCoin(CoinTypes::Star, amount);
+            AddCoin(CoinTypes::Star, amount);
             break;
         case RewardType::Health:
             AddHealth(amount);
@@ -23,13 +22,19 @@ void RewardManager::AddReward(RewardType type, int amount, const std::string& id
 }
 
 void RewardManager::AddHealth(int amount) {
-    HealthValue* health = _playerHealth ? _playerHealth() : nullptr;
-    if (!health) {
-        engine::Log::Error("A health reward of " + std::to_string(amount) +
-                           " found no player; nothing granted");
-        return;
-    }
-    health->SetValue(SaturatingAddWithErrorLine("Health", health->Value(), amount));
+    if (LevelFlow* flow = _flow.Get())
+        flow->AddHealth(amount);
+    else
+        Unwired("RewardManager", "_flow",
+                "the health reward of " + std::to_string(amount) + " is not granted");
+}
+
+void RewardManager::AddCoin(CoinTypes coin, int amount) {
+    if (Wallet* wallet = _wallet.Get())
+        wallet->AddCoin(coin, amount);
+    else
+        Unwired("RewardManager", "_wallet", "the reward of " + std::to_string(amount) + " " +
+                                                std::string(ToString(coin)) + " is not granted");
 }
 
 }  // namespace game

@@ -1,12 +1,13 @@
 #pragma once
-// Turns a granted reward into its effect: stars and tickets through the economy, health on the
-// player's placement controller. The daily reward, the fortune wheel and the extra-health button
+// Turns a granted reward into its effect: stars and tickets through the wallet, health through
+// the level flow. The daily reward, the fortune wheel and the extra-health button
 // grant through it. Item rewards grant nothing yet.
 
-#include <functional>
 #include <string>
 
-#include "engine/reactive/observable_value.h"
+#include "engine/scene/object_ref.h"
+#include "game/flow/level_flow.h"
+#include "game/flow/wallet.h"
 #include "game/shared/reward_type.h"
 #include "game/shared/singleton.h"
 
@@ -14,11 +15,9 @@ namespace game {
 
 class RewardManager : public Singleton<RewardManager> {
 public:
-    using HealthValue = engine::ObservableValue<int>;
-
-    // The health of the player's placement controller, handed in by the scene builder (the
-    // controller lives above the economy); null while there is no player.
-    std::function<HealthValue*()> _playerHealth;
+    // Wired by the scene builder: the flow raises health, the wallet holds the currencies.
+    engine::ComponentRef<LevelFlow> _flow;
+    engine::ComponentRef<Wallet> _wallet;
 
     // Grants one reward; id is the caller's own bookkeeping and changes nothing. Health is
     // raised without an upper bound (that bound is the placement controller's business) but
@@ -27,6 +26,7 @@ public:
 
 private:
     void AddHealth(int amount);
+    void AddCoin(CoinTypes coin, int amount);
 };
 
 }  // namespace game

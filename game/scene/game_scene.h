@@ -79,6 +79,7 @@ public:
 
 private:
     friend class GameSceneBuilder;
+    friend class FeatureInstalls;
     friend class BoardBuilder;
 
     engine::Scene* scene_;

@@ -21,12 +21,15 @@
 #include "game/economy/economy.h"
 #include "game/economy/reward_manager.h"
 #include "game/scene/board_builder.h"
+#include "game/flow/feature_site.h"
 #include "game/scene/board_pools.h"
+#include "game/scene/feature_installs.h"
 #include "game/board/board_geometry.h"
 #include "game/board/level_path_builder.h"
 #include "game/scene/screen_builder.h"
 #include "game/services/connection_checker.h"
-#include "game/services/rate_manager.h"
+#include "game/ui/combo_ui.h"
+#include "game/ui/health_hearts.h"
 #include "game/ui/ui_manager.h"
 #include "game/shared/object_names.h"
 
@@ -61,7 +64,10 @@ void GameSceneBuilder::BuildManagers() {
     built.logManager_ = &scene_.CreateObject("LogManager").AddComponent<LogManager>();
     engine::GameObject& ui = scene_.CreateObject("UiManager");
     auto& uiManager = ui.AddComponent<UiManager>();
-    ScreenBuilder(scene_, uiManager).Build();
+    ScreenBuilder screen(scene_, uiManager);
+    screen.Build();
+    healthHearts_ = screen.healthHearts();
+    featureHost_ = screen.featureHost();
     built.uiManager_ = &uiManager;
 
     auto& game = scene_.CreateObject("GameManager").AddComponent<GameManager>();
@@ -81,7 +87,8 @@ void GameSceneBuilder::BuildManagers() {
 
 void GameSceneBuilder::BuildServices() {
     GameScene& built = *built_;
-    built.rateManager_ = &scene_.CreateObject("RateManager").AddComponent<RateManager>();
+    FeatureSite kits{scene_, *featureHost_, built.gameManager()};
+    FeatureInstalls::Install(kits, built);
     built.connectionChecker_ =
         &scene_.CreateObject("ConnectionChecker").AddComponent<ConnectionChecker>();
     built.abManager_ = &scene_.CreateObject("GA_AB_Manager").AddComponent<GA_AB_Manager>();
@@ -90,17 +97,12 @@ void GameSceneBuilder::BuildServices() {
 void GameSceneBuilder::BuildEconomy() {
     GameScene& built = *built_;
     auto& economy = scene_.CreateObject("Economy").AddComponent<Economy>();
-    economy.levelStateSource = [game = built.gameManager_]() -> Economy::LevelStateValue* {
-        GameManager* flow = game.Get();
-        return flow ? &flow->levelState : nullptr;
-    };
+    economy._flow = built.gameManager();
     built.economy_ = &economy;
 
     auto& rewards = scene_.CreateObject("RewardManager").AddComponent<RewardManager>();
-    rewards._playerHealth = [player = built.player_]() -> RewardManager::HealthValue* {
-        PlayerScript* placement = player.Get();
-        return placement ? &placement->health : nullptr;
-    };
+    rewards._flow = built.gameManager();
+    rewards._wallet = &economy;
     built.rewardManager_ = &rewards;
 }
 
@@ -129,11 +131,6 @@ void GameSceneBuilder::BuildLevels(engine::GameObject* colourButtonsRoot,
     levels.backPinObject = backPinObject;
     levels.paperAnimator = built.paperAnimator();
     levels.ironAnimator = built.ironAnimator();
-    levels._uiManager = built.uiManager();
-    built.logManager()->levelSource = [catalogue = engine::ComponentRef<LevelManager>(&levels)] {
-        LevelManager* current = catalogue.Get();
-        return current ? current->currentLevelIndex.Value() : 0;
-    };
 
     engine::GameObject& root = scene_.CreateObject("Levels");
     levels._startBoard = &BuildStartBoard(root);
@@ -150,8 +147,10 @@ void GameSceneBuilder::WireCollaborators() {
     LevelStateManager& saves = *built.levelStateManager();
     game._levelManager = &levels;
     game._levelStateManager = &saves;
+    game._playerScript = built.player();
     game._economy = built.economy();
     game._adSettings = built.adSettings();
+    built.logManager()->Follow(game);
     levels._gameManager = &game;
     levels._adSettings = built.adSettings();
     levels._boardFraming = built.boardFraming();
@@ -173,8 +172,13 @@ void GameSceneBuilder::WireCollaborators() {
     follower._gameManager = &game;
     follower._playerScript = &player;
     UiManager& ui = *built.uiManager();
-    ui._gameManager = &game;
-    ui._levelManager = &levels;
+    ui._flow = &game;
+    ui._economy = built.economy();
+    ui._rewards = built.rewardManager();
+    ui._connection = built.connectionChecker();
+    ui._abManager = built.abManager();
+    if (ComboUI* combo = ui.comboUI.Get()) combo->_flow = &game;
+    if (HealthHearts* hearts = healthHearts_.Get()) hearts->_flow = &game;
     if (auto* flight = built.dispenser()->GetComponent<PipeManager>()) {
         flight->_gameManager = &game;
         flight->_levelManager = &levels;

@@ -34,6 +34,7 @@ struct GameSceneConfig {
 };
 
 class BoardGeometry;
+class HealthHearts;
 class StartBoard;
 
 class GameSceneBuilder {
@@ -62,6 +63,8 @@ private:
     engine::Scene& scene_;
     const GameSceneConfig& config_;
     GameTuning tuning_;
+    engine::ComponentRef<HealthHearts> healthHearts_;
+    engine::ObjectRef featureHost_;
     std::unique_ptr<GameScene> built_;
 };
 

@@ -21,7 +21,7 @@ struct GameTuning {
     int defaultHealth = 3;
     int minHealth = 3;
     // The step length is the pin spacing; the route runs from percent 1.0 toward 0.0.
-    double followSpeed = 0.25;
+    double followSpeed = BoardGeometry::kPinSpacing;
     double moveTimeOut = 0.075;
     // Objects made up front per pool, indexed by the Pools value; the largest shipped board
     // has 16 x 16 pins.

@@ -17,7 +17,10 @@
 #include "engine/scene/scene.h"
 #include "game/shared/screen_layout.h"
 #include "game/shared/object_names.h"
+#include "game/shared/screen_parts.h"
 #include "game/shared/sound_clips.h"
+#include "game/flow/feature_site.h"
+#include "game/scene/feature_installs.h"
 #include "game/scene/screen_centring.h"
 #include "game/shared/stored_keys.h"
 #include "game/ui/combo_ui.h"
@@ -30,11 +33,8 @@ namespace game {
 
 namespace {
 
-// Canvas units: a 1080 x 1920 portrait screen, origin at the lower left. Children of the canvas
-// stand at canvas points; children of a panel or pill at offsets from its centre.
-constexpr float kWidth = 1080;
-constexpr float kHeight = 1920;
-constexpr glm::vec2 kCentre{kWidth / 2, kHeight / 2};
+using namespace screen;
+
 constexpr float kMatchHeight = 1;
 // The heads-up band across the top fifth: the pills, the level, health and the board's
 // progress bar (its percentage is drawn under it), undo and skip at the sides of the level.
@@ -64,27 +64,12 @@ constexpr float kWashTop = kHeight * (1 - 0.215f);
 constexpr float kWashBottom = kHeight * (1 - 0.9f);
 constexpr float kWashCentreY = (kWashTop + kWashBottom) / 2;
 constexpr float kWashHeight = kWashTop - kWashBottom;
-// The rate-us card, above every panel's controls.
-constexpr glm::vec2 kRateCardCentre{kWidth / 2, 1235};
-// A panel's card, its title ribbon and its main control, as offsets from the screen's centre.
-constexpr glm::vec2 kCardCentre{0, 40};
-constexpr glm::vec2 kCardSize{900, 1040};
-constexpr glm::vec2 kRibbonSize{720, 130};
+// A panel's main control, as an offset from the screen's centre.
 constexpr float kCardControlY = -330;
 constexpr glm::vec2 kMainControlSize{520, 160};
 constexpr glm::vec2 kPairControlSize{380, 150};
 constexpr float kPairControlX = 205;
 
-const engine::Color kInk{0.3f, 0.22f, 0.38f, 1};
-const engine::Color kGo{0.3f, 0.76f, 0.45f, 1};
-const engine::Color kAction{1.0f, 0.68f, 0.2f, 1};
-const engine::Color kWrong{0.93f, 0.27f, 0.33f, 1};
-const engine::Color kRibbon{0.98f, 0.42f, 0.5f, 1};
-const engine::Color kPill{1, 1, 1, 1};
-const engine::Color kStarGold{1.0f, 0.78f, 0.18f, 1};
-const engine::Color kQuiet{0.62f, 0.58f, 0.7f, 1};
-const engine::Color kTrack{0.88f, 0.86f, 0.93f, 1};
-const engine::Color kWhite{1, 1, 1, 1};
 constexpr const char* kAlphaChannel = "alpha";
 // The wrong-bead glow along the screen's edges, at its brightest.
 constexpr float kErrorGlowAlpha = 0.8f;
@@ -94,21 +79,6 @@ constexpr int kComboStarIcons = 10;
 // A height given as a share of the screen from its top, in canvas units from the bottom.
 constexpr float FromTop(float share) {
     return kHeight * ScreenLayout::FromBottom(share);
-}
-
-engine::GameObject& Element(engine::Scene& scene, const char* name, engine::GameObject& parent,
-                            glm::vec2 position, glm::vec2 size) {
-    engine::GameObject& object = scene.CreateObject(name, &parent);
-    object.transform().SetLocalPosition({position, 0});
-    object.AddComponent<engine::RectTransform>(size);
-    return object;
-}
-
-engine::UiImage& Image(engine::Scene& scene, const char* name, engine::GameObject& parent,
-                       glm::vec2 position, glm::vec2 size, const char* sprite,
-                       engine::Color colour) {
-    return Element(scene, name, parent, position, size)
-        .AddComponent<engine::UiImage>(sprite, colour);
 }
 
 void Resize(engine::Component& element, glm::vec2 size) {
@@ -154,9 +124,11 @@ void ScreenBuilder::Build() {
     BuildGameoverPanel(canvas);
     BuildSecondChancePanel(canvas);
     BuildRetryControls();
-    // The store and the wheel cover the rate-us prompt while they are open.
-    BuildRateUsPanel(canvas);
-    BuildStorePanel(canvas);
+    // The store and the wheel cover the feature kits' pieces (the rate-us prompt) while they
+    // are open.
+    featureHost_ = &canvas;
+    ScreenSite kits{*this, canvas, canvas};
+    FeatureInstalls::BuildScreens(kits, ui_);
     BuildFortunePanel(canvas);
     BuildNoNetworkPanel(canvas);
     AddScreenSounds(root);
@@ -193,7 +165,7 @@ void ScreenBuilder::BuildHud(engine::GameObject& canvas) {
     ui_.levelText = &Label("levelText", canvas, {kWidth / 2, kLevelLabelY}, "LEVEL 1", 84, 560);
     BuildHealth(canvas);
     engine::GameObject& bar =
-        Element(scene_, "ProgressSlider", canvas, {kWidth / 2, kProgressBarY}, kProgressBarSize);
+        Element("ProgressSlider", canvas, {kWidth / 2, kProgressBarY}, kProgressBarSize);
     auto& slider = bar.AddComponent<engine::UiSlider>();
     slider.SetWholeNumbers(true);
     ui_.ProgressSlider = &slider;
@@ -204,7 +176,7 @@ void ScreenBuilder::BuildHud(engine::GameObject& canvas) {
 void ScreenBuilder::BuildIronHint(engine::GameObject& canvas) {
     // Where the colour buttons stand in the bead stage, which the ironing stage hides.
     engine::GameObject& hint =
-        Image(scene_, "txtIronHint", canvas, {kWidth / 2, kButtonsRowY}, {820, 104}, "pill", kPill)
+        Image("txtIronHint", canvas, {kWidth / 2, kButtonsRowY}, {820, 104}, "pill", kPill)
             .gameObject();
     hint.GetComponent<engine::UiImage>()->SetRaycastTarget(false);
     auto& text = hint.AddComponent<engine::UiText>(UiManager::kIronHintText);
@@ -216,15 +188,15 @@ void ScreenBuilder::BuildIronHint(engine::GameObject& canvas) {
 
 void ScreenBuilder::BuildCurrencyPills(engine::GameObject& canvas) {
     engine::GameObject& stars =
-        Image(scene_, "StarPill", canvas, {kPillInset, kPillRowY}, kPillSize, "pill", kPill)
+        Image("StarPill", canvas, {kPillInset, kPillRowY}, kPillSize, "pill", kPill)
             .gameObject();
-    Image(scene_, "StarIcon", stars, {-100, 0}, {76, 76}, "icon_star", kWhite);
+    Image("StarIcon", stars, {-100, 0}, {76, 76}, "icon_star", kWhite);
     ui_.txtStar = &Label("txtStar", stars, {30, 0}, "0", 56, 180);
 
-    engine::GameObject& tickets = Image(scene_, "TicketPill", canvas,
+    engine::GameObject& tickets = Image("TicketPill", canvas,
                                         {kWidth - kPillInset, kPillRowY}, kPillSize, "pill", kPill)
                                       .gameObject();
-    Image(scene_, "TicketIcon", tickets, {-100, 0}, {80, 80}, "icon_ticket", kWhite);
+    Image("TicketIcon", tickets, {-100, 0}, {80, 80}, "icon_ticket", kWhite);
     ui_.txtTicket = &Label("txtTicket", tickets, {30, 0}, "0", 56, 180);
 }
 
@@ -232,17 +204,18 @@ void ScreenBuilder::BuildHealth(engine::GameObject& canvas) {
     // A row of hearts, or above five one heart with the count in it, the control for more after
     // them; the row lays itself out as health changes.
     engine::GameObject& row =
-        Element(scene_, "Health", canvas, {kWidth / 2, kHealthRowY}, {kHealthRowWidth, 96});
+        Element("Health", canvas, {kWidth / 2, kHealthRowY}, {kHealthRowWidth, 96});
     auto& hearts = row.AddComponent<HealthHearts>();
+    healthHearts_ = &hearts;
     hearts.heartPitch = kHeartPitch;
     hearts.buttonGap = kHeartToButton;
     for (int k = 0; k < HealthHearts::kMostHearts; ++k) {
         const std::string name = "Heart" + std::to_string(k + 1);
-        hearts.hearts.push_back(&Image(scene_, name.c_str(), row, {0, 0}, {kHeartSide, kHeartSide},
+        hearts.hearts.push_back(&Image(name.c_str(), row, {0, 0}, {kHeartSide, kHeartSide},
                                        HealthHearts::kFullHeart, kWhite));
     }
     engine::GameObject& heart =
-        Image(scene_, "HealthIcon", row, {0, 0}, {96, 96}, "icon_heart", kWhite).gameObject();
+        Image("HealthIcon", row, {0, 0}, {96, 96}, "icon_heart", kWhite).gameObject();
     ui_.txtHealth = &Label("txtHealth", heart, {0, 4}, "3", 44, 64);
     ui_.txtHealth->SetColor(kWhite);
     hearts.countedHeart = &heart;
@@ -282,7 +255,7 @@ void ScreenBuilder::BuildBoardControls(engine::GameObject& canvas) {
 
 void ScreenBuilder::BuildErrorFlash(engine::GameObject& canvas) {
     // A red glow along the screen's edges that fades out; clear while at rest.
-    engine::GameObject& flash = Element(scene_, "ErrorObject", canvas, kCentre, {kWidth, kHeight});
+    engine::GameObject& flash = Element("ErrorObject", canvas, kCentre, {kWidth, kHeight});
     auto& image = flash.AddComponent<engine::UiImage>("vignette", kWrong.WithAlpha(0));
     // Seen, never touched: presses go through it to the controls and the board.
     image.SetRaycastTarget(false);
@@ -300,7 +273,7 @@ void ScreenBuilder::BuildErrorFlash(engine::GameObject& canvas) {
 
 void ScreenBuilder::BuildMainButtons(engine::GameObject& canvas) {
     // The right end of the bottom row, shown with the start screen.
-    engine::GameObject& strip = Element(scene_, "MainButtonsPanel", canvas,
+    engine::GameObject& strip = Element("MainButtonsPanel", canvas,
                                         {kWidth / 2, kBottomRowY}, {kWidth, kRoundButton});
     strip.AddComponent<engine::UiPanel>();
     const float right = kWidth / 2 - 100;
@@ -318,7 +291,7 @@ void ScreenBuilder::BuildStartPanel(engine::GameObject& canvas) {
     // A light wash over the board, which stays in view behind the title and the start control.
     engine::GameObject& panel = Panel("StartPanel", canvas);
     // Over the board only: the heads-up band and the bottom row stay crisp.
-    engine::GameObject& wash = Element(scene_, "Wash", panel, {0, kWashCentreY - kCentre.y},
+    engine::GameObject& wash = Element("Wash", panel, {0, kWashCentreY - kCentre.y},
                                        {kWidth, kWashHeight});
     Backdrop(wash, "wash", kWhite);
     // Under the board, which the start screen frames smaller to leave them room.
@@ -341,7 +314,7 @@ void ScreenBuilder::BuildStagePanels(engine::GameObject& canvas) {
     // The backdrop the stage-complete step fades in; everything on it fades with it.
     Backdrop(complete, "scrim", kWhite.WithAlpha(0));
     engine::GameObject& card = Card(complete, "STAGE COMPLETE", {0, 80}, {860, 640});
-    Image(scene_, "Check", card, {0, 60}, {200, 200}, "icon_check", kWhite);
+    Image("Check", card, {0, 60}, {200, 200}, "icon_check", kWhite);
     Button(ObjectNames::NextStageControl, card, {0, -200}, kMainControlSize, "CONTINUE",
            &UiManager::StartNextStage, 64);
     ui_.stageComplatePanel = &complete;
@@ -349,7 +322,7 @@ void ScreenBuilder::BuildStagePanels(engine::GameObject& canvas) {
     engine::GameObject& fail = Panel("StageFailPanel", canvas);
     Backdrop(fail, "scrim", kWhite);
     engine::GameObject& failCard = Card(fail, "TRY AGAIN", {0, 80}, {860, 460});
-    Image(scene_, "Cross", failCard, {0, -20}, {180, 180}, "icon_close", kWrong);
+    Image("Cross", failCard, {0, -20}, {180, 180}, "icon_close", kWrong);
     ui_.stageFailPanel = &fail;
 }
 
@@ -358,22 +331,22 @@ void ScreenBuilder::BuildLevelCompletePanel(engine::GameObject& canvas) {
     Backdrop(complete, "scrim", kWhite);
     engine::GameObject& card = Card(complete, "LEVEL COMPLETE", kCardCentre, kCardSize);
     ui_.LevelMatchCompleteText = &Label("LevelMatchCompleteText", card, {0, 220}, "", 76, 560);
-    Image(scene_, "MatchStar", card, {-330, 220}, {100, 100}, "icon_star", kWhite);
-    Image(scene_, "MatchStar", card, {330, 220}, {100, 100}, "icon_star", kWhite);
+    Image("MatchStar", card, {-330, 220}, {100, 100}, "icon_star", kWhite);
+    Image("MatchStar", card, {330, 220}, {100, 100}, "icon_star", kWhite);
     // The finished board, small, between the title and the match; the first level's picture
     // beside it.
     engine::GameObject& picture =
-        Image(scene_, "FinishedPicture", card, {0, 350}, {170, 170}, "picture", kWhite)
+        Image("FinishedPicture", card, {0, 350}, {170, 170}, "picture", kWhite)
             .gameObject();
     ui_.finishedPicture = &picture.AddComponent<FinishedPicture>();
     engine::UiImage& utu =
-        Image(scene_, "imgUtu", card, {300, 350}, {130, 130}, "utu", kWhite);
+        Image("imgUtu", card, {300, 350}, {130, 130}, "utu", kWhite);
     utu.gameObject().SetActive(false);
     ui_.imgUtu = &utu.gameObject();
 
-    Image(scene_, "ProgressionTrack", card, {0, -60}, {760, 72}, "track", kTrack);
+    Image("ProgressionTrack", card, {0, -60}, {760, 72}, "track", kTrack);
     engine::UiImage& fill =
-        Image(scene_, "progressionFillImage", card, {0, -60}, {760, 72}, "bar_fill", kGo);
+        Image("progressionFillImage", card, {0, -60}, {760, 72}, "bar_fill", kGo);
     auto material = std::make_shared<engine::Material>("ProgressionFill");
     material->SetFloat(UiManager::kFillRateParameter, 0);
     fill.SetMaterial(std::move(material));
@@ -382,7 +355,7 @@ void ScreenBuilder::BuildLevelCompletePanel(engine::GameObject& canvas) {
     ui_.progressionPercentageText =
         &Label("progressionPercentageText", card, {0, -150}, "%0", 56, 760);
     // What a full fill gives: the next colour, at the bar's end.
-    Image(scene_, "ProgressionGift", card, {380, -50}, {130, 130}, "icon_gift", kWhite);
+    Image("ProgressionGift", card, {380, -50}, {130, 130}, "icon_gift", kWhite);
     Label("ProgressionHint", card, {0, 40}, "FILL THE BAR FOR A NEW COLOUR", 36, 760)
         .SetColor(kQuiet);
 
@@ -404,7 +377,7 @@ void ScreenBuilder::BuildGameoverPanel(engine::GameObject& canvas) {
     engine::GameObject& gameover = Panel("GameoverPanel", canvas);
     Backdrop(gameover, "scrim", kWhite);
     engine::GameObject& card = Card(gameover, "LEVEL FAILED", kCardCentre, {860, 820});
-    Image(scene_, "BrokenHeart", card, {0, 120}, {220, 220}, "icon_heart", kQuiet);
+    Image("BrokenHeart", card, {0, 120}, {220, 220}, "icon_heart", kQuiet);
     ui_.LevelMatchGameover = &Label("LevelMatchGameover", card, {0, -60}, "", 60, 760);
     ui_.GameoverPanel = &gameover;
 }
@@ -413,7 +386,7 @@ void ScreenBuilder::BuildSecondChancePanel(engine::GameObject& canvas) {
     engine::GameObject& panel = Panel("SecondChancePanel", canvas);
     Backdrop(panel, "scrim", kWhite);
     engine::GameObject& card = Card(panel, "OUT OF HEALTH", kCardCentre, {860, 900});
-    Image(scene_, "Heart", card, {0, 200}, {220, 220}, "icon_heart", kWhite);
+    Image("Heart", card, {0, 200}, {220, 220}, "icon_heart", kWhite);
     Label("Offer", card, {0, 20}, "WATCH AN AD TO KEEP GOING", 44, 760);
     engine::UiButton& go = Button(ObjectNames::ContinueControl, card, {0, -140}, kMainControlSize, "CONTINUE",
                                   &UiManager::ContinueButton, 60);
@@ -422,18 +395,10 @@ void ScreenBuilder::BuildSecondChancePanel(engine::GameObject& canvas) {
     ui_.secondChancePanel = &panel;
 }
 
-void ScreenBuilder::BuildStorePanel(engine::GameObject& canvas) {
-    engine::GameObject& store = CoveringPanel("StorePanel", canvas);
-    engine::GameObject& card = Card(store, "BEAD STORE", kCardCentre, kCardSize);
-    Image(scene_, "StoreIcon", card, {0, 120}, {260, 260}, "icon_bag", kWhite);
-    ui_.btnCloseStore = &CloseButton(ObjectNames::CloseStoreControl, card, kCardSize);
-    ui_.storeGameObject = &store;
-}
-
 void ScreenBuilder::BuildFortunePanel(engine::GameObject& canvas) {
     engine::GameObject& fortune = CoveringPanel("FortunePanel", canvas);
     engine::GameObject& card = Card(fortune, "FORTUNE WHEEL", kCardCentre, kCardSize);
-    Image(scene_, "Wheel", card, {0, 40}, {560, 560}, "icon_wheel", kWhite);
+    Image("Wheel", card, {0, 40}, {560, 560}, "icon_wheel", kWhite);
     // Until the wheel comes, the panel needs its own way out.
     engine::UiButton& close = CloseButton(ObjectNames::CloseFortuneControl, card, kCardSize);
     close.onClick().AddListener([panel = engine::ObjectRef(&fortune)] {
@@ -442,32 +407,13 @@ void ScreenBuilder::BuildFortunePanel(engine::GameObject& canvas) {
     ui_.fortunePanel = &fortune;
 }
 
-void ScreenBuilder::BuildRateUsPanel(engine::GameObject& canvas) {
-    // A card over the top of the board without a backdrop: the start control and every panel's
-    // controls, all lower down, stay free while it waits for an answer.
-    engine::GameObject& card =
-        Image(scene_, "RateUsPanel", canvas, kRateCardCentre, {860, 540}, "card", kWhite)
-            .gameObject();
-    card.AddComponent<engine::UiPanel>();
-    for (int i = 0; i < 5; ++i)
-        Image(scene_, "RateStar", card, {float(i - 2) * 110, 165}, {92, 92}, "icon_star", kWhite);
-    Label("Question", card, {0, 60}, "ENJOYING BEADS?", 64, 780);
-    Label("Ask", card, {0, -10}, "RATE US!", 44, 780).SetColor(kQuiet);
-    ui_.btnRateYes = &Button("btnRateYes", card, {-195, -160}, {340, 130}, "RATE", 56);
-    ui_.btnRateYes->gameObject().GetComponent<engine::UiImage>()->SetColor(kAction);
-    ui_.btnRateNo = &Button(ObjectNames::RateNoControl, card, {195, -160}, {340, 130}, "LATER", 56);
-    ui_.btnRateNo->gameObject().GetComponent<engine::UiImage>()->SetColor(kQuiet);
-    card.SetActive(false);
-    ui_.rateUsPanel = &card;
-}
-
 void ScreenBuilder::BuildNoNetworkPanel(engine::GameObject& canvas) {
     // A strip just under the heads-up band.
-    engine::GameObject& strip = Image(scene_, "NoNetworkPanel", canvas, {kWidth / 2, kHeight - 490},
+    engine::GameObject& strip = Image("NoNetworkPanel", canvas, {kWidth / 2, kHeight - 490},
                                       {860, 100}, "pill", kWrong)
                                     .gameObject();
     strip.AddComponent<engine::UiPanel>();
-    Image(scene_, "Icon", strip, {-370, 0}, {64, 64}, "icon_no_signal", kWhite);
+    Image("Icon", strip, {-370, 0}, {64, 64}, "icon_no_signal", kWhite);
     Label("Text", strip, {40, 0}, "NO INTERNET CONNECTION", 44, 700).SetColor(kWhite);
     strip.SetActive(false);
     ui_.noNetworkPanel = &strip;
@@ -486,46 +432,26 @@ void ScreenBuilder::BuildRetryControls() {
 void ScreenBuilder::BuildComboDisplay(engine::GameObject& canvas) {
     // On the health row, right of the hearts: the stars fly up to the star pill from there.
     engine::GameObject& root =
-        Element(scene_, "ComboUI", canvas, {790, kHealthRowY}, {240, 110});
+        Element("ComboUI", canvas, {790, kHealthRowY}, {240, 110});
     auto& combo = root.AddComponent<ComboUI>();
     // Down (scale 0) until the first combo.
     engine::GameObject& display =
-        Image(scene_, "UIObjects", root, {0, 0}, {210, 92}, "ribbon", kStarGold).gameObject();
+        Image("UIObjects", root, {0, 0}, {210, 92}, "ribbon", kStarGold).gameObject();
     display.transform().SetLocalScale(glm::vec3(0));
     combo.UIObjects = &display;
-    Image(scene_, "ComboStar", display, {-70, 2}, {64, 64}, "icon_star", kWhite);
+    Image("ComboStar", display, {-70, 2}, {64, 64}, "icon_star", kWhite);
     combo.txtCombo = &Label("txtCombo", display, {24, 4}, "0", 60, 130);
     combo.txtCombo->SetColor(kWhite);
 
     // The icons rest hidden at the display's centre and are shown only while they fly.
-    engine::GameObject& stars = Element(scene_, "starsRoot", root, {0, 0}, {150, 150});
+    engine::GameObject& stars = Element("starsRoot", root, {0, 0}, {150, 150});
     for (int i = 0; i < kComboStarIcons; ++i)
-        Image(scene_, "Star", stars, {0, 0}, {60, 60}, "icon_star", kWhite)
+        Image("Star", stars, {0, 0}, {60, 60}, "icon_star", kWhite)
             .gameObject()
             .SetActive(false);
     combo.starsRoot = &stars;
     combo.txtStar = ui_.txtStar;
     ui_.comboUI = &combo;
-}
-
-engine::UiText& ScreenBuilder::Label(const char* name, engine::GameObject& parent,
-                                     glm::vec2 position, const char* text, int fontSize,
-                                     float width) {
-    engine::GameObject& object = Element(scene_, name, parent, position, {width, fontSize * 1.6f});
-    auto& label = object.AddComponent<engine::UiText>(text);
-    label.SetFontSize(fontSize);
-    label.SetColor(kInk);
-    return label;
-}
-
-engine::UiButton& ScreenBuilder::Button(const char* name, engine::GameObject& parent,
-                                        glm::vec2 position, glm::vec2 size, const char* text,
-                                        int textSize) {
-    engine::GameObject& button = Element(scene_, name, parent, position, size);
-    button.AddComponent<engine::UiImage>("rounded", kGo);
-    auto& control = button.AddComponent<engine::UiButton>();
-    Label("Label", button, {0, 0}, text, textSize, size.x * 0.9f).SetColor(kWhite);
-    return control;
 }
 
 engine::UiButton& ScreenBuilder::Button(const char* name, engine::GameObject& parent,
@@ -540,17 +466,9 @@ engine::UiButton& ScreenBuilder::RoundButton(const char* name, engine::GameObjec
                                              glm::vec2 position, float diameter,
                                              const char* icon, engine::Color face,
                                              void (UiManager::*action)()) {
-    engine::GameObject& object = Element(scene_, name, parent, position, {diameter, diameter});
-    object.AddComponent<engine::UiImage>(icon, face);
-    auto& button = object.AddComponent<engine::UiButton>();
+    engine::UiButton& button = ScreenParts::RoundButton(name, parent, position, diameter, icon, face);
     if (action) Wire(button, action);
     return button;
-}
-
-engine::UiButton& ScreenBuilder::CloseButton(const char* name, engine::GameObject& card,
-                                             glm::vec2 cardSize) {
-    return RoundButton(name, card, {cardSize.x / 2 - 30, cardSize.y / 2 - 30}, 120, "icon_close",
-                       kWhite, nullptr);
 }
 
 void ScreenBuilder::Wire(engine::UiButton& button, void (UiManager::*action)()) {
@@ -563,43 +481,14 @@ void ScreenBuilder::AdBadge(engine::GameObject& button, float diameter) {
     // The small mark of a control that plays a rewarded ad first.
     glm::vec2 corner{diameter * 0.36f, -diameter * 0.34f};
     engine::GameObject& badge =
-        Image(scene_, "AdBadge", button, corner, {48, 48}, "circle", kAction).gameObject();
-    Image(scene_, "Icon", badge, {0, 0}, {30, 30}, "icon_video", kWhite);
+        Image("AdBadge", button, corner, {48, 48}, "circle", kAction).gameObject();
+    Image("Icon", badge, {0, 0}, {30, 30}, "icon_video", kWhite);
 }
 
 void ScreenBuilder::AdIcon(engine::GameObject& button, glm::vec2 size) {
-    Image(scene_, "AdIcon", button, {-size.x / 2 + 52, 0}, {56, 56}, "icon_video", kWhite);
+    Image("AdIcon", button, {-size.x / 2 + 52, 0}, {56, 56}, "icon_video", kWhite);
     if (engine::GameObject* label = button.children().front())
         label->transform().SetLocalPosition({30, 0, 0});
-}
-
-engine::GameObject& ScreenBuilder::Panel(const char* name, engine::GameObject& canvas) {
-    engine::GameObject& panel = Element(scene_, name, canvas, kCentre, {kWidth, kHeight});
-    panel.AddComponent<engine::UiPanel>();
-    panel.SetActive(false);
-    return panel;
-}
-
-engine::GameObject& ScreenBuilder::CoveringPanel(const char* name, engine::GameObject& canvas) {
-    engine::GameObject& panel = Panel(name, canvas);
-    panel.AddComponent<engine::UiImage>("scrim", kWhite);
-    return panel;
-}
-
-void ScreenBuilder::Backdrop(engine::GameObject& panel, const char* sprite, engine::Color colour) {
-    // Drawn behind the panel's content; presses still reach what lies behind.
-    panel.AddComponent<engine::UiImage>(sprite, colour).SetRaycastTarget(false);
-}
-
-engine::GameObject& ScreenBuilder::Card(engine::GameObject& panel, const char* title,
-                                        glm::vec2 centre, glm::vec2 size) {
-    engine::GameObject& card = Element(scene_, "Card", panel, centre, size);
-    card.AddComponent<engine::UiImage>("card", kWhite);
-    engine::GameObject& ribbon =
-        Image(scene_, "Ribbon", card, {0, size.y / 2}, kRibbonSize, "ribbon", kRibbon)
-            .gameObject();
-    Label("Text", ribbon, {0, 4}, title, 64, kRibbonSize.x * 0.88f).SetColor(kWhite);
-    return card;
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/present/color.h"
+#include "game/shared/screen_parts.h"
 
 namespace engine {
 class GameObject;
@@ -22,17 +23,22 @@ class UiText;
 
 namespace game {
 
+class HealthHearts;
 class UiManager;
 
-class ScreenBuilder {
+class ScreenBuilder : private ScreenParts {
 public:
-    ScreenBuilder(engine::Scene& scene, UiManager& uiManager) : scene_(scene), ui_(uiManager) {}
+    ScreenBuilder(engine::Scene& scene, UiManager& uiManager)
+        : ScreenParts(scene), scene_(scene), ui_(uiManager) {}
     void Build();
+    // The health row built, for the scene builder to wire to the flow.
+    HealthHearts* healthHearts() const { return healthHearts_; }
+    // The object the feature kits' controllers live on (the screen).
+    engine::GameObject* featureHost() const { return featureHost_; }
 
 private:
-    engine::GameObject& Panel(const char* name, engine::GameObject& canvas);
-    // A full-screen panel with a background that takes the presses meant for what lies behind.
-    engine::GameObject& CoveringPanel(const char* name, engine::GameObject& canvas);
+    using ScreenParts::Button;
+    using ScreenParts::RoundButton;
     void BuildHud(engine::GameObject& canvas);
     // The ironing stage's hint, over the colour buttons' row.
     void BuildIronHint(engine::GameObject& canvas);
@@ -50,24 +56,12 @@ private:
     void BuildRetryControls();
     // The combo display between the board controls, its stars flying to the star counter.
     void BuildComboDisplay(engine::GameObject& canvas);
-    void BuildStorePanel(engine::GameObject& canvas);
     void BuildFortunePanel(engine::GameObject& canvas);
-    void BuildRateUsPanel(engine::GameObject& canvas);
     void BuildNoNetworkPanel(engine::GameObject& canvas);
     void AddCompletionSound();
     void AddWrongBeadSound();
     // A tap for every button, a pop for every panel that comes up.
     void AddScreenSounds(engine::GameObject& root);
-    // A backdrop image on a panel that lets presses through ("scrim", "wash").
-    void Backdrop(engine::GameObject& panel, const char* sprite, engine::Color colour);
-    // A white card with its title on a ribbon across its top edge.
-    engine::GameObject& Card(engine::GameObject& panel, const char* title, glm::vec2 centre,
-                             glm::vec2 size);
-    engine::UiText& Label(const char* name, engine::GameObject& parent, glm::vec2 position,
-                          const char* text, int fontSize, float width);
-    // A button the UiManager wires itself.
-    engine::UiButton& Button(const char* name, engine::GameObject& parent, glm::vec2 position,
-                             glm::vec2 size, const char* text, int textSize = 56);
     // A button wired here to an operation of the UiManager.
     engine::UiButton& Button(const char* name, engine::GameObject& parent, glm::vec2 position,
                              glm::vec2 size, const char* text, void (UiManager::*action)(),
@@ -76,8 +70,6 @@ private:
     engine::UiButton& RoundButton(const char* name, engine::GameObject& parent, glm::vec2 position,
                                   float diameter, const char* icon, engine::Color face,
                                   void (UiManager::*action)());
-    // The round close control at a card's top right corner.
-    engine::UiButton& CloseButton(const char* name, engine::GameObject& card, glm::vec2 cardSize);
     void Wire(engine::UiButton& button, void (UiManager::*action)());
     // The mark of a control that plays a rewarded ad, at a round button's corner.
     void AdBadge(engine::GameObject& button, float diameter);
@@ -86,6 +78,8 @@ private:
 
     engine::Scene& scene_;
     UiManager& ui_;
+    HealthHearts* healthHearts_ = nullptr;
+    engine::GameObject* featureHost_ = nullptr;
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 // the small differences between them are options:
 //   logDuplicate  a removed duplicate writes "<ClassName>Destroyed" to the debug log
 //   persistent    the registered instance's object survives scene changes
+// A manager that is also one of the interfaces others hold it by names that interface (a
+// component) as Base.
 // A class that must be registered by lookup alone overrides OnCreate without calling the base.
 
 #include <cstdlib>
@@ -21,8 +23,8 @@ struct SingletonOptions {
     bool persistent = true;
 };
 
-template <class T, SingletonOptions Options = SingletonOptions{}>
-class Singleton : public engine::Component {
+template <class T, SingletonOptions Options = SingletonOptions{}, class Base = engine::Component>
+class Singleton : public Base {
 public:
     // The registered instance; found in `scene` or made there on first access. Never null, and
     // never an instance whose object is on its way out.
@@ -44,8 +46,8 @@ private:
     static T* Registered();
 };
 
-template <class T, SingletonOptions Options>
-T* Singleton<T, Options>::Registered() {
+template <class T, SingletonOptions Options, class Base>
+T* Singleton<T, Options, Base>::Registered() {
     T* registered = instance.Get();
     // Destroyed this frame: its object (or the component alone) is marked and goes at frame end.
     if (!registered || registered->gameObject().isDestroyPending()) return nullptr;
@@ -54,8 +56,8 @@ T* Singleton<T, Options>::Registered() {
     return nullptr;
 }
 
-template <class T, SingletonOptions Options>
-T& Singleton<T, Options>::Instance() {
+template <class T, SingletonOptions Options, class Base>
+T& Singleton<T, Options, Base>::Instance() {
     if (T* registered = Registered()) return *registered;
     engine::Scene* scene = engine::Scene::Current();
     if (!scene) {
@@ -65,8 +67,8 @@ T& Singleton<T, Options>::Instance() {
     return Instance(*scene);
 }
 
-template <class T, SingletonOptions Options>
-T& Singleton<T, Options>::Instance(engine::Scene& scene) {
+template <class T, SingletonOptions Options, class Base>
+T& Singleton<T, Options, Base>::Instance(engine::Scene& scene) {
     T* registered = Registered();
     if (registered && &registered->scene() == &scene) return *registered;
     if (T* found = scene.FindObjectOfType<T>()) {
@@ -80,18 +82,18 @@ T& Singleton<T, Options>::Instance(engine::Scene& scene) {
     return made;
 }
 
-template <class T, SingletonOptions Options>
-bool Singleton<T, Options>::RegisterOrRemoveDuplicate() {
+template <class T, SingletonOptions Options, class Base>
+bool Singleton<T, Options, Base>::RegisterOrRemoveDuplicate() {
     T* self = static_cast<T*>(this);
     T* registered = Registered();
     if (!registered) {
         instance = self;
-        if constexpr (Options.persistent) gameObject().MarkPersistent();
+        if constexpr (Options.persistent) this->gameObject().MarkPersistent();
         return true;
     }
     if (registered == self) return true;
     if constexpr (Options.logDuplicate) engine::Log::Info(SimpleTypeName<T>() + "Destroyed");
-    scene().Destroy(gameObject());
+    this->scene().Destroy(this->gameObject());
     return false;
 }
 

@@ -11,15 +11,11 @@
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/core/player_script.h"
-#include "game/shared/tags.h"
 
 namespace game {
 
 void ComboUI::OnStart() {
     CollectStars();
-    if (engine::GameObject* player = scene().FindWithTag(Tags::Player))
-        _playerScript = player->GetComponent<PlayerScript>();
     if (!random_)
         random_ = [this](int low, int high) {
             return std::uniform_int_distribution<int>(low, high - 1)(defaultRandom_);
@@ -37,15 +33,15 @@ void ComboUI::CollectStars() {
 }
 
 void ComboUI::SubscribeListeners() {
-    PlayerScript* player = _playerScript.Get();
-    if (!player) {
+    LevelFlow* flow = _flow.Get();
+    if (!flow) {
         engine::Log::Warning("The combo display found no placement controller to follow");
         return;
     }
     subscriptions_.Add(
-        player->onComboComplete.Subscribe([this](const bool& paid) { CompleteCombo(paid); }));
+        flow->comboEnded().Subscribe([this](const bool& paid) { CompleteCombo(paid); }));
     subscriptions_.Add(
-        player->comboCount.Subscribe([this](const int& count) { OnComboCount(count); }));
+        flow->comboCount().Subscribe([this](const int& count) { OnComboCount(count); }));
 }
 
 void ComboUI::OnFrame() {
@@ -53,8 +49,8 @@ void ComboUI::OnFrame() {
 }
 
 void ComboUI::OnComboCount(int count) {
-    PlayerScript* player = _playerScript.Get();
-    if (!player || count <= player->minComboCount) return;
+    LevelFlow* flow = _flow.Get();
+    if (!flow || count <= flow->minComboCount()) return;
     ScaleDisplayTo(1, kPopUpTime, 0);
     if (engine::UiText* label = txtCombo.Get()) label->SetText(std::to_string(count));
 }
@@ -66,8 +62,8 @@ void ComboUI::CompleteCombo(bool state) {
             ScaleDisplayTo(0, kHideTime, kHideDelayUnpaid);
         return;
     }
-    PlayerScript* player = _playerScript.Get();
-    int count = player ? player->comboCount.Value() : 0;
+    LevelFlow* flow = _flow.Get();
+    int count = flow ? flow->comboCount().Value() : 0;
     int flying = std::min(count, static_cast<int>(stars.size()));
     engine::Log::Info(std::to_string(flying) + " combo");
     engine::UiText* counter = txtStar.Get();

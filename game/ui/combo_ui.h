@@ -16,6 +16,7 @@
 #include "engine/reactive/subscription_bag.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
+#include "game/flow/level_flow.h"
 
 namespace engine {
 class RectTransform;
@@ -23,8 +24,6 @@ class UiText;
 }  // namespace engine
 
 namespace game {
-
-class PlayerScript;
 
 class ComboUI : public engine::Component {
 public:
@@ -43,7 +42,8 @@ public:
     // Above this x scale the display counts as up.
     static constexpr float kUpScale = 0.9f;
 
-    engine::ComponentRef<PlayerScript> _playerScript;
+    // The flow whose combos it shows, wired by the scene builder.
+    engine::ComponentRef<LevelFlow> _flow;
     engine::ObjectRef starsRoot;
     std::vector<engine::ComponentRef<engine::RectTransform>> stars;
     engine::ObjectRef UIObjects;

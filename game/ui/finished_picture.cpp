@@ -6,7 +6,7 @@
 #include "engine/present/renderer.h"
 #include "engine/scene/game_object.h"
 #include "game/board/board_geometry.h"
-#include "game/core/pipe_script.h"
+#include "game/shared/renderer_extensions.h"
 
 namespace game {
 
@@ -39,11 +39,9 @@ void FinishedPicture::Capture(int width, int height, const engine::GameObject* b
     if (beadRoot)
         for (const engine::GameObject* bead : beadRoot->children()) {
             if (!bead->activeSelf()) continue;
-            const auto* script = bead->GetComponent<PipeScript>();
-            if (!script) continue;
             const glm::vec3 at = bead->transform().position();
             if (std::optional<int> index = CellIndexAt(at.x, at.z, width, height))
-                cells[static_cast<std::size_t>(*index)] = Cell{true, script->MaterialColour()};
+                cells[static_cast<std::size_t>(*index)] = Cell{true, RendererExtensions::MaterialColour(*bead)};
         }
     Set(width, height, std::move(cells));
 }

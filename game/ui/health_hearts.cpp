@@ -5,8 +5,7 @@
 #include "engine/present/ui_image.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/core/player_script.h"
-#include "game/shared/tags.h"
+#include "game/flow/wiring.h"
 
 namespace game {
 
@@ -18,14 +17,14 @@ HealthHearts::Look HealthHearts::LookOf(int health, int startHealth) {
 }
 
 void HealthHearts::OnStart() {
-    engine::GameObject* dispenser = scene().FindWithTag(Tags::Player);
-    PlayerScript* player = dispenser ? dispenser->GetComponent<PlayerScript>() : nullptr;
-    if (!player) {
+    LevelFlow* flow = _flow.Get();
+    if (!flow) {
+        Unwired("HealthHearts", "_flow", "the hearts show the starting health");
         Show(startHealth_);
         return;
     }
-    startHealth_ = player->defaultHealth;
-    subscriptions_.Add(player->health.Subscribe([this](const int& health) { Show(health); }));
+    startHealth_ = flow->defaultHealth();
+    subscriptions_.Add(flow->health().Subscribe([this](const int& health) { Show(health); }));
 }
 
 void HealthHearts::Show(int health) {

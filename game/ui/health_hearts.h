@@ -9,6 +9,7 @@
 #include "engine/reactive/subscription_bag.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
+#include "game/flow/level_flow.h"
 
 namespace engine {
 class GameObject;
@@ -43,7 +44,9 @@ public:
     float heartPitch = 0;
     float buttonGap = 0;
 
-    // Follows the health of the placement controller (the object tagged "Player").
+    // The flow whose health it follows, wired by the scene builder.
+    engine::ComponentRef<LevelFlow> _flow;
+
     void OnStart() override;
     void Show(int health);
 

@@ -15,12 +15,8 @@
 #include "engine/scene/scene.h"
 #include "game/ads/ad_manager.h"
 #include "game/analytics/ga_ab_manager.h"
-#include "game/core/dispenser_follower.h"
-#include "game/core/game_manager.h"
-#include "game/core/level.h"
-#include "game/core/level_manager.h"
-#include "game/core/player_script.h"
 #include "game/economy/reward_manager.h"
+#include "game/flow/wiring.h"
 #include "game/shared/reward_type.h"
 #include "game/ui/ui_manager.h"
 
@@ -60,7 +56,7 @@ void LevelEndFlows::BindButtons() {
 }
 
 void LevelEndFlows::StartBtn() {
-    ui_.game().StartGame();
+    if (LevelFlow* flow = ui_.flow()) flow->StartGame();
 }
 
 // --- the end of a stage and of a level ----------------------------------------------------------
@@ -96,7 +92,8 @@ void LevelEndFlows::FadeInStageComplete() {
 void LevelEndFlows::PlayCompletionSound(const std::shared_ptr<const engine::AudioClip>& clip,
                                         bool unlessPlaying) {
     engine::AudioSource* sound = ui_._audioSource.Get();
-    if (!sound || !ui_.game().soundEnabled.Value()) return;
+    LevelFlow* flow = ui_.flow();
+    if (!sound || !flow || !flow->soundOn().Value()) return;
     if (unlessPlaying && sound->isPlaying()) return;
     if (clip) sound->SetClip(clip);
     sound->Play();
@@ -104,32 +101,36 @@ void LevelEndFlows::PlayCompletionSound(const std::shared_ptr<const engine::Audi
 
 void LevelEndFlows::StartNextStage() {
     ui_.UpdateSLider(0);
-    if (ui_.levels().currentLevelIndex.Value() == 0) {
-        ui_.game().EndGame(true);
+    LevelFlow* flow = ui_.flow();
+    if (!flow) return;
+    if (flow->levelIndex().Value() == 0) {
+        flow->EndGame(true);
         return;
     }
     Show(ui_.btnNextLevel, true);
-    ui_.levels().StartNextStage();
+    flow->StartNextStage();
     Show(ui_.stageComplatePanel, false);
 }
 
 void LevelEndFlows::OnLevelPassed() {
     PlayCompletionSound(ui_.levelPassedClip, false);
-    if (engine::Animator* paper = ui_.levels().paperAnimator.Get())
-        paper->Play(UiManager::kPaperMoveBackState);
-    if (PlayerScript* player = ui_.playerScript.Get()) Show(player->ironObject, false);
+    if (LevelFlow* flow = ui_.flow()) flow->ShowPassedBoard(UiManager::kPaperMoveBackState);
     ui_.StartRoutine(
         DelayedEnableCoroutine(ui_.LevelCompletePanel, UiManager::kLevelCompleteDelay));
 }
 
 void LevelEndFlows::NextBtn() {
-    if (GA_AB_Manager::Instance().currentABName == kListUiVariant) {
+    LevelFlow* flow = ui_.flow();
+    if (!flow) return;
+    const GA_AB_Manager* variants = ui_._abManager.Get();
+    if (!variants) Unwired("UiManager", "_abManager", "the default layout is used");
+    if (variants && variants->currentABName == kListUiVariant) {
         ui_.DisableAllUI();
-        ui_.levels().EndLevel();
+        flow->EndLevel();
         Show(ui_.startPanel, true);
         return;
     }
-    ui_.game().StartNextLevel();
+    flow->StartNextLevel();
 }
 
 // --- the colour of a full progress fill ---------------------------------------------------------
@@ -143,16 +144,15 @@ void LevelEndFlows::ClaimColor(bool adResult) {
     if (engine::UiText* percentage = ui_.progressionPercentageText.Get())
         percentage->SetText(kUnlockedText);
     ShowClaimButtons(false);
-    if (engine::ParticleEffect* particle = ui_.game().LevelCompleteParticle.Get())
-        particle->Play();
+    if (LevelFlow* flow = ui_.flow()) flow->PlayLevelCompleteParticle();
     // Only while the level is still the passed one: a next or lose pressed meanwhile has left it,
     // and a second NextBtn would skip the level after it.
     ui_.Invoke(
         "NextBtn",
         [self = engine::ComponentRef<UiManager>(&ui_)] {
             UiManager* ui = self.Get();
-            if (ui && ui->game().levelState.Value() == Enums::LevelState::pass)
-                ui->NextBtn();
+            LevelFlow* flow = ui ? ui->flow() : nullptr;
+            if (flow && flow->state().Value() == Enums::LevelState::pass) ui->NextBtn();
         },
         kNextAfterClaim);
 }
@@ -192,25 +192,21 @@ void LevelEndFlows::ContinueButton() {
 
 void LevelEndFlows::ContinueReturnCall(bool result) {
     if (!result) return;
-    if (PlayerScript* player = ui_.playerScript.Get()) {
-        player->StepBack(true);
-        player->ResetHealth();
-        // The freeze at health 0 ignored the finger's lift, so the lock it holds ends here.
-        if (DispenserFollower* dispenser = player->dispenser()) dispenser->locked = false;
-    }
+    if (LevelFlow* flow = ui_.flow()) flow->GiveSecondChance();
     Show(ui_.secondChancePanel, false);
 }
 
 void LevelEndFlows::BackBtn() {
     // Undo belongs to the bead stage: under the paper no ad is asked for and nothing changes.
-    if (const Level* level = ui_.levels().currentLevel(); level && level->currentStage == 2)
+    LevelFlow* flow = ui_.flow();
+    if (const auto level = flow ? flow->currentLevel() : std::nullopt; level && level->stage == 2)
         return;
     ShowRewarded(&LevelEndFlows::BackReturnCall);
 }
 
 void LevelEndFlows::BackReturnCall(bool result) {
     if (!result) return;
-    if (PlayerScript* player = ui_.playerScript.Get()) player->StepBack(false);
+    if (LevelFlow* flow = ui_.flow()) flow->StepBack(false);
 }
 
 void LevelEndFlows::AddHealth() {
@@ -218,7 +214,11 @@ void LevelEndFlows::AddHealth() {
 }
 
 void LevelEndFlows::AddHealthReturnCall(bool result) {
-    if (result) RewardManager::Instance().AddReward(RewardType::Health, kExtraHealth, "");
+    if (!result) return;
+    if (RewardManager* rewards = ui_._rewards.Get())
+        rewards->AddReward(RewardType::Health, kExtraHealth, "");
+    else
+        Unwired("UiManager", "_rewards", "the extra health is not granted");
 }
 
 // --- skip and retry -----------------------------------------------------------------------------
@@ -228,7 +228,8 @@ void LevelEndFlows::Skip() {
 }
 
 void LevelEndFlows::SkipLevel(bool adResult) {
-    if (adResult) ui_.game().SkipLevel();
+    LevelFlow* flow = ui_.flow();
+    if (adResult && flow) flow->SkipLevel();
 }
 
 void LevelEndFlows::RestartBtn() {
@@ -247,9 +248,10 @@ void LevelEndFlows::RestartBtn() {
 }
 
 void LevelEndFlows::RunRestartStep() {
-    GameManager& game = ui_.game();
-    game.EndGame(false);
-    game.Restart();
+    LevelFlow* flow = ui_.flow();
+    if (!flow) return;
+    flow->EndGame(false);
+    flow->Restart();
 }
 
 void LevelEndFlows::RestartRewarded() {

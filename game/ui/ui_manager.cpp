@@ -11,7 +11,6 @@
 #include "engine/present/animator.h"
 #include "engine/present/audio_listener.h"
 #include "engine/present/audio_source.h"
-#include "engine/present/tween_system.h"
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_image.h"
 #include "engine/present/ui_slider.h"
@@ -20,15 +19,10 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ads/ad_manager.h"
-#include "game/core/game_manager.h"
-#include "game/core/level.h"
-#include "game/core/level_manager.h"
-#include "game/core/player_script.h"
-#include "game/economy/economy.h"
+#include "game/flow/wiring.h"
 #include "game/services/connection_checker.h"
-#include "game/services/rate_manager.h"
+#include "game/shared/button_binding.h"
 #include "game/shared/coin_types.h"
-#include "game/shared/tags.h"
 #include "game/ui/finished_picture.h"
 #include "game/ui/progress_fill.h"
 #include "game/ui/star_counter.h"
@@ -93,54 +87,53 @@ void UiManager::OnStart() {
 }
 
 void UiManager::SetDefaultVariables() {
-    Show(rateUsPanel, true);
     _audioSource = gameObject().GetComponent<engine::AudioSource>();
-    if (engine::GameObject* player = scene().FindWithTag(Tags::Player))
-        playerScript = player->GetComponent<PlayerScript>();
-    SetText(txtStar, std::to_string(Economy::Instance().GetCoin(CoinTypes::Star)));
-    SetText(txtTicket, std::to_string(Economy::Instance().GetCoin(CoinTypes::Ticket)));
+    Wallet* wallet = _economy.Get();
+    if (!wallet) {
+        Unwired("UiManager", "_economy", "no currency is shown");
+        return;
+    }
+    SetText(txtStar, std::to_string(wallet->GetCoin(CoinTypes::Star)));
+    SetText(txtTicket, std::to_string(wallet->GetCoin(CoinTypes::Ticket)));
 }
 
 void UiManager::SubscribeListeners() {
-    subscriptions_.Add(ConnectionChecker::Instance().connectionStatus.Subscribe(
-        [this](const bool& status) { ShowNoNetworkPanel(status); }));
-    subscriptions_.Add(Economy::Instance().currentEconomy.ObserveReplace(
-        [this](const engine::CollectionReplaceEvent<int>& change) { OnCurrencyReplaced(change); }));
-    subscriptions_.Add(levels().currentLevelIndex.Subscribe([this](int index) {
+    if (ConnectionChecker* connection = _connection.Get())
+        subscriptions_.Add(connection->connectionStatus.Subscribe(
+            [this](const bool& status) { ShowNoNetworkPanel(status); }));
+    else
+        Unwired("UiManager", "_connection", "the no-network panel never shows");
+    if (Wallet* wallet = _economy.Get())
+        subscriptions_.Add(wallet->ObserveChanges(
+            [this](const engine::CollectionReplaceEvent<int>& change) { OnCurrencyReplaced(change); }));
+    LevelFlow* flow = this->flow();
+    if (!flow) return;
+    subscriptions_.Add(flow->levelIndex().Subscribe([this](const int& index) {
         // Widened: a tampered stored index may sit at the int limit.
         SetText(levelText, "LEVEL " + std::to_string(static_cast<long long>(index) + 1));
     }));
-    if (txtHealth) {
-        if (PlayerScript* player = playerScript.Get())
-            subscriptions_.Add(player->health.Subscribe(
-                [this](const int& health) { SetText(txtHealth, std::to_string(health)); }));
-    }
-    GameManager& game = this->game();
-    subscriptions_.Add(game.soundEnabled.Subscribe([this](const bool& on) { ShowSoundIcon(on); }));
+    if (txtHealth)
+        subscriptions_.Add(flow->health().Subscribe(
+            [this](const int& health) { SetText(txtHealth, std::to_string(health)); }));
+    subscriptions_.Add(flow->soundOn().Subscribe([this](const bool& on) { ShowSoundIcon(on); }));
     subscriptions_.Add(
-        game.hapticEnabled.Subscribe([this](const bool& on) { ShowHapticIcon(on); }));
+        flow->hapticsOn().Subscribe([this](const bool& on) { ShowHapticIcon(on); }));
     subscriptions_.Add(
-        game.levelState.Subscribe([this](const State& state) { OnLevelState(state); }));
+        flow->state().Subscribe([this](const State& state) { OnLevelState(state); }));
+    subscriptions_.Add(
+        flow->stageEnded().Subscribe([this](const StageEnd& end) { ShowMatch(end); }));
+}
+
+void UiManager::ShowMatch(const StageEnd& end) {
+    const std::string text = std::to_string(end.match) + "% MATCH";
+    SetText(LevelMatchCompleteText, text);
+    SetText(LevelMatchGameover, text);
 }
 
 void UiManager::SetBindings() {
-    Bind(btnFortune, &UiManager::ShowFortune);
-    Bind(btnCloseStore, &UiManager::CloseStore);
-    Bind(btnStore, &UiManager::ShowStore);
-    Bind(btnRateUs, &UiManager::RateUs);
-    Bind(btnRateYes, &UiManager::RateYes);
-    Bind(btnRateNo, &UiManager::RateNo);
+    BindClick(btnFortune, *this, &UiManager::ShowFortune);
     // The extra-health, skip, claim and lose controls.
     flows_.BindButtons();
-}
-
-// An absent button is left out; a click that outlives this controller does nothing.
-void UiManager::Bind(const engine::ComponentRef<engine::UiButton>& button,
-                     void (UiManager::*action)()) {
-    if (engine::UiButton* target = button.Get())
-        target->onClick().AddListener([self = engine::ComponentRef<UiManager>(this), action] {
-            if (UiManager* ui = self.Get()) (ui->*action)();
-        });
 }
 
 void UiManager::OnCurrencyReplaced(const engine::CollectionReplaceEvent<int>& change) {
@@ -207,8 +200,10 @@ void UiManager::DisableAllUI() {
 }
 
 void UiManager::OnLevelStarted() {
-    const Level* level = levels().currentLevel();
-    const bool ironing = level && level->currentStage == 2;
+    LevelFlow* flow = this->flow();
+    if (!flow) return;
+    const std::optional<PlayedLevel> level = flow->currentLevel();
+    const bool ironing = level && level->stage == 2;
     Show(btnStore, true);
     Show(btnRateUs, true);
     Show(btnSkip, true);
@@ -221,55 +216,54 @@ void UiManager::OnLevelStarted() {
     target = 0;
     currentPercentage = 0;
     // A board restored from a save starts with its beads counted; the ironing counts from 0.
-    const PlayerScript* player = playerScript.Get();
-    UpdateSLider(player && !ironing ? player->currentIndex : 0);
+    UpdateSLider(!ironing ? flow->beadsOnBoard() : 0);
     Show(imgUtu, false);
     PlayState(btnSkip, kHideSkipState);
-    if (levels().currentLevelIndex.Value() == kRateLevelIndex) StartReviewRequest();
     skipButtonLastShowTime = static_cast<float>(scene().clock().time());
 }
 
 void UiManager::ArmProgressForLevelStart() {
     engine::UiSlider* progress = ProgressSlider.Get();
-    if (!progress) return;
-    Level* level = levels().currentLevel();
-    progress->SetMaxValue(static_cast<float>(level ? level->totalPins() : 0));
+    LevelFlow* flow = this->flow();
+    if (!progress || !flow) return;
+    const std::optional<PlayedLevel> level = flow->currentLevel();
+    progress->SetMaxValue(static_cast<float>(level ? level->pins : 0));
 }
 
 void UiManager::OnLevelPassed() {
     CaptureFinishedPicture();
     flows_.OnLevelPassed();
-    target = ProgressFill::TargetAfterPass(levels().currentLevelIndex.Value());
+    if (LevelFlow* flow = this->flow())
+        target = ProgressFill::TargetAfterPass(flow->levelIndex().Value());
 }
 
 void UiManager::CaptureFinishedPicture() {
     FinishedPicture* picture = finishedPicture.Get();
-    const Level* level = levels().currentLevel();
+    LevelFlow* flow = this->flow();
+    const std::optional<PlayedLevel> level = flow ? flow->currentLevel() : std::nullopt;
     if (!picture || !level) return;
-    const PlayerScript* player = playerScript.Get();
+    const std::optional<Pools> pool = flow->activeBeadPool();
     const engine::GameObject* beads =
-        player ? scene().GetSystem<engine::ObjectPool>().Root(ToString(player->activeHamaPool))
-               : nullptr;
-    picture->Capture(level->levelImage.width, level->levelImage.height, beads);
+        pool ? scene().GetSystem<engine::ObjectPool>().Root(ToString(*pool)) : nullptr;
+    picture->Capture(level->width, level->height, beads);
 }
 
 void UiManager::OnPause() {
     Show(ProgressSlider, false);
     Show(startPanel, true);
     Show(mainButtonsPanel, true);
-    if (levels().currentLevelIndex.Value() == kStoreLevelIndex) ShowStore();
 }
 
 void UiManager::SetProgressImageColor() {
-    LevelManager& catalogue = levels();
-    const int count = static_cast<int>(catalogue.levels.size());
+    LevelFlow* flow = this->flow();
+    const int count = flow ? flow->levelCount() : 0;
     if (count == 0) return;
-    const int realLevel = catalogue.realLevel();
+    const int realLevel = flow->realLevel();
     if (realLevel + 1 == nextProgressLevel) return;
     nextProgressLevel = realLevel + 1;
-    Level* next = catalogue.levels[static_cast<std::size_t>(nextProgressLevel % count)].Get();
-    if (!next) return;
-    std::vector<engine::Color> choices = ProgressFill::ColourChoices(next->GetLevelColors());
+    std::optional<std::vector<engine::Color>> colours = flow->LevelColours(nextProgressLevel % count);
+    if (!colours) return;
+    std::vector<engine::Color> choices = ProgressFill::ColourChoices(*colours);
     if (choices.empty()) {
         engine::Log::Warning("No colour of the next level suits the progress fill");
         return;
@@ -293,7 +287,8 @@ void UiManager::NudgeSkipButton() {
 }
 
 void UiManager::StepLevelCompleteFill() {
-    const bool firstLevel = levels().currentLevelIndex.Value() == 0;
+    LevelFlow* flow = this->flow();
+    const bool firstLevel = flow && flow->levelIndex().Value() == 0;
     engine::UiImage* fill = progressionFillImage.Get();
     if (firstLevel) {
         target = ProgressFill::kFull;
@@ -319,6 +314,15 @@ void UiManager::StepLevelCompleteFill() {
     if (offerColour) Show(btnNextLevel, false);
 }
 
+engine::UiSlider* UiManager::progressBar() const {
+    return ProgressSlider.Get();
+}
+
+void UiManager::ShowIronHint(bool shown) {
+    engine::UiText* hint = txtIronHint.Get();
+    if (hint && hint->gameObject().activeSelf() != shown) hint->gameObject().SetActive(shown);
+}
+
 void UiManager::UpdateSLider(int value) {
     if (engine::UiSlider* progress = ProgressSlider.Get())
         progress->SetValue(static_cast<float>(value));
@@ -340,20 +344,11 @@ void UiManager::ShowHapticIcon(bool on) {
 
 void UiManager::ChangeMusicState() {
     const bool audible = scene().GetSystem<engine::AudioListener>().volume() > 0;
-    game().soundEnabled.SetValue(!audible);
+    if (LevelFlow* flow = this->flow()) flow->SetSound(!audible);
 }
 
 void UiManager::ChangeHapticState() {
-    auto& haptic = game().hapticEnabled;
-    haptic.SetValue(!haptic.Value());
-}
-
-void UiManager::ShowStore() {
-    Show(storeGameObject, true);
-}
-
-void UiManager::CloseStore() {
-    Show(storeGameObject, false);
+    if (LevelFlow* flow = this->flow()) flow->SetHaptics(!flow->hapticsOn().Value());
 }
 
 void UiManager::ShowNoNetworkPanel(bool state) {
@@ -361,41 +356,14 @@ void UiManager::ShowNoNetworkPanel(bool state) {
     Show(noNetworkPanel, !state && ads && ads->isAdsEnabled);
 }
 
-void UiManager::StartReviewRequest() {
-    StartRoutine(RateManager::Instance().ShowRateUI());
-}
-
 void UiManager::ShowFortune() {
     Show(fortunePanel, true);
 }
 
-void UiManager::RateUs() {
-    engine::Log::Info(kRateUsClickedLine);
-    StartReviewRequest();
-}
-
-void UiManager::RateYes() {
-    engine::Log::Info(kRateUsClickedLine);
-    if (engine::GameObject* panel = rateUsPanel.Get())
-        scene()
-            .GetSystem<engine::TweenSystem>()
-            .Scale(*panel, 0.0f, kRateUsShrinkSeconds)
-            .OnComplete([panel = engine::ObjectRef(panel)] { Show(panel, false); });
-    StartReviewRequest();
-}
-
-void UiManager::RateNo() {
-    Show(rateUsPanel, false);
-}
-
-GameManager& UiManager::game() const {
-    if (GameManager* wired = _gameManager.Get()) return *wired;
-    return GameManager::Instance();
-}
-
-LevelManager& UiManager::levels() const {
-    if (LevelManager* wired = _levelManager.Get()) return *wired;
-    return LevelManager::Instance();
+LevelFlow* UiManager::flow() const {
+    LevelFlow* flow = _flow.Get();
+    if (!flow) Unwired("UiManager", "_flow", "the screen does not follow the level");
+    return flow;
 }
 
 }  // namespace game

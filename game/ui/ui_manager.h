@@ -1,9 +1,12 @@
 #pragma once
 // The controller of the game's single screen: the heads-up display (level, health, stars with
 // their counting, tickets, the board's progress bar), the panels switched by the level state,
-// the level-complete progress fill, the settings toggles and the small panels (store, fortune
-// wheel, rate-us, no network), and the controls that start the level-end flows, whose steps
-// live in LevelEndFlows (the named operations below forward there).
+// the level-complete progress fill, the settings toggles and the small panels (fortune wheel,
+// no network), and the controls that start the level-end flows, whose steps live in
+// LevelEndFlows (the named operations below forward there). It reads the flow through its face
+// (LevelFlow) and is the screen the flow calls (FlowScreen). The store and the rate-us prompt
+// are kits of their own (economy/store, services/rate); their objects' handles stay here for
+// the front-ends.
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +19,9 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
+#include "game/flow/flow_screen.h"
+#include "game/flow/level_flow.h"
+#include "game/flow/wallet.h"
 #include "game/shared/enums.h"
 #include "game/ui/level_end_flows.h"
 
@@ -30,14 +36,14 @@ class UiText;
 
 namespace game {
 
-class GameManager;
-class LevelManager;
 class ComboUI;
+class ConnectionChecker;
 class FinishedPicture;
-class PlayerScript;
+class GA_AB_Manager;
+class RewardManager;
 class StarCounter;
 
-class UiManager : public engine::Component {
+class UiManager : public FlowScreen {
 public:
     static constexpr const char* kErrorState = "Error";
     static constexpr const char* kBackButtonState = "BackBtnAnimationtion";
@@ -45,17 +51,10 @@ public:
     static constexpr const char* kHideSkipState = "HideSkip";
     static constexpr const char* kPaperMoveBackState = "MoveBack";
     static constexpr const char* kFillRateParameter = "_FillRate";
-    static constexpr const char* kRateUsClickedLine = "Rate Us Clicked";
     // The level-complete panel opens this long after a pass.
     static constexpr float kLevelCompleteDelay = 2.5f;
     // Shown over the colour buttons' place from the ironing stage's start to the first pressed bead.
     static constexpr const char* kIronHintText = "Drag the iron over the beads";
-    // The rate-us panel shrinks away over this time after "yes".
-    static constexpr double kRateUsShrinkSeconds = 3.0;
-    // The store opens by itself over the start screen of this level index.
-    static constexpr int kStoreLevelIndex = 4;
-    // The review request is made at every start of this level index.
-    static constexpr int kRateLevelIndex = 2;
 
     // --- Board progress and panels ---
     // Board progress of the current stage: its maximum is the level's pin count, its value the
@@ -74,6 +73,7 @@ public:
     // Wrong-bead feedback; its animator plays "Error".
     engine::ObjectRef errorObject;
     engine::ObjectRef storeGameObject;
+    // The rate-us prompt's card (built by its kit, services/rate), kept for the front-ends.
     engine::ObjectRef rateUsPanel;
     engine::ObjectRef mainButtonsPanel;
     engine::ObjectRef specialOfferPanel;
@@ -104,6 +104,8 @@ public:
     // Bound by the scene.
     engine::ComponentRef<engine::UiButton> btnGetNow;
     engine::ComponentRef<engine::UiButton> btnHome;
+    // The heads-up rate control; the prompt's answers (built by its kit), kept for the
+    // front-ends.
     engine::ComponentRef<engine::UiButton> btnRateUs;
     engine::ComponentRef<engine::UiButton> btnRateNo;
     engine::ComponentRef<engine::UiButton> btnRateYes;
@@ -125,11 +127,12 @@ public:
     // absent it plays the clip it has.
     std::shared_ptr<const engine::AudioClip> stagePassedClip;
     std::shared_ptr<const engine::AudioClip> levelPassedClip;
-    // The placement controller of the object tagged "Player".
-    engine::ComponentRef<PlayerScript> playerScript;
-    // The flow this screen shows, wired by the scene builder.
-    engine::ComponentRef<GameManager> _gameManager;
-    engine::ComponentRef<LevelManager> _levelManager;
+    // The flow this screen shows and the managers it uses, wired by the scene builder.
+    engine::ComponentRef<LevelFlow> _flow;
+    engine::ComponentRef<Wallet> _economy;
+    engine::ComponentRef<RewardManager> _rewards;
+    engine::ComponentRef<ConnectionChecker> _connection;
+    engine::ComponentRef<GA_AB_Manager> _abManager;
 
     // --- Skip nudge, icons and the level-complete fill ---
     // Game time of the last skip nudge (or of the level's start).
@@ -146,9 +149,8 @@ public:
     float target = 0;
     float currentPercentage = 0;
 
-    // The wired managers; a controller made without the scene builder looks them up.
-    GameManager& game() const;
-    LevelManager& levels() const;
+    // The wired flow; null, with an error line naming the fix, when it is not wired.
+    LevelFlow* flow() const;
 
     void OnStart() override;
     void OnFrame() override;
@@ -156,7 +158,11 @@ public:
     // The fill colour is drawn from this source; the app or a test seeds it.
     void SeedColourChoice(std::uint32_t seed) { colourRandom_.seed(seed); }
 
-    void UpdateSLider(int value);
+    // --- The screen as the flow calls it (FlowScreen) ---
+    engine::UiSlider* progressBar() const override;
+    void UpdateSLider(int value) override;
+    void ShowIronHint(bool shown) override;
+    void ShowFortune() override;
     // Counts txtStar by diffrence stars, a step a frame.
     void OnStarChanged(int diffrence);
     // Picks the fill colour from the palette of the level after the current one.
@@ -168,8 +174,6 @@ public:
     // Flips the sound setting, judged by the master volume.
     void ChangeMusicState();
     void ChangeHapticState();
-    void ShowStore();
-    void CloseStore();
     // Shown while the connection is lost and ads are on.
     void ShowNoNetworkPanel(bool state);
 
@@ -178,7 +182,7 @@ public:
     void StartBtn() { flows_.StartBtn(); }
     // Shows the stage-complete panel after 2 s (fading in) when the stage was passed, the
     // stage-fail panel after 1 s otherwise.
-    void EndStage(bool result) { flows_.EndStage(result); }
+    void EndStage(bool result) override { flows_.EndStage(result); }
     // The way on from the stage-complete panel: the ironing stage, or at once the level's end
     // on the first level, which has none.
     void StartNextStage() { flows_.StartNextStage(); }
@@ -188,9 +192,9 @@ public:
     void ClaimColor(bool adResult) { flows_.ClaimColor(adResult); }
     void EnableLoseButton() { flows_.EnableLoseButton(); }
     // After every wrong bead.
-    void ShowErrorUI() { flows_.ShowErrorUI(); }
+    void ShowErrorUI() override { flows_.ShowErrorUI(); }
     // When a wrong bead brings health to 0; it opens again each time.
-    void ShowSecondChance() { flows_.ShowSecondChance(); }
+    void ShowSecondChance() override { flows_.ShowSecondChance(); }
     // The continue control of the second-chance panel: a rewarded ad, then every wrong bead is
     // taken back and health refilled.
     void ContinueButton() { flows_.ContinueButton(); }
@@ -227,14 +231,9 @@ private:
     void ArmProgressForLevelStart();
     void ShowSoundIcon(bool on);
     void ShowHapticIcon(bool on);
-    void StartReviewRequest();
-    void ShowFortune();
-    void RateUs();
-    void RateYes();
-    void RateNo();
+    void ShowMatch(const StageEnd& end);
     void NudgeSkipButton();
     void StepLevelCompleteFill();
-    void Bind(const engine::ComponentRef<engine::UiButton>& button, void (UiManager::*action)());
 
     LevelEndFlows flows_{*this};
     std::mt19937 colourRandom_;

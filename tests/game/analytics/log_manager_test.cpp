@@ -10,6 +10,7 @@
 #include "sdk/analytics/custom_event_analytics_stand_in.h"
 #include "sdk/analytics/install_attribution_stand_in.h"
 #include "sdk/analytics/progression_analytics_stand_in.h"
+#include "tests/game/flow/stand_in_level_flow.h"
 
 namespace game {
 namespace {
@@ -349,13 +350,14 @@ TEST_F(LogManagerThroughStandInsTest, AdEventsCarryTheStoredLevelUntilALevelStat
         }));
 }
 
-TEST_F(LogManagerThroughStandInsTest, WithALevelSourceAdEventsCarryItsLevelEvenAfterASkip) {
+TEST_F(LogManagerThroughStandInsTest, FollowingAFlowAdEventsCarryItsLevelEvenAfterASkip) {
     LogManager& hub = scene_.CreateObject("LogManager").AddComponent<LogManager>();
-    int catalogueIndex = 12;
-    hub.levelSource = [&catalogueIndex] { return catalogueIndex; };
+    auto& flow = scene_.CreateObject("Flow").AddComponent<testing_support::StandInLevelFlow>();
+    flow.index.SetValue(12);
+    hub.Follow(flow);
     scene_.Load();
     hub.LogLevelState(12, State::start);
-    catalogueIndex = 13;  // a skip moves the index without a level event
+    flow.index.SetValue(13);  // a skip moves the index without a level event
     customEvents_.clear();
 
     hub.LogAd(Type::rewardedVideo, Action::closed, "Undo");
@@ -364,6 +366,30 @@ TEST_F(LogManagerThroughStandInsTest, WithALevelSourceAdEventsCarryItsLevelEvenA
         customEvents_,
         (std::vector<std::string>{
             R"({"call":"NewCustomEvent","args":{"name":"Ad","value":"type=rewardedVideo;action=closed;placement=Undo;level=13"}})"}));
+}
+
+// The flow's level starts and ends reach the back-ends as level states, in the order they come.
+TEST_F(LogManagerThroughStandInsTest, AFollowedFlowsLevelStartsAndEndsAreReported) {
+    LogManager& hub = scene_.CreateObject("LogManager").AddComponent<LogManager>();
+    auto& flow = scene_.CreateObject("Flow").AddComponent<testing_support::StandInLevelFlow>();
+    hub.Follow(flow);
+    scene_.Load();
+    scene_.Frame(1.0 / 60);
+    customEvents_.clear();
+
+    flow.started.Emit(7);
+    flow.ended.Emit({7, false});
+    flow.started.Emit(7);
+    flow.ended.Emit({7, true});
+
+    EXPECT_EQ(
+        customEvents_,
+        (std::vector<std::string>{
+            R"({"call":"NewProgressionEvent","args":{"type":"Started","environment":"Level","stage":"00007"}})",
+            R"({"call":"NewProgressionEvent","args":{"type":"Failed","environment":"Level","stage":"00007"}})",
+            R"({"call":"NewProgressionEvent","args":{"type":"Started","environment":"Level","stage":"00007"}})",
+            R"({"call":"NewProgressionEvent","args":{"type":"Completed","environment":"Level","stage":"00007"}})",
+        }));
 }
 
 TEST_F(LogManagerThroughStandInsTest, ALaunchsFirstLevelStartBeforeTheFirstFrameReachesEverySdk) {

@@ -392,3 +392,30 @@ TEST_F(BeadStageTest, ANewBoardStartsItsCountsFromNothing) {
         EXPECT_TRUE(player().pinColliders.empty());
     }
 }
+
+// What the flow publishes of the board, read through its face as every feature reads it: each
+// bead laid with the beads on the board, each wrong bead with the health left, and the stage's
+// end with its match.
+TEST_F(BeadStageTest, TheFlowsFacePublishesBeadsWrongBeadsAndTheStageEnd) {
+    Start(OneLevel(RedBoardEndingBlue(4, 1)));
+    game::LevelFlow& flow = manager();
+    std::vector<int> laid;
+    std::vector<int> wrong;
+    std::vector<std::pair<int, bool>> ends;
+    engine::SubscriptionBag watching;
+    watching.Add(flow.beadLaid().Subscribe([&](const int& beads) { laid.push_back(beads); }));
+    watching.Add(flow.wrongBead().Subscribe([&](const int& health) { wrong.push_back(health); }));
+    watching.Add(flow.stageEnded().Subscribe(
+        [&](const game::StageEnd& end) { ends.emplace_back(end.match, end.passed); }));
+
+    LayRed(3);
+    ASSERT_TRUE(hand->LayRightAfterALift(kRed)) << "red on the blue pin: a wrong bead";
+    hand->Wait(0.5);
+
+    EXPECT_EQ(laid, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(wrong, (std::vector<int>{2}));
+    EXPECT_EQ(ends, (std::vector<std::pair<int, bool>>{{75, true}}));
+    EXPECT_EQ(flow.health().Value(), 2);
+    EXPECT_EQ(flow.beadsOnBoard(), 4);
+    EXPECT_EQ(ui().LevelMatchCompleteText->text(), "75% MATCH") << "the screen shows it";
+}

@@ -41,16 +41,16 @@ struct BeadFlightTest : GameTest {
     engine::GameObject& Button(int index) { return *run.game().colourButtons()[index]; }
 
     // The pin is filled: a bead of the active shape comes out of its pool at the touched
-    // colour button, turned +90 degrees about x, and takes the chosen colour.
+    // colour button, turned +90 degrees about x, takes the chosen colour and is launched at it.
     engine::GameObject& LayBead(int pinIndex, const glm::vec3& touchedAt,
                                 engine::Color colour = ColorOf(Red)) {
-        manager.OtherObject = &Pin(pinIndex);
         manager.lastClickedPos = touchedAt;
         engine::GameObject* bead = run.scene().GetSystem<engine::ObjectPool>().Get(
             game::ToString(run.game().player()->activeHamaPool), manager.lastClickedPos,
             game::Level::BeadRotation());
         EXPECT_NE(bead, nullptr);
         bead->GetComponent<engine::Renderer>()->material().SetColor(colour);
+        flight.Launch(*bead, Pin(pinIndex));
         return *bead;
     }
 
@@ -176,6 +176,19 @@ TEST_F(BeadFlightTest, BeadTakenWithNoPinFilledStaysWhereItWasTaken) {
         run.scene().GetSystem<engine::ObjectPool>().Get("Pin", at, game::Level::BeadRotation());
     run.Frames(30);
     EXPECT_TRUE(flight.movingPipes.empty());
+    EXPECT_EQ(bead->transform().position(), at);
+}
+
+// Only a launch sends a bead flying: the pin filled last (GameManager::OtherObject) is no
+// target a bead picks up by coming out of its pool.
+TEST_F(BeadFlightTest, ABeadTakenRightAfterAPinWasFilledStaysWhereItWasTaken) {
+    manager.OtherObject = &Pin(3);
+    glm::vec3 at{1, 0.5f, 1};
+    engine::GameObject* bead =
+        run.scene().GetSystem<engine::ObjectPool>().Get("Pin", at, game::Level::BeadRotation());
+    ASSERT_NE(bead, nullptr);
+    run.Frames(30);
+    EXPECT_FALSE(Flying(*bead));
     EXPECT_EQ(bead->transform().position(), at);
 }
 

@@ -166,7 +166,7 @@ const Action kActions[] = {
      }},
     {"a panel coming up", game::SoundClips::kPanelShown, [](ActionSoundsTest&) {},
      [](ActionSoundsTest& t) {
-         t.ui().ShowStore();
+         t.ui().storeGameObject->SetActive(true);
          t.run->Frames(1);
      }},
 };

@@ -28,11 +28,11 @@ TEST_F(BoardPoolsTest, EveryBeadShapeFliesOntoItsPinWithATriggerOfItsOwn) {
     for (game::Pools shape : {game::Pools::BoxPin, game::Pools::ConePin, game::Pools::DiamondPin,
                               game::Pools::HearthPin, game::Pools::Pin, game::Pools::StarPin}) {
         SCOPED_TRACE(std::string(game::ToString(shape)));
-        manager.OtherObject = &pin;
         engine::GameObject* bead = run.scene().GetSystem<engine::ObjectPool>().Get(
             game::ToString(shape), run.game().colourButtons()[0]->transform().position(),
             game::Level::BeadRotation());
         ASSERT_NE(bead, nullptr);
+        run.game().dispenser()->GetComponent<game::PipeManager>()->Launch(*bead, pin);
         run.Frames(60);
         EXPECT_NEAR(glm::distance(bead->transform().position(), target), 0, 1e-4);
         auto* trigger = bead->GetComponent<engine::Collider>();

@@ -13,6 +13,14 @@
 #include "engine/space/camera.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_settings.h"
+#include "game/analytics/ga_ab_manager.h"
+#include "game/analytics/log_manager.h"
+#include "game/economy/economy.h"
+#include "game/economy/reward_manager.h"
+#include "game/services/connection_checker.h"
+#include "game/services/rate/rate_manager.h"
+#include "game/services/rate/rate_us_prompt.h"
+#include "game/ui/combo_ui.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
@@ -278,6 +286,7 @@ TEST_F(GameSceneBuilderTest, ManagersAndBoardComponentsAreWiredToTheBuiltManager
     EXPECT_EQ(game->_levelManager.Get(), levels);
     EXPECT_EQ(game->_levelStateManager.Get(), saves);
     EXPECT_EQ(game->_economy.Get(), built.economy());
+    EXPECT_EQ(game->_playerScript.Get(), built.player());
     EXPECT_EQ(game->_adSettings.Get(), built.adSettings());
     EXPECT_EQ(levels->_gameManager.Get(), game);
     EXPECT_EQ(levels->_adSettings.Get(), built.adSettings());
@@ -298,8 +307,22 @@ TEST_F(GameSceneBuilderTest, ManagersAndBoardComponentsAreWiredToTheBuiltManager
     EXPECT_EQ(built.follower()->_playerScript.Get(), built.player());
     EXPECT_EQ(flight->_gameManager.Get(), game);
     EXPECT_EQ(flight->_levelManager.Get(), levels);
-    EXPECT_EQ(built.uiManager()->_gameManager.Get(), game);
-    EXPECT_EQ(built.uiManager()->_levelManager.Get(), levels);
+    game::UiManager& ui = *built.uiManager();
+    EXPECT_EQ(ui._flow.Get(), game);
+    EXPECT_EQ(ui._economy.Get(), built.economy());
+    EXPECT_EQ(ui._rewards.Get(), built.rewardManager());
+    EXPECT_EQ(ui._connection.Get(), built.connectionChecker());
+    auto* prompt = ui.rateUsPanel->parent()->GetComponent<game::RateUsPrompt>();
+    ASSERT_NE(prompt, nullptr) << "on the screen the card stands on";
+    EXPECT_EQ(prompt->_flow.Get(), game);
+    EXPECT_EQ(prompt->_rateManager.Get(), built.rateManager());
+    EXPECT_EQ(prompt->btnRateUs, ui.btnRateUs);
+    EXPECT_EQ(ui._abManager.Get(), built.abManager());
+    EXPECT_EQ(ui.comboUI->_flow.Get(), game);
+    EXPECT_EQ(built.economy()->_flow.Get(), game);
+    EXPECT_EQ(built.rewardManager()->_flow.Get(), game);
+    EXPECT_EQ(built.rewardManager()->_wallet.Get(), built.economy());
+    EXPECT_EQ(built.logManager()->_flow.Get(), game);
 }
 
 // A level catalogue placed in the scene before the build (a leftover, a tool's own) is not the

@@ -1,6 +1,8 @@
 #include "game/scene/game_test_scene.h"
 
 #include "engine/io/settings.h"
+#include "engine/present/rect_transform.h"
+#include "engine/present/ui_button.h"
 #include "game/ads/ad_manager.h"
 #include "game/shared/tags.h"
 #include "game/scene/game_scene_builder.h"
@@ -79,6 +81,15 @@ void GameTestScene::Relaunch() {
 
 void GameTestScene::Frames(int count, double dt) {
     for (int i = 0; i < count; ++i) scene_->Frame(dt);
+}
+
+void GameTestScene::Tap(const engine::ComponentRef<engine::UiButton>& button) {
+    glm::vec2 centre =
+        button->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
+    scene_->input().PressPointer(centre);
+    Frames(1);
+    scene_->input().ReleasePointer(centre);
+    Frames(1);
 }
 
 void GameTestScene::PressButton(int index) {

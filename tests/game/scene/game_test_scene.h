@@ -20,6 +20,10 @@
 #include "game/board/level_catalogue_file.h"
 #include "support/test_support.h"
 
+namespace engine {
+class UiButton;
+}  // namespace engine
+
 namespace testing_support {
 
 namespace colours {
@@ -84,6 +88,8 @@ public:
     // Puts the pointer down on the colour button and keeps it held.
     void PressButton(int index);
     void ReleasePointer();
+    // A press and a release on the button's centre, a frame each.
+    void Tap(const engine::ComponentRef<engine::UiButton>& button);
 
     // Puts ScriptedAds in place of the scene's ad library, ready to show.
     ScriptedAds& UseScriptedAds();
@@ -113,6 +119,17 @@ struct GameTest : ::testing::Test {
     GameTestOptions SavedLevels(int count);
 
     TempDir dataFolder;
+};
+
+// The game scene of three levels with its main screen, for the panels' tests.
+struct GameScreenTest : GameTest {
+    GameTestScene test{Levels(3)};
+    game::UiManager& ui = *test.game().uiManager();
+    game::GameManager& manager = *test.game().gameManager();
+    game::LevelManager& levels = *test.game().levelManager();
+
+    static bool Shown(const engine::ObjectRef& object) { return object->activeInHierarchy(); }
+    void Tap(const engine::ComponentRef<engine::UiButton>& button) { test.Tap(button); }
 };
 
 }  // namespace testing_support

@@ -94,7 +94,6 @@ TEST_F(ScreenBuilderTest, EveryPanelLabelAndButtonOfTheMainScreenIsInTheScene) {
         {"btnCloseStore", bool(ui.btnCloseStore)},
         {"btnAddHealth", bool(ui.btnAddHealth)},
         {"_audioSource", bool(ui._audioSource)},
-        {"playerScript", bool(ui.playerScript)},
     };
     for (const auto& [name, present] : parts) EXPECT_TRUE(present) << name;
 }

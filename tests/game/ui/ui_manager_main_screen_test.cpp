@@ -42,14 +42,7 @@ struct MainScreenTest : GameTest {
         return button->gameObject().activeInHierarchy();
     }
 
-    void Tap(const engine::ComponentRef<engine::UiButton>& button) {
-        glm::vec2 centre =
-            button->gameObject().GetComponent<engine::RectTransform>()->screenRect().center();
-        test.scene().input().PressPointer(centre);
-        test.Frames(1);
-        test.scene().input().ReleasePointer(centre);
-        test.Frames(1);
-    }
+    void Tap(const engine::ComponentRef<engine::UiButton>& button) { test.Tap(button); }
 
     // The star label after each of the next frames, until it has stood still for a frame.
     std::vector<int> CountedStars() {
@@ -260,28 +253,6 @@ TEST_F(MainScreenTest, EveryStartEmptiesTheFill) {
     EXPECT_EQ(ui.currentPercentage, 0);
 }
 
-TEST_F(MainScreenTest, ThePauseOfTheFifthLevelOpensTheStoreOverTheStartScreen) {
-    levels.currentLevelIndex.SetValue(2);
-    manager.StartGame();
-    manager.StartNextLevel();
-    EXPECT_FALSE(Shown(ui.storeGameObject)) << "not at level index 3";
-    manager.StartGame();
-    manager.StartNextLevel();
-    ASSERT_EQ(levels.currentLevelIndex.Value(), 4);
-    EXPECT_TRUE(Shown(ui.storeGameObject));
-    EXPECT_TRUE(Shown(ui.startPanel));
-    manager.StartGame();
-    EXPECT_FALSE(Shown(ui.storeGameObject)) << "any later state hides it";
-}
-
-TEST_F(MainScreenTest, TheStoreControlsOpenAndCloseTheStore) {
-    manager.StartGame();
-    Tap(ui.btnStore);
-    EXPECT_TRUE(Shown(ui.storeGameObject));
-    Tap(ui.btnCloseStore);
-    EXPECT_FALSE(Shown(ui.storeGameObject));
-}
-
 TEST_F(MainScreenTest, TheWheelControlOpensTheFortunePanel) {
     Tap(ui.btnFortune);
     EXPECT_TRUE(Shown(ui.fortunePanel));
@@ -330,35 +301,6 @@ TEST_F(MainScreenTest, TheNoNetworkPanelShowsOnlyWhileAdsAreEnabled) {
     EXPECT_TRUE(Shown(ui.noNetworkPanel));
     connection.SetValue(true);
     EXPECT_FALSE(Shown(ui.noNetworkPanel)) << "regained";
-}
-
-TEST_F(MainScreenTest, RateNoHidesThePromptAtOnce) {
-    Tap(ui.btnRateNo);
-    EXPECT_FALSE(Shown(ui.rateUsPanel));
-}
-
-TEST_F(MainScreenTest, RateYesAsksForAReviewAtOnceAndShrinksThePromptAway) {
-    ui.btnRateYes->Click();
-    EXPECT_TRUE(log->Contains(game::UiManager::kRateUsClickedLine));
-    EXPECT_TRUE(log->Contains("Review Requested")) << "in the frame of the click";
-    test.Frames(174);  // 2.9 s
-    EXPECT_TRUE(Shown(ui.rateUsPanel));
-    test.Frames(8);
-    EXPECT_FALSE(Shown(ui.rateUsPanel));
-}
-
-TEST_F(MainScreenTest, TheThirdLevelAsksForAReviewAtEachStart) {
-    levels.currentLevelIndex.SetValue(1);
-    manager.StartGame();
-    EXPECT_FALSE(log->Contains("Review Requested"));
-    manager.StartNextLevel();
-    manager.StartGame();
-    ASSERT_EQ(levels.currentLevelIndex.Value(), 2);
-    EXPECT_TRUE(log->Contains("Review Requested"));
-    log->Clear();
-    manager.EndGame(false);
-    manager.Restart();
-    EXPECT_TRUE(log->Contains("Review Requested")) << "again at a restart";
 }
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// Asks the platform's in-app review service for its rating sheet. The main screen starts the
+// Asks the platform's in-app review service for its rating sheet. The rate-us prompt starts the
 // routine on its own component when the player asks to rate the game and when level index 2
 // starts. For now the routine only announces the request; the review service is not wired yet.
 

@@ -1,4 +1,4 @@
-#include "game/services/rate_manager.h"
+#include "game/services/rate/rate_manager.h"
 
 #include "engine/log/log.h"
 

@@ -1,0 +1,33 @@
+#pragma once
+// What the scene builder hands a feature kit: where its screen piece goes, and, once the level
+// flow is built, what its controller is wired to.
+
+#include "engine/scene/object_ref.h"
+#include "game/flow/level_flow.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class ScreenParts;
+
+// The screen piece's place: its parts, the canvas it stands on (the kits' pieces are built in
+// the panels' place, over the main screen's panels and under the store and the wheel) and the
+// object its controller lives on.
+struct ScreenSite {
+    ScreenParts& parts;
+    engine::GameObject& canvas;
+    engine::GameObject& host;
+};
+
+// The wiring: the scene, the object the screen piece's controller lives on, and the flow.
+struct FeatureSite {
+    engine::Scene& scene;
+    engine::GameObject& host;
+    engine::ComponentRef<LevelFlow> flow;
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/scene/feature_installs.h"
+
+#include "game/economy/store/store_kit.h"
+#include "game/economy/store/store_panel.h"
+#include "game/flow/feature_site.h"
+#include "game/scene/game_scene.h"
+#include "game/services/rate/rate_manager.h"
+#include "game/services/rate/rate_us_kit.h"
+#include "game/services/rate/rate_us_prompt.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+
+namespace {
+
+// The front-ends still find the prompt's objects through the main screen's handles.
+void KeepHandles(RateUsPrompt& prompt, UiManager& ui) {
+    prompt.btnRateUs = ui.btnRateUs;
+    ui.rateUsPanel = prompt.rateUsPanel;
+    ui.btnRateYes = prompt.btnRateYes;
+    ui.btnRateNo = prompt.btnRateNo;
+}
+
+void KeepHandles(StorePanel& store, UiManager& ui) {
+    store.btnStore = ui.btnStore;
+    ui.storeGameObject = store.storeGameObject;
+    ui.btnCloseStore = store.btnCloseStore;
+}
+
+}  // namespace
+
+// In drawing order: a later piece covers an earlier one.
+void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
+    KeepHandles(RateUsKit::BuildScreen(site), ui);
+    KeepHandles(StoreKit::BuildScreen(site), ui);
+}
+
+void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
+    built.rateManager_ = &RateUsKit::Install(site);
+    StoreKit::Install(site);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+// The feature kits of the game, one install line each: their screen pieces, built in the
+// panels' place while the main screen is built, and their install steps, run once the flow is
+// there. A new kit is one folder and its lines here.
+
+namespace game {
+
+struct FeatureSite;
+class GameScene;
+struct ScreenSite;
+class UiManager;
+
+class FeatureInstalls {
+public:
+    static void BuildScreens(ScreenSite& site, UiManager& ui);
+    static void Install(FeatureSite& site, GameScene& built);
+};
+
+}  // namespace game

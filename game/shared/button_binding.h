@@ -1,0 +1,19 @@
+#pragma once
+// A button's clicks bound to an operation of a component: an absent button is left out, and a
+// click that outlives the component does nothing.
+
+#include "engine/present/ui_button.h"
+#include "engine/scene/object_ref.h"
+
+namespace game {
+
+template <class Owner>
+void BindClick(const engine::ComponentRef<engine::UiButton>& button, Owner& owner,
+               void (Owner::*action)()) {
+    if (engine::UiButton* target = button.Get())
+        target->onClick().AddListener([self = engine::ComponentRef<Owner>(&owner), action] {
+            if (Owner* alive = self.Get()) (alive->*action)();
+        });
+}
+
+}  // namespace game
