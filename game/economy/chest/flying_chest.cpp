@@ -22,6 +22,11 @@ void Show(const engine::ObjectRef& object, bool shown) {
 
 }  // namespace
 
+const char* FlyingChest::StateName(State state) {
+    static constexpr const char* kNames[] = {"hidden", "flying", "frozen", "rewarded"};
+    return kNames[static_cast<int>(state)];
+}
+
 void FlyingChest::OnCreate() {
     lastShownTime = scene().clock().time();
 }

@@ -51,6 +51,8 @@ public:
     void DisableChest();
 
     State state() const { return state_; }
+    // The state's name: "hidden", "flying", "frozen" or "rewarded".
+    static const char* StateName(State state);
     // Game time since the current flight began.
     double flightElapsed() const { return flightElapsed_; }
 

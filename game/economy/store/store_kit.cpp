@@ -24,7 +24,7 @@ namespace {
 constexpr glm::vec2 kEntrySize{260, 330};
 constexpr float kEntryColumnStep = 280;
 constexpr float kEntryRowStep = 350;
-constexpr float kEntriesTop = 260;
+constexpr float kEntriesTop = 275;
 // The line under an entry's name: its price, "OWNED" or "ACTIVE".
 constexpr glm::vec2 kTagPlace{0, -122};
 constexpr glm::vec2 kTagSize{200, 62};
@@ -83,12 +83,12 @@ StoreItem& BuildEntry(ScreenParts& parts, engine::GameObject& card, std::size_t 
 
 void BuildOffer(ScreenParts& parts, engine::GameObject& card, StoreManager& store) {
     engine::UiText& message =
-        parts.Label(ObjectNames::StoreMessage, card, {0, -270}, "", 52, kCardSize.x * 0.85f);
+        parts.Label(ObjectNames::StoreMessage, card, {0, -295}, "", 52, kCardSize.x * 0.85f);
     message.SetColor(kRibbon);
     engine::UiButton& add =
-        parts.Button(ObjectNames::AddStarControl, card, {0, -400}, {560, 130}, "+400", 60);
+        parts.Button(ObjectNames::AddStarControl, card, {0, -405}, {560, 120}, "+400", 60);
     add.gameObject().GetComponent<engine::UiImage>()->SetColor(kAction);
-    parts.Image("Star", add.gameObject(), {60, 0}, {70, 70}, "icon_star", kWhite);
+    parts.Image("Star", add.gameObject(), {150, 0}, {70, 70}, "icon_star", kWhite);
     parts.Image("Video", add.gameObject(), {-200, 0}, {80, 80}, "icon_video", kWhite);
     store.txtMessage = &message;
     store.addStar = &add;
