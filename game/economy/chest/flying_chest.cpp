@@ -76,6 +76,7 @@ void FlyingChest::MoveAlongFlight() {
 }
 
 void FlyingChest::OnChestTapped() {
+    // Only a flying chest takes a tap: a frozen one waits for its ad, a rewarded one has paid.
     if (state_ != State::flying) return;
     flightRunning_ = false;
     state_ = State::frozen;
