@@ -360,6 +360,13 @@ void IconPainter::Bead(game::Pools pool, glm::vec2 c, float r, const engine::Col
     std::vector<glm::vec2> face = outline;
     for (auto& p : face) p = c + (p - c) * 0.82f + glm::vec2(0, -r * 0.03f);
     brush_.Polygon(c, face, color);
+    // The cone rises to its hole: lighter rings towards the top.
+    if (shape.tapered())
+        for (float step : {0.62f, 0.42f}) {
+            std::vector<glm::vec2> ring = outline;
+            for (auto& p : ring) p = c + (p - c) * step;
+            brush_.Polygon(c, ring, Lighter(color, (0.8f - step) * 0.9f));
+        }
     glm::vec2 hole = c + shape.HoleCentre() * scale;
     brush_.Circle(hole, shape.HoleRadius() * scale, Faded(Darker(color, 0.5f), color.a));
     brush_.Circle(hole + glm::vec2(0, r * 0.03f), shape.HoleRadius() * scale * 0.8f,

@@ -103,6 +103,7 @@ void FlyingChest::GiveRewards(bool adWatched) {
     engine::Log::Info("FlyChest: Activate");
     Show(bonus, true);
     engine::Log::Info("FlyChest: Play");
+    PopBurstStar();
     FlyStarsToCounter();
     engine::Log::Info("FlyChest: Text");
     if (engine::UiText* label = txtBonus.Get()) label->SetText("+500");
@@ -132,6 +133,16 @@ void FlyingChest::FlyStarsToCounter() {
             .SetDelay(static_cast<double>(k) * 0.08)
             .OnComplete([landed = stars[k]] { Show(landed, false); });
     }
+}
+
+void FlyingChest::PopBurstStar() {
+    engine::GameObject* star = burstStar.Get();
+    if (!star) return;
+    auto& tweens = scene().GetSystem<engine::TweenSystem>();
+    tweens.KillTweensOf(*star);
+    star->transform().SetLocalScale(glm::vec3(0.2f));
+    tweens.Scale(*star, 1.2f, 0.3).SetEase(engine::Ease::OutSine);
+    tweens.Scale(*star, 0.0f, 0.4).SetEase(engine::Ease::InSine).SetDelay(1.2);
 }
 
 void FlyingChest::DisableChest() {

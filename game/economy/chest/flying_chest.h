@@ -35,6 +35,8 @@ public:
     // The reward burst and its amount label.
     engine::ObjectRef bonus;
     engine::ComponentRef<engine::UiText> txtBonus;
+    // The burst's big star, which pops up and away.
+    engine::ObjectRef burstStar;
     // The stars of the burst, flown to the counter.
     std::vector<engine::ObjectRef> stars;
     engine::ComponentRef<engine::UiText> starCounter;
@@ -60,6 +62,7 @@ private:
     bool RewardedAdReady() const;
     void MoveAlongFlight();
     void FlyStarsToCounter();
+    void PopBurstStar();
 
     State state_ = State::hidden;
     bool flightRunning_ = false;

@@ -32,10 +32,11 @@ FlyingChest& FlyingChestKit::BuildScreen(ScreenSite& site) {
     chest.chest = &button.gameObject();
     chest.btnChest = &button;
 
-    engine::GameObject& bonus =
-        parts.Image("Bonus", root, {0, 0}, {240, 240}, "icon_star", kStarGold).gameObject();
+    engine::GameObject& bonus = parts.Element("Bonus", root, {0, 0}, {240, 240});
+    chest.burstStar =
+        &parts.Image("BurstStar", bonus, {0, 0}, {240, 240}, "icon_star", kStarGold).gameObject();
     engine::UiText& amount = parts.Label("Amount", bonus, {0, -150}, "", 72, 300);
-    amount.SetColor(kStarGold);
+    amount.SetColor(kAction);
     bonus.SetActive(false);
     chest.bonus = &bonus;
     chest.txtBonus = &amount;
