@@ -26,11 +26,7 @@ void StoreManager::ConfigureStoreItems() {
     ownedItemsList = OwnedItems::Parse(stored);
     engine::Log::Info("Items" + stored);
     for (int id : ownedItemsList)
-        for (const auto& ref : products)
-            if (StoreItem* product = ref.Get(); product && product->product_id == id) {
-                product->OnPurchase();
-                break;
-            }
+        if (StoreItem* product = FindProduct(id)) product->OnPurchase();
 }
 
 void StoreManager::BindTaps() {
@@ -117,6 +113,13 @@ void StoreManager::ClaimStars(bool adResult) {
     else
         Unwired("StoreManager", "_wallet", "the ad's stars are not granted");
     ShowMessage("+400 Star");
+}
+
+StoreItem* StoreManager::FindProduct(int productId) const {
+    for (const auto& ref : products)
+        if (StoreItem* product = ref.Get(); product && product->product_id == productId)
+            return product;
+    return nullptr;
 }
 
 StoreItem* StoreManager::ActiveProduct() const {

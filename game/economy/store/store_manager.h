@@ -39,8 +39,11 @@ public:
     void ActiveProductWithOutMoney(StoreItem& product);
     void Activate(StoreItem& product, bool logToTracking);
     void ClaimStars(bool adResult);
-    // An entry tapped: activated when owned, bought otherwise.
+    // An entry tapped: activated when owned, bought otherwise. This is the store's purchase as
+    // any other screen offers it (a special offer presents one entry and forwards its tap here).
     void OnProductTapped(StoreItem& product);
+    // The entry with this product id; none when no entry carries it.
+    StoreItem* FindProduct(int productId) const;
     void OnAddStarTapped();
     // Each entry's marks against the shape laid now.
     void RefreshMarks();

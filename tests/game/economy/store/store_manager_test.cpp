@@ -63,9 +63,9 @@ struct StoreManagerTest : GameTest {
 
     StoreManager& store() { return *test.scene().FindObjectOfType<StoreManager>(); }
     StoreItem& Entry(int productId) {
-        for (const auto& ref : store().products)
-            if (ref->product_id == productId) return *ref;
-        throw std::out_of_range("no entry " + std::to_string(productId));
+        StoreItem* entry = store().FindProduct(productId);
+        if (!entry) throw std::out_of_range("no entry " + std::to_string(productId));
+        return *entry;
     }
     game::Economy& economy() { return *test.game().economy(); }
     int stars() { return economy().currentEconomy[static_cast<int>(CoinTypes::Star)]; }
@@ -105,6 +105,15 @@ TEST_F(StoreManagerTest, FreshInstallOwnsProductOneAndLaysItsShape) {
         EXPECT_FALSE(ShownSelf(Entry(id).activeMark)) << id;
         EXPECT_EQ(Entry(id).txtPrice->text(), std::to_string(Entry(id).price)) << id;
     }
+}
+
+TEST_F(StoreManagerTest, AnEntryIsFoundByItsProductIdAndAnUnknownIdFindsNone) {
+    for (int id = 1; id <= 6; ++id) {
+        ASSERT_NE(store().FindProduct(id), nullptr) << id;
+        EXPECT_EQ(store().FindProduct(id)->product_id, id);
+    }
+    EXPECT_EQ(store().FindProduct(7), nullptr);
+    EXPECT_EQ(store().FindProduct(0), nullptr);
 }
 
 TEST_F(StoreManagerTest, StoreSellsEachOfTheSixShapesOnce) {
