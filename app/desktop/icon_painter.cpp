@@ -1,5 +1,7 @@
 #include "app/desktop/icon_painter.h"
 
+#include "app/desktop/bead_shape.h"
+
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -107,6 +109,28 @@ bool IconPainter::Draw(const std::string& sprite, glm::vec2 c, float size,
          }},
         {"icon_no_signal", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
              p.NoSignal(c, r, Pick(kWhite, t));
+         }},
+        // The bead store's shapes and the flying chest.
+        {"icon_bead_BoxPin", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Bead(game::Pools::BoxPin, c, r, Pick(kRed, t));
+         }},
+        {"icon_bead_ConePin", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Bead(game::Pools::ConePin, c, r, Pick(kRed, t));
+         }},
+        {"icon_bead_DiamondPin", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Bead(game::Pools::DiamondPin, c, r, Pick(kRed, t));
+         }},
+        {"icon_bead_HearthPin", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Bead(game::Pools::HearthPin, c, r, Pick(kRed, t));
+         }},
+        {"icon_bead_Pin", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Bead(game::Pools::Pin, c, r, Pick(kRed, t));
+         }},
+        {"icon_bead_StarPin", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Bead(game::Pools::StarPin, c, r, Pick(kRed, t));
+         }},
+        {"icon_chest", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Chest(c, r, t.a);
          }},
     };
     auto it = icons.find(sprite);
@@ -303,6 +327,67 @@ void IconPainter::Cross(glm::vec2 c, float r, float alpha) {
                   r * 0.2f, Faded(kWhite, alpha));
     brush_.Stroke({{c.x - r * 0.7f, c.y - r * 0.7f}, {c.x + r * 0.7f, c.y + r * 0.7f}}, r * 0.12f,
                   Faded(kRed, alpha));
+}
+
+namespace {
+
+// Where the bead's outline crosses the ray from its centre at this angle, in bead radii.
+float OutlineRadius(const BeadShape& shape, glm::vec2 direction) {
+    float inside = 0, outside = 1.6f;
+    for (int step = 0; step < 20; ++step) {
+        float mid = (inside + outside) / 2;
+        (shape.Distance(direction * mid) < 0 ? inside : outside) = mid;
+    }
+    return inside;
+}
+
+}  // namespace
+
+void IconPainter::Bead(game::Pools pool, glm::vec2 c, float r, const engine::Color& color) {
+    const BeadShape shape(pool);
+    constexpr int kPoints = 96;
+    float scale = r * 0.9f;
+    std::vector<glm::vec2> outline;
+    for (int i = 0; i < kPoints; ++i) {
+        float a = 2 * kPi * float(i) / kPoints;
+        glm::vec2 direction{std::cos(a), std::sin(a)};
+        outline.push_back(c + direction * OutlineRadius(shape, direction) * scale);
+    }
+    std::vector<glm::vec2> shadow = outline;
+    for (auto& p : shadow) p += glm::vec2(0, r * 0.08f);
+    brush_.Polygon(c + glm::vec2(0, r * 0.08f), shadow, Faded(Darker(color, 0.45f), 0.6f));
+    brush_.Polygon(c, outline, Darker(color, 0.12f));
+    std::vector<glm::vec2> face = outline;
+    for (auto& p : face) p = c + (p - c) * 0.82f + glm::vec2(0, -r * 0.03f);
+    brush_.Polygon(c, face, color);
+    // The cone rises to its hole: lighter rings towards the top.
+    if (shape.tapered())
+        for (float step : {0.62f, 0.42f}) {
+            std::vector<glm::vec2> ring = outline;
+            for (auto& p : ring) p = c + (p - c) * step;
+            brush_.Polygon(c, ring, Lighter(color, (0.8f - step) * 0.9f));
+        }
+    glm::vec2 hole = c + shape.HoleCentre() * scale;
+    brush_.Circle(hole, shape.HoleRadius() * scale, Faded(Darker(color, 0.5f), color.a));
+    brush_.Circle(hole + glm::vec2(0, r * 0.03f), shape.HoleRadius() * scale * 0.8f,
+                  Faded(kWhite, 0.92f * color.a));
+    brush_.Circle(c + glm::vec2(-r * 0.4f, -r * 0.4f) * (shape.tapered() ? 0.5f : 1.0f),
+                  r * 0.09f, Faded(kWhite, 0.6f * color.a));
+}
+
+void IconPainter::Chest(glm::vec2 c, float r, float alpha) {
+    const engine::Color wood{0.72f, 0.42f, 0.2f, alpha};
+    const engine::Color band = Faded(kGold, alpha);
+    Box body{c.x - r * 0.85f, c.y - r * 0.1f, r * 1.7f, r * 0.85f};
+    Box lid{c.x - r * 0.85f, c.y - r * 0.7f, r * 1.7f, r * 0.62f};
+    brush_.RoundedRect(body, r * 0.12f, Lighter(wood, 0.05f), Darker(wood, 0.2f));
+    brush_.RoundedRect(lid, r * 0.3f, Lighter(wood, 0.15f), wood);
+    brush_.RoundedRect({c.x - r * 0.85f, c.y - r * 0.14f, r * 1.7f, r * 0.16f}, r * 0.05f, band);
+    brush_.RoundedRect({c.x - r * 0.55f, c.y - r * 0.7f, r * 0.16f, r * 1.45f}, r * 0.05f, band);
+    brush_.RoundedRect({c.x + r * 0.39f, c.y - r * 0.7f, r * 0.16f, r * 1.45f}, r * 0.05f, band);
+    brush_.RoundedRect({c.x - r * 0.16f, c.y - r * 0.22f, r * 0.32f, r * 0.38f}, r * 0.08f,
+                       Lighter(band, 0.2f), band);
+    brush_.Circle({c.x, c.y - r * 0.05f}, r * 0.06f, Faded(kInk, alpha));
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/desktop/shape_brush.h"
+#include "game/shared/pools.h"
 
 namespace app {
 
@@ -39,6 +40,9 @@ private:
     void Video(glm::vec2 c, float r, const engine::Color& color);
     void NoSignal(glm::vec2 c, float r, const engine::Color& color);
     void Cross(glm::vec2 c, float r, float alpha);
+    // A bead of the store's shapes seen from above, as the board draws it ("icon_bead_<pool>").
+    void Bead(game::Pools pool, glm::vec2 c, float r, const engine::Color& color);
+    void Chest(glm::vec2 c, float r, float alpha);
 
     ShapeBrush& brush_;
 };

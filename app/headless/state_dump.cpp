@@ -66,9 +66,24 @@ json Beads(const game::GameView& view) {
     json out = json::array();
     for (const game::GameView::LaidBead& laid : view.laidBeads()) {
         std::string bead = Hex(laid.colour), wanted = Hex(laid.pinColour);
-        out.push_back(json{{"colour", bead}, {"pinColour", wanted}, {"right", bead == wanted}});
+        out.push_back(json{{"colour", bead},
+                           {"pinColour", wanted},
+                           {"right", bead == wanted},
+                           {"shape", laid.shape}});
     }
     return out;
+}
+
+// The bead store's owned shapes and the one laid; the flying chest's state and place.
+void StoreAndChest(const game::GameView& view, json& out) {
+    if (auto shapes = view.storeShapes())
+        out["store"] = {{"owned", shapes->owned}, {"active", shapes->active}};
+    if (auto chest = view.chest())
+        out["chest"] = {{"state", chest->state},
+                        {"shown", chest->shown},
+                        {"x", chest->position.x},
+                        {"y", chest->position.y},
+                        {"flightElapsed", chest->flightElapsed}};
 }
 
 }  // namespace
@@ -101,6 +116,7 @@ json StateDump::Game(GameSession* session) {
                       {"held", input.GetMouseButton()}};
     out["colourButtonsShown"] = view.colourButtonsShown();
     out["currencies"] = Currencies(view);
+    StoreAndChest(view, out);
     Screen(view.screen(), out);
     out["prefs"] = Prefs(session->scene().prefs());
     return out;

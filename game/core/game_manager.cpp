@@ -313,6 +313,15 @@ void GameManager::GiveSecondChance() {
     if (DispenserFollower* dispenser = player->dispenser()) dispenser->locked = false;
 }
 
+void GameManager::ChangeBeadShape(Pools pool) {
+    PlayerScript* player = _playerScript.Get();
+    if (!player) {
+        engine::Log::Error("The bead shape " + ToString(pool) + " found no player; nothing changed");
+        return;
+    }
+    player->ChangePin(pool);
+}
+
 void GameManager::AddHealth(int amount) {
     PlayerScript* player = _playerScript.Get();
     if (!player) {

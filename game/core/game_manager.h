@@ -104,6 +104,7 @@ public:
     void StepBack(bool allSteps) override;
     void GiveSecondChance() override;
     void AddHealth(int amount) override;
+    void ChangeBeadShape(Pools pool) override;
     void SetSound(bool on) override { soundEnabled.SetValue(on); }
     void SetHaptics(bool on) override { hapticEnabled.SetValue(on); }
     void ShowPassedBoard(const std::string& paperState) override;

@@ -73,6 +73,8 @@ public:
     // The second chance: every wrong bead taken back, health refilled, the dispenser freed.
     virtual void GiveSecondChance() = 0;
     virtual void AddHealth(int amount) = 0;
+    // The bead shape laid from now on (stored as the active shape); beads laid keep theirs.
+    virtual void ChangeBeadShape(Pools pool) = 0;
     virtual void SetSound(bool on) = 0;
     virtual void SetHaptics(bool on) = 0;
     // The passed level's finish on the board: the paper's animator state, the iron put away.

@@ -1,5 +1,7 @@
 #include "game/scene/feature_installs.h"
 
+#include "game/economy/chest/flying_chest.h"
+#include "game/economy/chest/flying_chest_kit.h"
 #include "game/economy/store/store_kit.h"
 #include "game/economy/store/store_panel.h"
 #include "game/flow/feature_site.h"
@@ -27,10 +29,17 @@ void KeepHandles(StorePanel& store, UiManager& ui) {
     ui.btnCloseStore = store.btnCloseStore;
 }
 
+// The chest's stars fly to the main screen's star counter.
+void KeepHandles(FlyingChest& chest, UiManager& ui) {
+    chest.starCounter = ui.txtStar;
+}
+
 }  // namespace
 
 // In drawing order: a later piece covers an earlier one.
 void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
+    // The chest flies over the main screen, under every panel.
+    KeepHandles(FlyingChestKit::BuildScreen(site), ui);
     KeepHandles(RateUsKit::BuildScreen(site), ui);
     KeepHandles(StoreKit::BuildScreen(site), ui);
 }
@@ -38,6 +47,7 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
 void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     built.rateManager_ = &RateUsKit::Install(site);
     StoreKit::Install(site);
+    FlyingChestKit::Install(site);
 }
 
 }  // namespace game

@@ -23,6 +23,15 @@ struct ObjectNames {
     static constexpr const char* RateNoControl = "btnRateNo";
     static constexpr const char* CloseFortuneControl = "btnCloseFortune";
     static constexpr const char* CloseStoreControl = "btnCloseStore";
+    // The bead store's entries (by product id, 1 first), its +400 stars control and its message.
+    static constexpr const char* StoreEntryControls[] = {"btnStoreItem1", "btnStoreItem2",
+                                                         "btnStoreItem3", "btnStoreItem4",
+                                                         "btnStoreItem5", "btnStoreItem6"};
+    static constexpr const char* AddStarControl = "btnAddStar";
+    static constexpr const char* StoreMessage = "txtStoreMessage";
+    // The flying chest: its root (what flies) and the tappable chest on it.
+    static constexpr const char* FlyingChest = "FlyingChest";
+    static constexpr const char* FlyingChestControl = "btnFlyingChest";
 };
 
 }  // namespace game

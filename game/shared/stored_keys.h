@@ -55,6 +55,8 @@ struct StoredKeys {
     static constexpr StoredText kEconomy{"Economy", ""};
     // The level in progress as a compact JSON record (LevelSaveFile); absent when none.
     static constexpr StoredText kLevelState{"LevelState", ""};
+    // The store's owned product ids, in order of acquisition, joined by "," (product 1 at first).
+    static constexpr StoredText kOwnedItems{"OwnedItems", "1"};
 };
 
 }  // namespace game

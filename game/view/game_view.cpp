@@ -13,7 +13,10 @@
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/player_script.h"
+#include "game/economy/chest/flying_chest.h"
 #include "game/economy/economy.h"
+#include "game/economy/store/store_item.h"
+#include "game/economy/store/store_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/shared/coin_types.h"
 #include "game/ui/ui_manager.h"
@@ -107,8 +110,10 @@ std::vector<GameView::LaidBead> GameView::laidBeads() const {
     auto pins = player->pinColliders;
     while (!beads.empty() && !pins.empty()) {
         engine::Collider* pin = pins.top().Get();
-        laid.push_back({Copied(ColourOf(beads.top().Get())),
-                        Copied(ColourOf(pin ? &pin->gameObject() : nullptr))});
+        engine::GameObject* bead = beads.top().Get();
+        laid.push_back({Copied(ColourOf(bead)),
+                        Copied(ColourOf(pin ? &pin->gameObject() : nullptr)),
+                        bead ? bead->name() : std::string()});
         beads.pop();
         pins.pop();
     }
@@ -197,6 +202,27 @@ glm::vec2 GameView::ColourButtonPoint(int index) const {
 
 glm::vec2 GameView::ScreenPointOf(const glm::vec3& world) const {
     return game_.ScreenPointOf(world);
+}
+
+std::optional<GameView::StoreShapes> GameView::storeShapes() const {
+    StoreManager* store = game_.scene().FindObjectOfType<StoreManager>();
+    if (!store) return std::nullopt;
+    StoreShapes shapes;
+    for (const auto& ref : store->products)
+        if (StoreItem* product = ref.Get(); product && product->isPurchased())
+            shapes.owned.push_back(ToString(product->objectPool));
+    if (PlayerScript* player = game_.player()) shapes.active = ToString(player->activeHamaPool);
+    return shapes;
+}
+
+std::optional<GameView::ChestShown> GameView::chest() const {
+    FlyingChest* chest = game_.scene().FindObjectOfType<FlyingChest>();
+    if (!chest) return std::nullopt;
+    engine::GameObject* shownChest = chest->chest.Get();
+    return ChestShown{FlyingChest::StateName(chest->state()),
+                      shownChest && shownChest->activeInHierarchy(),
+                      glm::vec2(chest->gameObject().transform().localPosition()),
+                      chest->flightElapsed()};
 }
 
 std::optional<glm::vec3> GameView::ironPosition() const {

@@ -44,10 +44,26 @@ public:
     // A bead laid on the board and the colour its pin wants (empty when either is gone).
     struct LaidBead {
         std::optional<engine::Color> colour, pinColour;
+        // The bead's shape (its pool's name).
+        std::string shape;
     };
     // World units the iron moves for a drag across the whole screen, and up it.
     struct IronDrag {
         float acrossScreen = 0, upScreen = 0;
+    };
+
+    // The bead store: the shapes owned (pool names, in the store's order) and the one laid now.
+    struct StoreShapes {
+        std::vector<std::string> owned;
+        std::string active;
+    };
+    // The flying chest: its state ("hidden", "flying", "frozen", "rewarded"), whether the chest
+    // is shown, its canvas point and the game time since its flight began.
+    struct ChestShown {
+        std::string state;
+        bool shown = false;
+        glm::vec2 position{0};
+        double flightElapsed = 0;
     };
 
     explicit GameView(GameScene& game) : game_(game), controls_(game) {}
@@ -68,6 +84,8 @@ public:
     std::vector<LaidBead> laidBeads() const;
     // Each currency by its name, in the wallet's order.
     std::vector<std::pair<std::string, int>> currencies() const;
+    std::optional<StoreShapes> storeShapes() const;
+    std::optional<ChestShown> chest() const;
     int stars() const;
     // The match the stage's text shows ("N% MATCH"); 0 when never shown.
     int shownMatchPercent() const;

@@ -10,6 +10,10 @@
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/economy/chest/flying_chest.h"
+#include "game/economy/store/store_item.h"
+#include "game/economy/store/store_manager.h"
+#include "game/shared/object_names.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -27,6 +31,36 @@ Getter FieldObject(Ref UiManager::*field) {
             auto* component = (ui.*field).Get();
             return component ? &component->gameObject() : nullptr;
         }
+    };
+}
+
+template <typename Ref>
+engine::GameObject* ObjectOf(const Ref& ref) {
+    auto* component = ref.Get();
+    return component ? &component->gameObject() : nullptr;
+}
+
+// The kits' controls and labels, read off their controllers (found whether shown or not).
+Getter StoreEntry(std::size_t index) {
+    return [index](const UiManager& ui) -> engine::GameObject* {
+        auto* store = ui.scene().FindObjectOfType<StoreManager>();
+        if (!store || index >= store->products.size()) return nullptr;
+        return ObjectOf(store->products[index]);
+    };
+}
+
+template <typename Ref>
+Getter StoreField(Ref StoreManager::*field) {
+    return [field](const UiManager& ui) -> engine::GameObject* {
+        auto* store = ui.scene().FindObjectOfType<StoreManager>();
+        return store ? ObjectOf(store->*field) : nullptr;
+    };
+}
+
+Getter ChestControl() {
+    return [](const UiManager& ui) -> engine::GameObject* {
+        auto* chest = ui.scene().FindObjectOfType<FlyingChest>();
+        return chest ? chest->chest.Get() : nullptr;
     };
 }
 
@@ -86,6 +120,16 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(btnStore, kOther),
         BEADS_UI_FIELD(btnCloseStore, kOther),
         BEADS_UI_FIELD(btnAddHealth, kOther),
+        // The bead store and the flying chest.
+        Field{ObjectNames::StoreEntryControls[0], StoreEntry(0), kOther},
+        Field{ObjectNames::StoreEntryControls[1], StoreEntry(1), kOther},
+        Field{ObjectNames::StoreEntryControls[2], StoreEntry(2), kOther},
+        Field{ObjectNames::StoreEntryControls[3], StoreEntry(3), kOther},
+        Field{ObjectNames::StoreEntryControls[4], StoreEntry(4), kOther},
+        Field{ObjectNames::StoreEntryControls[5], StoreEntry(5), kOther},
+        Field{ObjectNames::AddStarControl, StoreField(&StoreManager::addStar), kOther},
+        Field{ObjectNames::StoreMessage, StoreField(&StoreManager::txtMessage), kLabel},
+        Field{ObjectNames::FlyingChestControl, ChestControl(), kOther},
     };
     return fields;
 }

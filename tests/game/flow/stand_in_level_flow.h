@@ -72,6 +72,9 @@ public:
     void StepBack(bool allSteps) override { requests.push_back(allSteps ? "StepBack all" : "StepBack"); }
     void GiveSecondChance() override { requests.push_back("GiveSecondChance"); }
     void AddHealth(int amount) override { requests.push_back("AddHealth " + std::to_string(amount)); }
+    void ChangeBeadShape(game::Pools pool) override {
+        requests.push_back("ChangeBeadShape " + game::ToString(pool));
+    }
     void SetSound(bool on) override { sound.SetValue(on); }
     void SetHaptics(bool on) override { haptics.SetValue(on); }
     void ShowPassedBoard(const std::string& paperState) override {

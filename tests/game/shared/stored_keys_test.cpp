@@ -41,6 +41,7 @@ TEST(StoredKeysTest, TextKeysKeepTheirTextsAndFallbacks) {
         {StoredKeys::kActiveHama, "ActiveHama", "Pin"},
         {StoredKeys::kEconomy, "Economy", ""},
         {StoredKeys::kLevelState, "LevelState", ""},
+        {StoredKeys::kOwnedItems, "OwnedItems", "1"},
     };
     engine::PrefsStore prefs = engine::PrefsStore::InMemory();
     for (const Case& c : cases) {
@@ -68,6 +69,7 @@ TEST(StoredKeysTest, NoTwoKeysShareAText) {
         StoredKeys::kLevel.name,      StoredKeys::kSound.name,   StoredKeys::kHaptic.name,
         StoredKeys::kOpenCount.name,  StoredKeys::kHealth.name,  StoredKeys::kActiveHama.name,
         StoredKeys::kEconomy.name,    StoredKeys::kLevelState.name,
+        StoredKeys::kOwnedItems.name,
     };
     std::set<std::string_view> distinct(std::begin(names), std::end(names));
     EXPECT_EQ(distinct.size(), std::size(names));
