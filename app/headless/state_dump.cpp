@@ -71,6 +71,17 @@ json Beads(const game::GameView& view) {
     return out;
 }
 
+// The level list's buttons in level order, with their marks, and how far the list is scrolled.
+json LevelList(const game::GameView& view) {
+    json buttons = json::array();
+    for (const game::GameView::LevelListButton& button : view.levelList())
+        buttons.push_back(json{{"index", button.index},
+                               {"shown", button.shown},
+                               {"locked", button.locked},
+                               {"completed", button.completed}});
+    return json{{"buttons", buttons}, {"scroll", view.levelListScroll()}};
+}
+
 }  // namespace
 
 json StateDump::Game(GameSession* session) {
@@ -102,6 +113,11 @@ json StateDump::Game(GameSession* session) {
     out["colourButtonsShown"] = view.colourButtonsShown();
     out["currencies"] = Currencies(view);
     Screen(view.screen(), out);
+    out["levelList"] = LevelList(view);
+    if (auto offer = view.offer())
+        out["specialOffer"] = {{"shown", offer->shown},
+                               {"item", offer->item},
+                               {"buyEnabled", offer->buyEnabled}};
     out["prefs"] = Prefs(session->scene().prefs());
     return out;
 }

@@ -7,6 +7,10 @@
 #include "game/services/rate/rate_manager.h"
 #include "game/services/rate/rate_us_kit.h"
 #include "game/services/rate/rate_us_prompt.h"
+#include "game/ui/levels/level_list_kit.h"
+#include "game/ui/levels/levels_tab_ui.h"
+#include "game/ui/offer/special_offer.h"
+#include "game/ui/offer/special_offer_kit.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -27,17 +31,33 @@ void KeepHandles(StorePanel& store, UiManager& ui) {
     ui.btnCloseStore = store.btnCloseStore;
 }
 
+void KeepHandles(LevelsTabUI& list, UiManager& ui) {
+    ui.levelListPanel = list.levelListPanel;
+    ui.btnLevels = list.btnLevels;
+    ui.btnCloseLevels = list.btnCloseLevels;
+}
+
+void KeepHandles(SpecialOffer& offer, UiManager& ui) {
+    ui.specialOfferPanel = offer.panel;
+    ui.btnOfferBuy = offer.btnOfferBuy;
+    ui.btnCloseOffer = offer.btnCloseOffer;
+}
+
 }  // namespace
 
 // In drawing order: a later piece covers an earlier one.
 void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
     KeepHandles(RateUsKit::BuildScreen(site), ui);
     KeepHandles(StoreKit::BuildScreen(site), ui);
+    KeepHandles(LevelListKit::BuildScreen(site), ui);
+    KeepHandles(SpecialOfferKit::BuildScreen(site), ui);
 }
 
 void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     built.rateManager_ = &RateUsKit::Install(site);
     StoreKit::Install(site);
+    LevelListKit::Install(site);
+    SpecialOfferKit::Install(site);
 }
 
 }  // namespace game

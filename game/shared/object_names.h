@@ -23,6 +23,11 @@ struct ObjectNames {
     static constexpr const char* RateNoControl = "btnRateNo";
     static constexpr const char* CloseFortuneControl = "btnCloseFortune";
     static constexpr const char* CloseStoreControl = "btnCloseStore";
+    // The level list's and the special offer's controls.
+    static constexpr const char* LevelsControl = "btnLevels";
+    static constexpr const char* CloseLevelsControl = "btnCloseLevels";
+    static constexpr const char* OfferBuyControl = "btnOfferBuy";
+    static constexpr const char* CloseOfferControl = "btnCloseOffer";
 };
 
 }  // namespace game

@@ -86,6 +86,11 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(btnStore, kOther),
         BEADS_UI_FIELD(btnCloseStore, kOther),
         BEADS_UI_FIELD(btnAddHealth, kOther),
+        BEADS_UI_FIELD(levelListPanel, kPanel),
+        BEADS_UI_FIELD(btnLevels, kOther),
+        BEADS_UI_FIELD(btnCloseLevels, kOther),
+        BEADS_UI_FIELD(btnOfferBuy, kOther),
+        BEADS_UI_FIELD(btnCloseOffer, kOther),
     };
     return fields;
 }

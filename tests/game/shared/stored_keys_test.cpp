@@ -41,6 +41,9 @@ TEST(StoredKeysTest, TextKeysKeepTheirTextsAndFallbacks) {
         {StoredKeys::kActiveHama, "ActiveHama", "Pin"},
         {StoredKeys::kEconomy, "Economy", ""},
         {StoredKeys::kLevelState, "LevelState", ""},
+        {StoredKeys::kLockedLevels, "LockedLevels",
+         "1,3,6,10,11,15,18,21,23,25,27,29,33,36,38,41,45,47"},
+        {StoredKeys::kCompletedLevels, "CompletedLevels", ""},
     };
     engine::PrefsStore prefs = engine::PrefsStore::InMemory();
     for (const Case& c : cases) {
@@ -68,6 +71,7 @@ TEST(StoredKeysTest, NoTwoKeysShareAText) {
         StoredKeys::kLevel.name,      StoredKeys::kSound.name,   StoredKeys::kHaptic.name,
         StoredKeys::kOpenCount.name,  StoredKeys::kHealth.name,  StoredKeys::kActiveHama.name,
         StoredKeys::kEconomy.name,    StoredKeys::kLevelState.name,
+        StoredKeys::kLockedLevels.name, StoredKeys::kCompletedLevels.name,
     };
     std::set<std::string_view> distinct(std::begin(names), std::end(names));
     EXPECT_EQ(distinct.size(), std::size(names));
