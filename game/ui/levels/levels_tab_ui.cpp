@@ -118,8 +118,10 @@ void LevelsTabUI::RequestUnlock(int index) {
     pendingUnlock_ = index;
     ads->ShowAd(
         Enums::AdType::rewardedVideo,
-        [self = engine::ComponentRef<LevelsTabUI>(this)](bool result) {
-            if (LevelsTabUI* list = self.Get()) list->UnlockLevel(result);
+        [self = engine::ComponentRef<LevelsTabUI>(this), index](bool result) {
+            // A late answer to an earlier request is not this level's.
+            LevelsTabUI* list = self.Get();
+            if (list && list->pendingUnlock_ == index) list->UnlockLevel(result);
         },
         false);
 }
