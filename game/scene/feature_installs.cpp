@@ -1,5 +1,7 @@
 #include "game/scene/feature_installs.h"
 
+#include "engine/present/ui_button.h"
+#include "engine/scene/game_object.h"
 #include "game/economy/store/store_kit.h"
 #include "game/economy/store/store_panel.h"
 #include "game/flow/feature_site.h"
@@ -32,6 +34,10 @@ void KeepHandles(StorePanel& store, UiManager& ui) {
 }
 
 void KeepHandles(LevelsTabUI& list, UiManager& ui) {
+    // The LEVELS control joins the start screen's bottom row: drawn under the store and lifted
+    // with the row by a banner.
+    if (engine::GameObject* row = ui.mainButtonsPanel.Get(); row && list.btnLevels.Get())
+        list.btnLevels->gameObject().SetParent(row, true);
     ui.levelListPanel = list.levelListPanel;
     ui.btnLevels = list.btnLevels;
     ui.btnCloseLevels = list.btnCloseLevels;

@@ -297,3 +297,17 @@ TEST_F(LevelListTest, TheListIsReachedFromTheStartScreenOnly) {
     test->Frames(1);
     EXPECT_FALSE(ui().btnLevels->gameObject().activeInHierarchy());
 }
+
+TEST_F(LevelListTest, TheStoreOverTheStartScreenCoversTheLevelsControl) {
+    Launch();
+    levels().currentLevelIndex.SetValue(3);
+    manager().StartGame();
+    manager().StartNextLevel();  // the pause of level index 4 opens the store
+    test->Frames(2);
+    ASSERT_TRUE(ui().storeGameObject->activeInHierarchy());
+    OpenList();
+    EXPECT_FALSE(ui().levelListPanel->activeInHierarchy()) << "the tap lands on the store";
+    test->Tap(ui().btnCloseStore);
+    OpenList();
+    EXPECT_TRUE(ui().levelListPanel->activeInHierarchy());
+}
