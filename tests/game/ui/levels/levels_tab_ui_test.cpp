@@ -311,3 +311,18 @@ TEST_F(LevelListTest, TheStoreOverTheStartScreenCoversTheLevelsControl) {
     OpenList();
     EXPECT_TRUE(ui().levelListPanel->activeInHierarchy());
 }
+
+TEST_F(LevelListTest, AWatchedAdUnlocksTheLevelOfTheLatestRequestOnly) {
+    Launch();
+    UseFakeAds();
+    OpenList();
+    TapLevel(3);
+    TapLevel(6);  // asked again, for another level, before the first ad answered
+    AnswerRewarded(true);
+    EXPECT_FALSE(Marked(6, game::LevelsTabUI::kLockName));
+    EXPECT_TRUE(Marked(3, game::LevelsTabUI::kLockName));
+    EXPECT_EQ(levels().currentLevelIndex.Value(), 6);
+    std::vector<int> left = kDefaultLocked;
+    std::erase(left, 6);
+    EXPECT_EQ(list().lockedLevels, left);
+}
