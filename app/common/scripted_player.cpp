@@ -93,6 +93,8 @@ bool ScriptedPlayer::DismissSmallPanel() {
         {Panel::RateUs, Control::RateNo},
         {Panel::Fortune, Control::CloseFortune},
         {Panel::Store, Control::CloseStore},
+        {Panel::SpecialOffer, Control::CloseOffer},
+        {Panel::LevelList, Control::CloseLevels},
     };
     // Panels may stand over one another (the store opened over the rate-us card): the one
     // sent away is the one whose control a tap would reach.

@@ -92,6 +92,9 @@ bool IconPainter::Draw(const std::string& sprite, glm::vec2 c, float size,
         {"icon_play", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
              p.Play(c, r, Pick(kWhite, t));
          }},
+        {"icon_lock", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Lock(c, r, Pick(kPurple, t));
+         }},
         {"icon_check", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
              p.Check(c, r, Pick(kGreen, t));
          }},
@@ -258,6 +261,20 @@ void IconPainter::Bag(glm::vec2 c, float r, const engine::Color& color) {
     brush_.RoundedRect(body, r * 0.18f, Lighter(color, 0.1f), Darker(color, 0.1f));
     brush_.Circle({c.x - r * 0.34f, c.y - r * 0.1f}, r * 0.07f, Faded(kWhite, color.a));
     brush_.Circle({c.x + r * 0.34f, c.y - r * 0.1f}, r * 0.07f, Faded(kWhite, color.a));
+}
+
+void IconPainter::Lock(glm::vec2 c, float r, const engine::Color& color) {
+    // A padlock: the shackle's arch over a rounded body with its keyhole.
+    brush_.Arc({c.x, c.y - r * 0.12f}, r * 0.36f, r * 0.16f, kPi, 2 * kPi, color);
+    brush_.RoundedRect({c.x - r * 0.36f - r * 0.08f, c.y - r * 0.12f, r * 0.16f, r * 0.2f},
+                       r * 0.04f, color);
+    brush_.RoundedRect({c.x + r * 0.36f - r * 0.08f, c.y - r * 0.12f, r * 0.16f, r * 0.2f},
+                       r * 0.04f, color);
+    Box body{c.x - r * 0.62f, c.y - r * 0.02f, r * 1.24f, r * 0.9f};
+    brush_.RoundedRect(body, r * 0.16f, Lighter(color, 0.12f), Darker(color, 0.12f));
+    brush_.Circle({c.x, c.y + r * 0.36f}, r * 0.12f, Faded(kWhite, color.a));
+    brush_.RoundedRect({c.x - r * 0.05f, c.y + r * 0.38f, r * 0.1f, r * 0.24f}, r * 0.04f,
+                       Faded(kWhite, color.a));
 }
 
 void IconPainter::Close(glm::vec2 c, float r, const engine::Color& color) {

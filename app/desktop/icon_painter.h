@@ -34,6 +34,7 @@ private:
     void Close(glm::vec2 c, float r, const engine::Color& color);
     void Play(glm::vec2 c, float r, const engine::Color& color);
     void Check(glm::vec2 c, float r, const engine::Color& color);
+    void Lock(glm::vec2 c, float r, const engine::Color& color);
     void Undo(glm::vec2 c, float r, const engine::Color& color);
     void Skip(glm::vec2 c, float r, const engine::Color& color);
     void Plus(glm::vec2 c, float r, const engine::Color& color);

@@ -154,6 +154,9 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image, Box box
     } else if (sprite == "picture") {
         if (auto picture = game::PictureWidget::On(image.gameObject()))
             PaintPicture(*picture, box, inherited);
+    } else if (sprite == "level_picture") {
+        if (auto picture = game::PictureWidget::On(image.gameObject()))
+            PaintLevelPicture(*picture, box, color);
     } else if (sprite == "utu") {
         icons_->Draw("icon_gift", box.centre(), small, color);
     } else if (sprite == "rect") {
@@ -222,6 +225,27 @@ void UiPainter::PaintPicture(const game::PictureWidget& picture, Box box, Inheri
             const engine::Color colour = Faded(bead.colour.WithAlpha(1), inherited.alpha);
             brush_->Circle(centre, cell * 0.56f, colour);
             if (cell >= 6) brush_->Circle(centre, cell * 0.12f, Faded(Darker(colour, 0.3f), 0.6f));
+        }
+}
+
+void UiPainter::PaintLevelPicture(const game::PictureWidget& picture, Box box,
+                                  const engine::Color& tint) {
+    if (picture.empty()) return;
+    // The level's pixels as square cells, centred in the box, each tinted by the image colour.
+    const float cell = std::min(box.width / float(picture.width()),
+                                box.height / float(picture.height()));
+    if (cell <= 0) return;
+    const glm::vec2 size{cell * float(picture.width()), cell * float(picture.height())};
+    const glm::vec2 first{box.centre().x - size.x / 2 + cell / 2,
+                          box.centre().y - size.y / 2 + cell / 2};
+    for (int row = 0; row < picture.height(); ++row)
+        for (int column = 0; column < picture.width(); ++column) {
+            const game::PictureWidget::Cell pixel = picture.At(column, row);
+            if (!pixel.laid) continue;
+            const glm::vec2 centre = first + glm::vec2(float(column), float(row)) * cell;
+            const engine::Color colour{pixel.colour.r * tint.r, pixel.colour.g * tint.g,
+                                       pixel.colour.b * tint.b, tint.a};
+            brush_->Circle(centre, cell * 0.5f, colour);
         }
 }
 

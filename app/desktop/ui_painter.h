@@ -6,7 +6,8 @@
 // (rounded ends, cut at its fill amount), "circle", "scrim" (a translucent backdrop whose alpha
 // also fades everything inside it, as a panel fades in), "wash" (a lighter backdrop),
 // "ribbon" (a title banner), "vignette" (a glow along the edges),
-// "rect" (flat), "picture" (the finished board the object shows), or an icon
+// "rect" (flat), "picture" (the finished board the object shows), "level_picture" (a level's
+// own picture on its level-list button, tinted by the image's colour), or an icon
 // ("icon_star", ...; see IconPainter). A button is drawn bevelled,
 // round when its sprite is "circle" or an icon, pressed while the pointer holds it, greyed when
 // not interactable. A slider is a rounded bar with its percentage under it. Labels shrink to fit
@@ -58,6 +59,8 @@ private:
     void PaintBar(Box box, float fill, const engine::Color& color, const engine::Color& track);
     // A finished board, small: its beads fused, on a plate.
     void PaintPicture(const game::PictureWidget& picture, Box box, Inherited inherited);
+    // A level's own picture on its level-list button, tinted by the image's colour.
+    void PaintLevelPicture(const game::PictureWidget& picture, Box box, const engine::Color& tint);
 
     SdlCanvas* canvas_ = nullptr;
     ShapeBrush* brush_ = nullptr;

@@ -62,6 +62,12 @@ bool WindowInput::Feed(const SDL_Event& event, engine::Scene& scene, AdPainter& 
             if (event.motion.which == SDL_TOUCH_MOUSEID || finger_) break;
             Move(PixelsOfPoint(float(event.motion.x), float(event.motion.y)), scene);
             break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            scene.input().Scroll(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED
+                                     ? -float(event.wheel.y)
+                                     : float(event.wheel.y));
+            break;
         case SDL_FINGERDOWN:
             if (finger_ || mouseDown_) break;
             finger_ = event.tfinger.fingerId;

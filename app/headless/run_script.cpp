@@ -195,6 +195,11 @@ ScriptCommand LineParser::Parse() {
         if (command.word.size() != 1 || !std::isalnum(static_cast<unsigned char>(command.word[0])))
             Fail("bad key '" + command.word + "' (a letter or a digit, such as A, X, M or S)");
         ExpectCount(2);
+    } else if (name == "wheel") {
+        command.kind = Kind::Wheel;
+        const bool up = OneOf(1, {"down", "up"}, "wheel direction") == "up";
+        command.number = Index(2, "notches") * (up ? 1 : -1);
+        ExpectCount(3);
     } else if (name == "app") {
         command.kind = Kind::App;
         command.word = OneOf(1, {"pause", "quit", "relaunch", "resume"}, "app event");

@@ -39,6 +39,7 @@ struct ScriptCommand {
         Hold,
         Drag,
         Key,
+        Wheel,
         App,
         Clock,
         Ad,
@@ -49,7 +50,7 @@ struct ScriptCommand {
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;          // At, Wait, Hold, Drag (duration), Until (time-out)
-    int number = 0;              // Level, Until level: the level index
+    int number = 0;              // Level, Until level: the level index; Wheel: notches (up > 0)
     std::string word;            // App, Clock, Ad, Play, Until: the sub-command; Key: the key;
                                  // Screenshot: the file's path
     std::string argument;        // Ad fill: on/off; Until: the value looked for

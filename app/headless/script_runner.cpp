@@ -95,6 +95,9 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         case Kind::Drag:
             Drag(command);
             break;
+        case Kind::Wheel:
+            input.Scroll(float(command.number));
+            break;
         case Kind::Key:
             input.PressKey(std::tolower(static_cast<unsigned char>(command.word[0])));
             break;

@@ -86,6 +86,17 @@ void StoreAndChest(const game::GameView& view, json& out) {
                         {"flightElapsed", chest->flightElapsed}};
 }
 
+// The level list's buttons in level order, with their marks, and how far the list is scrolled.
+json LevelList(const game::GameView& view) {
+    json buttons = json::array();
+    for (const game::GameView::LevelListButton& button : view.levelList())
+        buttons.push_back(json{{"index", button.index},
+                               {"shown", button.shown},
+                               {"locked", button.locked},
+                               {"completed", button.completed}});
+    return json{{"buttons", buttons}, {"scroll", view.levelListScroll()}};
+}
+
 }  // namespace
 
 json StateDump::Game(GameSession* session) {
@@ -118,6 +129,11 @@ json StateDump::Game(GameSession* session) {
     out["currencies"] = Currencies(view);
     StoreAndChest(view, out);
     Screen(view.screen(), out);
+    out["levelList"] = LevelList(view);
+    if (auto offer = view.offer())
+        out["specialOffer"] = {{"shown", offer->shown},
+                               {"item", offer->item},
+                               {"buyEnabled", offer->buyEnabled}};
     out["prefs"] = Prefs(session->scene().prefs());
     return out;
 }

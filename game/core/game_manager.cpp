@@ -271,6 +271,15 @@ std::optional<std::vector<engine::Color>> GameManager::LevelColours(int position
     return level->GetLevelColors();
 }
 
+std::optional<LevelImage> GameManager::LevelPicture(int position) const {
+    const LevelManager* levels = _levelManager.Get();
+    if (!levels || position < 0 || position >= static_cast<int>(levels->levels.size()))
+        return std::nullopt;
+    const Level* level = levels->levels[static_cast<std::size_t>(position)].Get();
+    if (!level) return std::nullopt;
+    return level->levelImage;
+}
+
 int GameManager::beadsOnBoard() const {
     const PlayerScript* player = _playerScript.Get();
     return player ? player->currentIndex : 0;

@@ -68,7 +68,7 @@ public:
     void SubscribeListeners();
 
     void StartGame() override;
-    void StartLevel(int levelIndex);
+    void StartLevel(int levelIndex) override;
     void StartNextLevel() override;
     void EndStage(bool isPass, bool showUI);
     void EndGame(bool isPass) override;
@@ -95,6 +95,7 @@ public:
     int levelCount() const override;
     int realLevel() const override;
     std::optional<std::vector<engine::Color>> LevelColours(int position) const override;
+    std::optional<LevelImage> LevelPicture(int position) const override;
     int beadsOnBoard() const override;
     std::optional<Pools> activeBeadPool() const override;
     int defaultHealth() const override;

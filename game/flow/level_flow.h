@@ -11,6 +11,7 @@
 
 #include "engine/present/color.h"
 #include "engine/scene/component.h"
+#include "game/board/level_image.h"
 #include "game/flow/event_sink.h"
 #include "game/flow/flow_events.h"
 #include "game/flow/played_level.h"
@@ -50,6 +51,8 @@ public:
     virtual int realLevel() const = 0;
     // The colours of the catalogue level at a position; none when it is gone.
     virtual std::optional<std::vector<engine::Color>> LevelColours(int position) const = 0;
+    // The picture of the catalogue level at a position; none when it is gone.
+    virtual std::optional<LevelImage> LevelPicture(int position) const = 0;
     // Beads laid on the board in play.
     virtual int beadsOnBoard() const = 0;
     // The pool the placement lays beads from; none without a placement.
@@ -60,6 +63,8 @@ public:
 
     // --- requests ---
     virtual void StartGame() = 0;
+    // Makes the level index the current one and starts it (after an interstitial when due).
+    virtual void StartLevel(int levelIndex) = 0;
     virtual void EndGame(bool isPass) = 0;
     virtual void Restart() = 0;
     virtual void SkipLevel() = 0;

@@ -32,6 +32,11 @@ struct ObjectNames {
     // The flying chest: its root (what flies) and the tappable chest on it.
     static constexpr const char* FlyingChest = "FlyingChest";
     static constexpr const char* FlyingChestControl = "btnFlyingChest";
+    // The level list's and the special offer's controls.
+    static constexpr const char* LevelsControl = "btnLevels";
+    static constexpr const char* CloseLevelsControl = "btnCloseLevels";
+    static constexpr const char* OfferBuyControl = "btnOfferBuy";
+    static constexpr const char* CloseOfferControl = "btnCloseOffer";
 };
 
 }  // namespace game

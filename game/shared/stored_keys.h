@@ -34,6 +34,10 @@ struct StoredText {
     std::string Read(const engine::PrefsStore& prefs) const {
         return prefs.GetString(name, fallback);
     }
+    // For a key whose fallback is a tuning value of its reader.
+    std::string Read(const engine::PrefsStore& prefs, std::string_view tunedFallback) const {
+        return prefs.GetString(name, tunedFallback);
+    }
     void Write(engine::PrefsStore& prefs, std::string_view value) const {
         prefs.SetString(name, value);
     }
@@ -57,6 +61,12 @@ struct StoredKeys {
     static constexpr StoredText kLevelState{"LevelState", ""};
     // The store's owned product ids, in order of acquisition, joined by "," (product 1 at first).
     static constexpr StoredText kOwnedItems{"OwnedItems", "1"};
+    // The level list's locked and passed level indices, joined by "," (LevelsTabUI). The locked
+    // list's fallback is the list's default locked levels (this one unless tuned); passes are
+    // kept in the order passed, repeats and all.
+    static constexpr StoredText kLockedLevels{"LockedLevels",
+                                              "1,3,6,10,11,15,18,21,23,25,27,29,33,36,38,41,45,47"};
+    static constexpr StoredText kCompletedLevels{"CompletedLevels", ""};
 };
 
 }  // namespace game

@@ -118,6 +118,12 @@ public:
     engine::ComponentRef<engine::UiButton> btnSkip;
     engine::ComponentRef<engine::UiButton> btnStore;
     engine::ComponentRef<engine::UiButton> btnCloseStore;
+    // The level list's and the special offer's handles, kept by their kits' installs.
+    engine::ObjectRef levelListPanel;
+    engine::ComponentRef<engine::UiButton> btnLevels;
+    engine::ComponentRef<engine::UiButton> btnCloseLevels;
+    engine::ComponentRef<engine::UiButton> btnOfferBuy;
+    engine::ComponentRef<engine::UiButton> btnCloseOffer;
     engine::ComponentRef<engine::UiButton> btnAddHealth;
 
     // --- Found before the first frame ---

@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/pool/object_pool.h"
 #include "engine/present/renderer.h"
+#include "engine/present/ui_button.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
@@ -19,6 +20,9 @@
 #include "game/economy/store/store_manager.h"
 #include "game/scene/game_scene.h"
 #include "game/shared/coin_types.h"
+#include "game/ui/levels/level_list_scroll.h"
+#include "game/ui/levels/levels_tab_ui.h"
+#include "game/ui/offer/special_offer.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -54,6 +58,45 @@ engine::GameObject* Nearest(const std::vector<engine::GameObject*>& objects, con
 
 engine::Scene& GameView::scene() const {
     return game_.scene();
+}
+
+namespace {
+
+bool ChildShown(const engine::GameObject& parent, const char* name) {
+    for (const engine::GameObject* child : parent.children())
+        if (child->name() == name) return child->activeSelf();
+    return false;
+}
+
+}  // namespace
+
+std::vector<GameView::LevelListButton> GameView::levelList() const {
+    std::vector<LevelListButton> buttons;
+    const auto* list = game_.scene().FindObjectOfType<LevelsTabUI>();
+    if (!list) return buttons;
+    for (int index = 0;; ++index) {
+        const engine::GameObject* button = list->ButtonOf(index);
+        if (!button) break;
+        buttons.push_back({index, button->activeInHierarchy(),
+                           ChildShown(*button, LevelsTabUI::kLockName),
+                           ChildShown(*button, LevelsTabUI::kDoneName)});
+    }
+    return buttons;
+}
+
+float GameView::levelListScroll() const {
+    const auto* list = game_.scene().FindObjectOfType<LevelsTabUI>();
+    const LevelListScroll* scroll = list ? list->scroll.Get() : nullptr;
+    return scroll ? scroll->offset() : 0.0f;
+}
+
+std::optional<GameView::OfferShown> GameView::offer() const {
+    const auto* offer = game_.scene().FindObjectOfType<SpecialOffer>();
+    if (!offer) return std::nullopt;
+    const engine::GameObject* panel = offer->panel.Get();
+    const engine::UiButton* buy = offer->btnOfferBuy.Get();
+    return OfferShown{panel && panel->activeInHierarchy(), std::string(ToString(offer->storeItem)),
+                      buy && buy->interactable()};
 }
 
 ScreenFields GameView::screen() const {

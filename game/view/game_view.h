@@ -29,6 +29,21 @@ class Level;
 
 class GameView {
 public:
+    // One button of the level list: its level index, whether it is on screen (the list shown
+    // and the button scrolled into its window), and its lock and completion marks as shown.
+    struct LevelListButton {
+        int index = 0;
+        bool shown = false;
+        bool locked = false;
+        bool completed = false;
+    };
+    // The special offer's panel: whether it is shown, the store entry it presents and whether
+    // its buy control works.
+    struct OfferShown {
+        bool shown = false;
+        std::string item;
+        bool buyEnabled = false;
+    };
     struct LevelShown {
         std::string name;
         int stage = 1;
@@ -69,6 +84,11 @@ public:
     explicit GameView(GameScene& game) : game_(game), controls_(game) {}
 
     engine::Scene& scene() const;
+    // The level list's buttons in level order; empty without a list.
+    std::vector<LevelListButton> levelList() const;
+    // The level list's scroll offset in canvas units (0: the first row at the top).
+    float levelListScroll() const;
+    std::optional<OfferShown> offer() const;
     const ScreenControls& controls() const { return controls_; }
     ScreenFields screen() const;
 

@@ -1,6 +1,7 @@
 #pragma once
-// The small picture of a finished board a panel shows (the level-complete card's), as a painter
-// reads it: its cells, the top row first, each with the colour of the bead laid on it.
+// The small picture of a board a panel shows (the finished board on the level-complete card, a
+// level's own picture on its level-list button), as a painter reads it: its cells, the top row
+// first, each with the colour of the bead laid on it.
 
 #include <optional>
 
@@ -13,6 +14,7 @@ class GameObject;
 namespace game {
 
 class FinishedPicture;
+class LevelThumbnail;
 
 class PictureWidget {
 public:
@@ -32,8 +34,10 @@ public:
 
 private:
     explicit PictureWidget(const FinishedPicture& picture) : picture_(&picture) {}
+    explicit PictureWidget(const LevelThumbnail& thumbnail) : thumbnail_(&thumbnail) {}
 
-    const FinishedPicture* picture_;
+    const FinishedPicture* picture_ = nullptr;
+    const LevelThumbnail* thumbnail_ = nullptr;
 };
 
 }  // namespace game

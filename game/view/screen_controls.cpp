@@ -28,6 +28,10 @@ const char* ScreenControls::NameOf(Control control) {
             return ObjectNames::CloseFortuneControl;
         case Control::CloseStore:
             return ObjectNames::CloseStoreControl;
+        case Control::CloseOffer:
+            return ObjectNames::CloseOfferControl;
+        case Control::CloseLevels:
+            return ObjectNames::CloseLevelsControl;
     }
     return "";
 }
@@ -48,6 +52,10 @@ engine::GameObject* ScreenControls::PanelObject(Panel panel) const {
             return ui->fortunePanel.Get();
         case Panel::Store:
             return ui->storeGameObject.Get();
+        case Panel::SpecialOffer:
+            return ui->specialOfferPanel.Get();
+        case Panel::LevelList:
+            return ui->levelListPanel.Get();
     }
     return nullptr;
 }

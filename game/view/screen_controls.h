@@ -18,7 +18,16 @@ class GameScene;
 
 class ScreenControls {
 public:
-    enum class Panel { LevelComplete, StageComplete, SecondChance, RateUs, Fortune, Store };
+    enum class Panel {
+        LevelComplete,
+        StageComplete,
+        SecondChance,
+        RateUs,
+        Fortune,
+        Store,
+        SpecialOffer,
+        LevelList
+    };
     enum class Control {
         Start,
         NextStage,
@@ -27,7 +36,9 @@ public:
         Continue,
         RateNo,
         CloseFortune,
-        CloseStore
+        CloseStore,
+        CloseOffer,
+        CloseLevels
     };
 
     explicit ScreenControls(GameScene& game) : game_(game) {}

@@ -130,6 +130,11 @@ const std::vector<Field>& Fields() {
         Field{ObjectNames::AddStarControl, StoreField(&StoreManager::addStar), kOther},
         Field{ObjectNames::StoreMessage, StoreField(&StoreManager::txtMessage), kLabel},
         Field{ObjectNames::FlyingChestControl, ChestControl(), kOther},
+        BEADS_UI_FIELD(levelListPanel, kPanel),
+        BEADS_UI_FIELD(btnLevels, kOther),
+        BEADS_UI_FIELD(btnCloseLevels, kOther),
+        BEADS_UI_FIELD(btnOfferBuy, kOther),
+        BEADS_UI_FIELD(btnCloseOffer, kOther),
     };
     return fields;
 }

@@ -45,6 +45,14 @@ TEST(RunScript, AnUntilLevelCarriesTheIndexReadWhenParsed) {
     EXPECT_EQ(script.commands[1].number, 7);
 }
 
+TEST(RunScript, AWheelTurnCarriesItsNotchesUpAsPositive) {
+    RunScript script = RunScript::Parse("wheel down 3\nwheel up 2\n", "s.txt");
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Wheel);
+    EXPECT_EQ(script.commands[0].number, -3);
+    EXPECT_EQ(script.commands[1].number, 2);
+}
+
 TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
     const std::pair<std::string, std::string> cases[] = {
         {"wait 1\nwait 1 2\n", "s.txt:2: unexpected '2' after 'wait'"},
@@ -74,6 +82,8 @@ TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
         {"TAP btnStart\n", "s.txt:1: unknown command 'TAP'"},
         {"screenshot\n", "s.txt:1: 'screenshot' needs a PNG file's path"},
         {"screenshot a b\n", "s.txt:1: unexpected 'b' after 'screenshot'"},
+        {"wheel sideways 1\n", "s.txt:1: unknown wheel direction 'sideways'"},
+        {"wheel up -1\n", "s.txt:1: bad notches '-1'"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);

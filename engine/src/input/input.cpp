@@ -23,6 +23,7 @@ void Input::EndFrame() {
     pressedThisFrame_ = false;
     releasedThisFrame_ = false;
     keysDown_.clear();
+    scroll_ = 0;
 }
 
 }  // namespace engine

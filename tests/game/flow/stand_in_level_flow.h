@@ -27,6 +27,9 @@ public:
     engine::EventStream<int> started;
     engine::EventStream<game::LevelEnd> ended;
     std::optional<game::PlayedLevel> played;
+    int catalogueSize = 1;
+    // The catalogue's pictures by position (none beyond the list).
+    std::vector<game::LevelImage> pictures;
     // The requests, in order, by name ("StartGame", "AddHealth 2", ...).
     std::vector<std::string> requests;
 
@@ -52,10 +55,14 @@ public:
     game::EventSink<game::LevelEnd> levelEnded() override { return game::EventSink(ended); }
 
     std::optional<game::PlayedLevel> currentLevel() const override { return played; }
-    int levelCount() const override { return 1; }
+    int levelCount() const override { return catalogueSize; }
     int realLevel() const override { return 0; }
     std::optional<std::vector<engine::Color>> LevelColours(int) const override {
         return std::nullopt;
+    }
+    std::optional<game::LevelImage> LevelPicture(int position) const override {
+        if (position < 0 || position >= static_cast<int>(pictures.size())) return std::nullopt;
+        return pictures[static_cast<std::size_t>(position)];
     }
     int beadsOnBoard() const override { return 0; }
     std::optional<game::Pools> activeBeadPool() const override { return std::nullopt; }
@@ -63,6 +70,9 @@ public:
     int minComboCount() const override { return 7; }
 
     void StartGame() override { requests.push_back("StartGame"); }
+    void StartLevel(int levelIndex) override {
+        requests.push_back("StartLevel " + std::to_string(levelIndex));
+    }
     void EndGame(bool isPass) override { requests.push_back(isPass ? "EndGame pass" : "EndGame fail"); }
     void Restart() override { requests.push_back("Restart"); }
     void SkipLevel() override { requests.push_back("SkipLevel"); }

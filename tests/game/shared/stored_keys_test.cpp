@@ -42,6 +42,9 @@ TEST(StoredKeysTest, TextKeysKeepTheirTextsAndFallbacks) {
         {StoredKeys::kEconomy, "Economy", ""},
         {StoredKeys::kLevelState, "LevelState", ""},
         {StoredKeys::kOwnedItems, "OwnedItems", "1"},
+        {StoredKeys::kLockedLevels, "LockedLevels",
+         "1,3,6,10,11,15,18,21,23,25,27,29,33,36,38,41,45,47"},
+        {StoredKeys::kCompletedLevels, "CompletedLevels", ""},
     };
     engine::PrefsStore prefs = engine::PrefsStore::InMemory();
     for (const Case& c : cases) {
@@ -70,6 +73,7 @@ TEST(StoredKeysTest, NoTwoKeysShareAText) {
         StoredKeys::kOpenCount.name,  StoredKeys::kHealth.name,  StoredKeys::kActiveHama.name,
         StoredKeys::kEconomy.name,    StoredKeys::kLevelState.name,
         StoredKeys::kOwnedItems.name,
+        StoredKeys::kLockedLevels.name, StoredKeys::kCompletedLevels.name,
     };
     std::set<std::string_view> distinct(std::begin(names), std::end(names));
     EXPECT_EQ(distinct.size(), std::size(names));

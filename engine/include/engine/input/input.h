@@ -19,6 +19,8 @@ public:
     glm::vec2 mousePosition() const { return position_; }
 
     bool GetKeyDown(int key) const { return keysDown_.count(key) > 0; }
+    // The mouse wheel's turn this frame, in notches: positive away from the player (up).
+    float scrollDelta() const { return scroll_; }
 
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
@@ -29,6 +31,7 @@ public:
     void PressPointer(glm::vec2 position);
     void ReleasePointer(glm::vec2 position);
     void PressKey(int key) { keysDown_.insert(key); }
+    void Scroll(float notches) { scroll_ += notches; }
 
     // Clears the this-frame edges; the scene calls it at the end of each frame.
     void EndFrame();
@@ -39,6 +42,7 @@ private:
     bool held_ = false;
     glm::vec2 position_{0, 0};
     std::set<int> keysDown_;
+    float scroll_ = 0;
     int screenWidth_ = 540;
     int screenHeight_ = 960;
 };
