@@ -95,7 +95,9 @@ std::optional<GameView::OfferShown> GameView::offer() const {
     if (!offer) return std::nullopt;
     const engine::GameObject* panel = offer->panel.Get();
     const engine::UiButton* buy = offer->btnOfferBuy.Get();
-    return OfferShown{panel && panel->activeInHierarchy(), std::string(ToString(offer->storeItem)),
+    const StoreItem* item = offer->storeItem.Get();
+    return OfferShown{panel && panel->activeInHierarchy(),
+                      item ? std::string(ToString(item->objectPool)) : std::string(),
                       buy && buy->interactable()};
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/log/log.h"
 #include "engine/present/ui_button.h"
+#include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
+#include "game/economy/store/store_item.h"
+#include "game/economy/store/store_manager.h"
 #include "game/flow/wiring.h"
 #include "game/shared/button_binding.h"
 
@@ -10,8 +13,9 @@ namespace game {
 
 void SpecialOffer::OnStart() {
     BindClick(btnCloseOffer, *this, &SpecialOffer::CloseUI);
-    // The store has no purchase to make yet: the offer's buy control stays disabled.
-    if (engine::UiButton* buy = btnOfferBuy.Get()) buy->SetInteractable(false);
+    BindClick(btnOfferBuy, *this, &SpecialOffer::Buy);
+    if (!_store || !storeItem) Unwired("SpecialOffer", "_store", "the offer's entry cannot be bought");
+    if (engine::UiButton* buy = btnOfferBuy.Get()) buy->SetInteractable(_store && storeItem);
     LevelFlow* flow = _flow.Get();
     if (!flow) {
         Unwired("SpecialOffer", "_flow", "the offer never opens");
@@ -39,6 +43,18 @@ engine::Routine SpecialOffer::ShowLater() {
 
 void SpecialOffer::ShowUI() {
     if (engine::GameObject* shown = panel.Get()) shown->SetActive(true);
+}
+
+void SpecialOffer::Buy() {
+    StoreManager* store = _store.Get();
+    StoreItem* item = storeItem.Get();
+    if (!store || !item) return;
+    store->OnProductTapped(*item);
+    if (item->isPurchased()) {
+        CloseUI();
+    } else if (engine::UiText* price = txtOfferPrice.Get()) {
+        price->SetText("NEED MORE STARS");
+    }
 }
 
 void SpecialOffer::CloseUI() {

@@ -8,13 +8,16 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "game/flow/level_flow.h"
-#include "game/shared/pools.h"
 
 namespace engine {
 class UiButton;
-}
+class UiText;
+}  // namespace engine
 
 namespace game {
+
+class StoreItem;
+class StoreManager;
 
 class SpecialOffer : public engine::Component {
 public:
@@ -24,17 +27,22 @@ public:
     int showEveryXLevel = 3;
     int showAfterXLevel = 5;
     engine::ObjectRef panel;
-    // The store entry on the panel: a bead shape.
-    Pools storeItem = Pools::StarPin;
+    // The store entry on the panel: its buy control buys (or activates) it through the store.
+    engine::ComponentRef<StoreItem> storeItem;
     engine::ComponentRef<engine::UiButton> btnOfferBuy;
     engine::ComponentRef<engine::UiButton> btnCloseOffer;
+    engine::ComponentRef<engine::UiText> txtOfferPrice;
     // Wired by the kit's install step.
     engine::ComponentRef<LevelFlow> _flow;
+    engine::ComponentRef<StoreManager> _store;
 
     void OnStart() override;
 
     void ShowUI();
     void CloseUI();
+    // The entry is bought (or activated) through the store; once it is owned the offer closes,
+    // and short of stars the price line says so.
+    void Buy();
     // Whether a pass of this level index brings the offer.
     bool ShowsAfter(int levelIndex) const;
 

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/present/ui_button.h"
+#include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
 #include "game/core/level_manager.h"
+#include "game/core/player_script.h"
+#include "game/economy/economy.h"
+#include "game/economy/store/store_item.h"
 #include "game/scene/game_test_scene.h"
 #include "game/ui/ui_manager.h"
 #include "tests/game/flow/stand_in_level_flow.h"
@@ -76,11 +80,11 @@ TEST_F(SpecialOfferTest, OtherStatesOfAnOfferLevelShowNothing) {
 // On the real game scene: the panel the front-ends reach, its store entry and its controls.
 using SpecialOfferPanelTest = GameScreenTest;
 
-TEST_F(SpecialOfferPanelTest, ThePanelPresentsItsEntryWithADisabledBuyAndClosesByItsControl) {
+TEST_F(SpecialOfferPanelTest, ThePanelPresentsItsStoreEntryAndClosesByItsControl) {
     test.Frames(2);
     ASSERT_TRUE(ui.specialOfferPanel.Get());
     EXPECT_FALSE(Shown(ui.specialOfferPanel));
-    EXPECT_FALSE(ui.btnOfferBuy->interactable()) << "the store has no purchase to make yet";
+    EXPECT_TRUE(ui.btnOfferBuy->interactable());
     levels.currentLevelIndex.SetValue(6);
     manager.StartGame();
     manager.EndGame(true);
@@ -91,4 +95,27 @@ TEST_F(SpecialOfferPanelTest, ThePanelPresentsItsEntryWithADisabledBuyAndClosesB
     EXPECT_TRUE(Shown(ui.LevelCompletePanel)) << "both open together";
     Tap(ui.btnCloseOffer);
     EXPECT_FALSE(Shown(ui.specialOfferPanel));
+}
+
+TEST_F(SpecialOfferPanelTest, BuyingTheEntryChargesItsPriceMakesItTheShapeLaidAndCloses) {
+    test.Frames(2);
+    game::Economy& economy = *test.game().economy();
+    auto* offer = test.scene().FindObjectOfType<game::SpecialOffer>();
+    ASSERT_TRUE(offer && offer->storeItem);
+    const int price = offer->storeItem->price;
+    ASSERT_GT(price, 0);
+
+    economy.AddCoin(game::CoinTypes::Star, price - 1);
+    offer->ShowUI();
+    Tap(ui.btnOfferBuy);
+    EXPECT_TRUE(Shown(ui.specialOfferPanel)) << "one star short: nothing bought";
+    EXPECT_EQ(offer->txtOfferPrice->text(), "NEED MORE STARS");
+    EXPECT_FALSE(offer->storeItem->isPurchased());
+
+    economy.AddCoin(game::CoinTypes::Star, 1);
+    Tap(ui.btnOfferBuy);
+    EXPECT_FALSE(Shown(ui.specialOfferPanel));
+    EXPECT_TRUE(offer->storeItem->isPurchased());
+    EXPECT_EQ(economy.GetCoin(game::CoinTypes::Star), 0);
+    EXPECT_EQ(test.game().player()->activeHamaPool, game::Pools::StarPin);
 }
