@@ -158,11 +158,24 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image, Box box
         icons_->Draw("icon_gift", box.centre(), small, color);
     } else if (sprite == "rect") {
         brush_->RoundedRect(box, 0, color);
+    } else if (sprite == "bonus_cursor") {
+        PaintBonusCursor(box, color);
     } else {
         brush_->RoundedRect({box.x, box.y, box.width * image.fillAmount(), box.height},
                             std::min(small * 0.25f, 24 * s), color);
     }
     return inherited;
+}
+
+// The level bonus's cursor: a needle across the bar with a pointer above it.
+void UiPainter::PaintBonusCursor(Box box, const engine::Color& color) {
+    const float needle = std::max(2.0f, box.width * 0.3f);
+    const float head = box.width;
+    const float cx = box.centre().x;
+    brush_->RoundedRect({cx - needle / 2, box.y + head * 0.5f, needle, box.height - head * 0.5f},
+                        needle / 2, color);
+    brush_->Polygon({cx, box.y + head * 0.3f},
+                    {{cx - head, box.y}, {cx + head, box.y}, {cx, box.y + head * 0.9f}}, color);
 }
 
 UiPainter::Inherited UiPainter::PaintButton(const engine::UiImage& image,

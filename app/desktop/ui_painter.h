@@ -6,7 +6,7 @@
 // (rounded ends, cut at its fill amount), "circle", "scrim" (a translucent backdrop whose alpha
 // also fades everything inside it, as a panel fades in), "wash" (a lighter backdrop),
 // "ribbon" (a title banner), "vignette" (a glow along the edges),
-// "rect" (flat), "picture" (the finished board the object shows), or an icon
+// "rect" (flat), "bonus_cursor" (the level bonus's needle), "picture" (the finished board the object shows), or an icon
 // ("icon_star", ...; see IconPainter). A button is drawn bevelled,
 // round when its sprite is "circle" or an icon, pressed while the pointer holds it, greyed when
 // not interactable. A slider is a rounded bar with its percentage under it. Labels shrink to fit
@@ -55,6 +55,7 @@ private:
     void PaintSlider(const engine::UiSlider& slider, Box box, Inherited inherited);
     void PaintText(const engine::UiText& text, Box box, float textScale, bool dim,
                    Inherited inherited);
+    void PaintBonusCursor(Box box, const engine::Color& color);
     void PaintBar(Box box, float fill, const engine::Color& color, const engine::Color& track);
     // A finished board, small: its beads fused, on a plate.
     void PaintPicture(const game::PictureWidget& picture, Box box, Inherited inherited);

@@ -23,6 +23,10 @@ struct ObjectNames {
     static constexpr const char* RateNoControl = "btnRateNo";
     static constexpr const char* CloseFortuneControl = "btnCloseFortune";
     static constexpr const char* CloseStoreControl = "btnCloseStore";
+    // The level bonus on the stage-complete panel.
+    static constexpr const char* BonusClaimControl = "claimBtn";
+    static constexpr const char* BonusStarCount = "txtStarCount";
+    static constexpr const char* BonusCursor = "BonusCursor";
 };
 
 }  // namespace game

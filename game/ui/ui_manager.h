@@ -119,6 +119,11 @@ public:
     engine::ComponentRef<engine::UiButton> btnStore;
     engine::ComponentRef<engine::UiButton> btnCloseStore;
     engine::ComponentRef<engine::UiButton> btnAddHealth;
+    // The level bonus on the stage-complete panel (built by its kit, ui/bonus), kept for the
+    // front-ends.
+    engine::ComponentRef<engine::UiButton> claimBtn;
+    engine::ComponentRef<engine::UiText> txtClaimText;
+    engine::ComponentRef<engine::UiText> txtStarCount;
 
     // --- Found before the first frame ---
     // The completion sound, on this component's own object.

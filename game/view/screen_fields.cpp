@@ -86,6 +86,9 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(btnStore, kOther),
         BEADS_UI_FIELD(btnCloseStore, kOther),
         BEADS_UI_FIELD(btnAddHealth, kOther),
+        BEADS_UI_FIELD(claimBtn, kOther),
+        BEADS_UI_FIELD(txtClaimText, kLabel),
+        BEADS_UI_FIELD(txtStarCount, kLabel),
     };
     return fields;
 }
