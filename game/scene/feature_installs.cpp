@@ -10,6 +10,7 @@
 #include "game/services/rate/rate_us_kit.h"
 #include "game/services/rate/rate_us_prompt.h"
 #include "game/shared/screen_parts.h"
+#include "game/ui/ambiance/ambiance_kit.h"
 #include "game/ui/bonus/level_bonus.h"
 #include "game/ui/bonus/level_bonus_kit.h"
 #include "game/ui/ui_manager.h"
@@ -56,12 +57,14 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
     KeepHandles(RateUsKit::BuildScreen(site), ui);
     KeepHandles(StoreKit::BuildScreen(site), ui);
     KeepHandles(BuildLevelBonus(site, ui), ui);
+    AmbianceKit::BuildScreen(site);
 }
 
 void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     built.rateManager_ = &RateUsKit::Install(site);
     StoreKit::Install(site);
     LevelBonusKit::Install(site);
+    AmbianceKit::Install(site);
 }
 
 }  // namespace game

@@ -16,6 +16,9 @@
 #include "game/economy/economy.h"
 #include "game/scene/game_scene.h"
 #include "game/shared/coin_types.h"
+#include "engine/present/ui_button.h"
+#include "engine/scene/game_object.h"
+#include "game/ui/bonus/level_bonus.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -126,6 +129,25 @@ std::vector<std::pair<std::string, int>> GameView::currencies() const {
                                                     ? economy->currentEconomy[int(i)]
                                                     : 0);
     return out;
+}
+
+std::optional<GameView::BonusMeter> GameView::bonusMeter() const {
+    UiManager* ui = game_.uiManager();
+    engine::UiButton* claim = ui ? ui->claimBtn.Get() : nullptr;
+    engine::GameObject* card = claim ? claim->gameObject().parent() : nullptr;
+    const LevelBonus* bonus = card ? card->GetComponent<LevelBonus>() : nullptr;
+    if (!bonus) return std::nullopt;
+    BonusMeter meter;
+    meter.shown = card->activeInHierarchy();
+    meter.swinging = bonus->swinging();
+    meter.cursorX = bonus->cursorX();
+    if (const engine::UiText* text = bonus->txtClaimText.Get()) meter.claimText = text->text();
+    if (const engine::UiText* count = bonus->txtStarCount.Get()) meter.starCount = count->text();
+    return meter;
+}
+
+std::optional<MoodView::Mood> GameView::mood() const {
+    return MoodView::Of(scene());
 }
 
 int GameView::stars() const {
