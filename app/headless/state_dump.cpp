@@ -106,6 +106,7 @@ json StateDump::Game(GameSession* session) {
                              {"cursorX", meter->cursorX},
                              {"claimText", meter->claimText},
                              {"starCount", meter->starCount}};
+    out["openedUrls"] = view.openedAddresses();
     if (auto mood = view.mood())
         out["mood"] = {{"index", mood->index},
                        {"name", mood->name},

@@ -10,7 +10,11 @@
 #include "game/services/rate/rate_us_kit.h"
 #include "game/services/rate/rate_us_prompt.h"
 #include "game/shared/screen_parts.h"
+#include "engine/present/ui_button.h"
+#include "engine/present/ui_image.h"
+#include "game/shared/object_names.h"
 #include "game/ui/ambiance/ambiance_kit.h"
+#include "game/ui/behaviours/ui_behaviours_kit.h"
 #include "game/ui/bonus/level_bonus.h"
 #include "game/ui/bonus/level_bonus_kit.h"
 #include "game/ui/ui_manager.h"
@@ -50,13 +54,43 @@ LevelBonus& BuildLevelBonus(ScreenSite& site, UiManager& ui) {
     return LevelBonusKit::BuildScreen(onStagePanel);
 }
 
+engine::GameObject* FindChild(engine::GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (engine::GameObject* child : root->children()) {
+        if (child->name() == name) return child;
+        if (engine::GameObject* found = FindChild(child, name)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* ComponentOf(engine::GameObject* object) {
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+void BuildUiBehaviours(ScreenSite& site, UiManager& ui, LevelBonus& bonus) {
+    UiBehavioursKit::Targets targets;
+    targets.shining = {
+        ComponentOf<engine::UiButton>(FindChild(ui.startPanel.Get(), ObjectNames::StartControl)),
+        bonus.claimBtn.Get()};
+    targets.gift = ComponentOf<engine::UiImage>(FindChild(ui.LevelCompletePanel.Get(), "ProgressionGift"));
+    targets.coin = ComponentOf<engine::UiImage>(FindChild(&bonus.gameObject(), LevelBonusKit::kCoinName));
+    targets.startPanel = ui.startPanel.Get();
+    const UiBehavioursKit::About about = UiBehavioursKit::BuildScreen(site, targets);
+    ui.aboutPanel = about.panel;
+    ui.btnAbout = about.open;
+    ui.btnPrivacy = about.privacy;
+}
+
 }  // namespace
 
 // In drawing order: a later piece covers an earlier one.
 void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
     KeepHandles(RateUsKit::BuildScreen(site), ui);
     KeepHandles(StoreKit::BuildScreen(site), ui);
-    KeepHandles(BuildLevelBonus(site, ui), ui);
+    LevelBonus& bonus = BuildLevelBonus(site, ui);
+    KeepHandles(bonus, ui);
+    BuildUiBehaviours(site, ui, bonus);
     AmbianceKit::BuildScreen(site);
 }
 

@@ -124,6 +124,10 @@ public:
     engine::ComponentRef<engine::UiButton> claimBtn;
     engine::ComponentRef<engine::UiText> txtClaimText;
     engine::ComponentRef<engine::UiText> txtStarCount;
+    // The about card of the start screen (built by ui/behaviours), kept for the front-ends.
+    engine::ObjectRef aboutPanel;
+    engine::ComponentRef<engine::UiButton> btnAbout;
+    engine::ComponentRef<engine::UiButton> btnPrivacy;
 
     // --- Found before the first frame ---
     // The completion sound, on this component's own object.

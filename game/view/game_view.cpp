@@ -16,6 +16,7 @@
 #include "game/economy/economy.h"
 #include "game/scene/game_scene.h"
 #include "game/shared/coin_types.h"
+#include "engine/io/url_opening.h"
 #include "engine/present/ui_button.h"
 #include "engine/scene/game_object.h"
 #include "game/ui/bonus/level_bonus.h"
@@ -144,6 +145,12 @@ std::optional<GameView::BonusMeter> GameView::bonusMeter() const {
     if (const engine::UiText* text = bonus->txtClaimText.Get()) meter.claimText = text->text();
     if (const engine::UiText* count = bonus->txtStarCount.Get()) meter.starCount = count->text();
     return meter;
+}
+
+std::vector<std::string> GameView::openedAddresses() const {
+    auto* recorder =
+        dynamic_cast<engine::UrlRecorder*>(&scene().GetSystem<engine::UrlOpening>().opener());
+    return recorder ? recorder->opened() : std::vector<std::string>{};
 }
 
 std::optional<MoodView::Mood> GameView::mood() const {

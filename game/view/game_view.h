@@ -85,6 +85,9 @@ public:
     bool completionFillClimbing() const;
 
     std::optional<BonusMeter> bonusMeter() const;
+    // The web addresses the link controls asked the platform to open, when the platform only
+    // records them (headless runs and tests); empty otherwise.
+    std::vector<std::string> openedAddresses() const;
     // The colour mood in force (see MoodView).
     std::optional<MoodView::Mood> mood() const;
 

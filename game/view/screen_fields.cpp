@@ -89,6 +89,9 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(claimBtn, kOther),
         BEADS_UI_FIELD(txtClaimText, kLabel),
         BEADS_UI_FIELD(txtStarCount, kLabel),
+        BEADS_UI_FIELD(aboutPanel, kPanel),
+        BEADS_UI_FIELD(btnAbout, kOther),
+        BEADS_UI_FIELD(btnPrivacy, kOther),
     };
     return fields;
 }

@@ -80,7 +80,7 @@ LevelBonus& LevelBonusKit::BuildScreen(ScreenSite& site) {
     card.SetName("LevelBonus");
     // On the card, so it is enabled (and the cursor set swinging) each time the card shows.
     auto& bonus = card.AddComponent<LevelBonus>();
-    parts.Image("BonusStarIcon", card, {-70, 130}, {90, 90}, "icon_star", kWhite);
+    parts.Image(kCoinName, card, {-70, 130}, {90, 90}, "icon_coin", kWhite);
     engine::UiText& count = parts.Label(ObjectNames::BonusStarCount, card, {50, 130}, "500", 72,
                                         220);
     count.SetColor(kInk);
@@ -103,7 +103,7 @@ LevelBonus& LevelBonusKit::BuildScreen(ScreenSite& site) {
     reward.AddState(LevelBonus::kRewardState, engine::AnimationClip{});
 
     bonus.claimBtn = &claim;
-    bonus.txtClaimText = claim.gameObject().GetComponentInChildren<engine::UiText>();
+    bonus.txtClaimText = claim.gameObject().GetComponentInChildren<engine::UiText>(true);
     bonus.txtStarCount = &count;
     bonus.rewardAnimator = &reward;
     bonus.cursorObject = &cursor;

@@ -17,6 +17,8 @@ public:
     static constexpr double kSwingTime = 2.4;
     static constexpr const char* kSwingState = "Swing";
     static constexpr int kFlyingStars = 6;
+    // The coin beside the star amount.
+    static constexpr const char* kCoinName = "BonusCoin";
 
     static LevelBonus& BuildScreen(ScreenSite& site);
     static void Install(FeatureSite& site);
