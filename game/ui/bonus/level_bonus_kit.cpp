@@ -20,9 +20,9 @@ using namespace screen;
 
 namespace {
 
-constexpr glm::vec2 kBonusCardCentre{0, -600};
-constexpr glm::vec2 kBonusCardSize{860, 480};
-constexpr float kBarY = 10;
+constexpr glm::vec2 kBonusCardCentre{0, -520};
+constexpr glm::vec2 kBonusCardSize{860, 440};
+constexpr float kBarY = -5;
 constexpr float kBarHeight = 70;
 
 struct ZoneLook {
@@ -80,8 +80,8 @@ LevelBonus& LevelBonusKit::BuildScreen(ScreenSite& site) {
     card.SetName("LevelBonus");
     // On the card, so it is enabled (and the cursor set swinging) each time the card shows.
     auto& bonus = card.AddComponent<LevelBonus>();
-    parts.Image(kCoinName, card, {-70, 130}, {90, 90}, "icon_coin", kWhite);
-    engine::UiText& count = parts.Label(ObjectNames::BonusStarCount, card, {50, 130}, "500", 72,
+    parts.Image(kCoinName, card, {-70, 110}, {90, 90}, "icon_coin", kWhite);
+    engine::UiText& count = parts.Label(ObjectNames::BonusStarCount, card, {50, 110}, "500", 72,
                                         220);
     count.SetColor(kInk);
     BuildBar(parts, card, bonus.imageSize);
@@ -96,8 +96,8 @@ LevelBonus& LevelBonusKit::BuildScreen(ScreenSite& site) {
     swing.AddState(kSwingState, Swing(reach));
     swing.defaultState = kSwingState;
 
-    engine::UiButton& claim = parts.Button(ObjectNames::BonusClaimControl, card, {0, -150},
-                                           {520, 150}, "CLAIM x5", 60);
+    engine::UiButton& claim = parts.Button(ObjectNames::BonusClaimControl, card, {0, -140},
+                                           {520, 140}, "CLAIM x5", 60);
     claim.gameObject().GetComponent<engine::UiImage>()->SetColor(kGo);
     auto& reward = card.AddComponent<engine::Animator>();
     reward.AddState(LevelBonus::kRewardState, engine::AnimationClip{});
