@@ -1,4 +1,3 @@
-#include "app/desktop/sdl_url_opener.h"
 #include "app/desktop/desktop_app.h"
 
 #include <SDL.h>
@@ -8,6 +7,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/desktop/sdl_url_opener.h"
 #include "app/headless/run_session.h"
 #include "app/headless/script_runner.h"
 

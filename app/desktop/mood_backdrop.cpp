@@ -37,17 +37,17 @@ MoodBackdrop MoodBackdrop::Of(engine::Scene& scene, int width, int height) {
     const float scale = static_cast<float>(height) / game::screen::kHeight;
     const glm::vec2 middle{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
     for (const game::MoodView::Shape& shape : mood->shapes)
-        backdrop.spots.push_back({{middle.x + shape.centre.x * scale,
-                                   middle.y - shape.centre.y * scale},
-                                  std::min(shape.size.x, shape.size.y) * scale / 2,
-                                  shape.colour});
+        backdrop.spots.push_back(
+            {{middle.x + shape.centre.x * scale, middle.y - shape.centre.y * scale},
+             std::min(shape.size.x, shape.size.y) * scale / 2,
+             shape.colour});
     return backdrop;
 }
 
 void MoodBackdrop::PaintRow(SpriteImage& image, int y) const {
     const int height = image.height(), width = image.width();
-    image.FillRow(y, Mix(top, bottom, static_cast<float>(y) / static_cast<float>(
-                                                                   std::max(1, height - 1))));
+    image.FillRow(
+        y, Mix(top, bottom, static_cast<float>(y) / static_cast<float>(std::max(1, height - 1))));
     const float row = static_cast<float>(y) + 0.5f;
     for (const Spot& spot : spots) {
         const float dy = row - spot.centre.y;

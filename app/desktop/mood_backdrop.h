@@ -3,9 +3,8 @@
 // and the mood's soft round gradient shapes, painted row by row into the world's still backdrop.
 // Plain() is the backdrop of a scene without moods.
 
-#include <glm/vec2.hpp>
-
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <vector>
 
 #include "engine/present/color.h"

@@ -105,8 +105,9 @@ SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
     const int band = (height + bands - 1) / bands;
     std::vector<std::thread> painters;
     for (int i = 1; i < bands; ++i)
-        painters.emplace_back(&PlatePicture::PaintRows, std::ref(image), std::cref(plates), std::cref(mood),
-                              std::min(height, i * band), std::min(height, (i + 1) * band));
+        painters.emplace_back(&PlatePicture::PaintRows, std::ref(image), std::cref(plates),
+                              std::cref(mood), std::min(height, i * band),
+                              std::min(height, (i + 1) * band));
     PaintRows(image, plates, mood, 0, std::min(height, band));
     for (std::thread& painter : painters) painter.join();
     SDL_Texture* texture = image.ToTexture(renderer);

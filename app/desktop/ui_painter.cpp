@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "engine/present/canvas_scaler.h"
-#include "engine/present/material.h"
 #include "engine/present/event_system.h"
+#include "engine/present/material.h"
 #include "engine/present/rect_transform.h"
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_image.h"
@@ -174,8 +174,7 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image, Box box
 
 // The shine sweeping over a button: a slanted light band crossing the face while the sweep's
 // parameter runs from 0 to 1, and nothing while it runs on to 2.
-void UiPainter::PaintShine(const engine::Material& material, Box face, float radius,
-                           float alpha) {
+void UiPainter::PaintShine(const engine::Material& material, Box face, float radius, float alpha) {
     static const int shine = engine::Material::PropertyToId("_ShineLocation");
     if (!material.HasProperty(shine)) return;
     const float at = material.GetFloat(shine);
@@ -187,10 +186,10 @@ void UiPainter::PaintShine(const engine::Material& material, Box face, float rad
     if (x1 - x0 < 1) return;
     const float top = face.y + face.height * 0.1f, bottom = face.y + face.height * 0.9f;
     const float lean = std::min(slant, x0 - left);
-    brush_->Polygon({(x0 + x1) / 2, (top + bottom) / 2},
-                    {{x0, bottom}, {x0 + lean, top}, {x1 + std::min(slant, right - x1), top},
-                     {x1, bottom}},
-                    engine::Color{1, 1, 1, 0.32f * alpha});
+    brush_->Polygon(
+        {(x0 + x1) / 2, (top + bottom) / 2},
+        {{x0, bottom}, {x0 + lean, top}, {x1 + std::min(slant, right - x1), top}, {x1, bottom}},
+        engine::Color{1, 1, 1, 0.32f * alpha});
 }
 
 // One frame of a frame animation: "anim_coin_K" a coin turning about its upright axis,
@@ -198,7 +197,8 @@ void UiPainter::PaintShine(const engine::Material& material, Box face, float rad
 void UiPainter::PaintAnimationFrame(const std::string& sprite, Box box,
                                     const engine::Color& color) {
     const auto underscore = sprite.rfind('_');
-    const int frame = underscore == std::string::npos ? 0 : std::atoi(sprite.c_str() + underscore + 1);
+    const int frame =
+        underscore == std::string::npos ? 0 : std::atoi(sprite.c_str() + underscore + 1);
     const float small = std::min(box.width, box.height);
     const glm::vec2 c = box.centre();
     if (sprite.rfind("anim_coin_", 0) == 0) {

@@ -1,5 +1,7 @@
 #include "game/scene/feature_installs.h"
 
+#include "engine/present/ui_button.h"
+#include "engine/present/ui_image.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "game/economy/store/store_kit.h"
@@ -9,10 +11,8 @@
 #include "game/services/rate/rate_manager.h"
 #include "game/services/rate/rate_us_kit.h"
 #include "game/services/rate/rate_us_prompt.h"
-#include "game/shared/screen_parts.h"
-#include "engine/present/ui_button.h"
-#include "engine/present/ui_image.h"
 #include "game/shared/object_names.h"
+#include "game/shared/screen_parts.h"
 #include "game/ui/ambiance/ambiance_kit.h"
 #include "game/ui/behaviours/ui_behaviours_kit.h"
 #include "game/ui/bonus/level_bonus.h"
@@ -73,8 +73,10 @@ void BuildUiBehaviours(ScreenSite& site, UiManager& ui, LevelBonus& bonus) {
     targets.shining = {
         ComponentOf<engine::UiButton>(FindChild(ui.startPanel.Get(), ObjectNames::StartControl)),
         bonus.claimBtn.Get()};
-    targets.gift = ComponentOf<engine::UiImage>(FindChild(ui.LevelCompletePanel.Get(), "ProgressionGift"));
-    targets.coin = ComponentOf<engine::UiImage>(FindChild(&bonus.gameObject(), LevelBonusKit::kCoinName));
+    targets.gift =
+        ComponentOf<engine::UiImage>(FindChild(ui.LevelCompletePanel.Get(), "ProgressionGift"));
+    targets.coin =
+        ComponentOf<engine::UiImage>(FindChild(&bonus.gameObject(), LevelBonusKit::kCoinName));
     targets.startPanel = ui.startPanel.Get();
     const UiBehavioursKit::About about = UiBehavioursKit::BuildScreen(site, targets);
     ui.aboutPanel = about.panel;

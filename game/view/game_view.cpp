@@ -4,10 +4,13 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/io/url_opening.h"
 #include "engine/physics/collider.h"
 #include "engine/pool/object_pool.h"
 #include "engine/present/renderer.h"
+#include "engine/present/ui_button.h"
 #include "engine/present/ui_text.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
@@ -16,9 +19,6 @@
 #include "game/economy/economy.h"
 #include "game/scene/game_scene.h"
 #include "game/shared/coin_types.h"
-#include "engine/io/url_opening.h"
-#include "engine/present/ui_button.h"
-#include "engine/scene/game_object.h"
 #include "game/ui/bonus/level_bonus.h"
 #include "game/ui/ui_manager.h"
 

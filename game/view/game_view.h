@@ -14,8 +14,8 @@
 
 #include "engine/present/color.h"
 #include "game/shared/enums.h"
-#include "game/view/screen_controls.h"
 #include "game/view/mood_view.h"
+#include "game/view/screen_controls.h"
 #include "game/view/screen_fields.h"
 
 namespace engine {

@@ -29,8 +29,13 @@ std::optional<MoodView::Mood> MoodView::Of(engine::Scene& scene) {
     if (!manager || !manager->currentIndex()) return std::nullopt;
     const int index = *manager->currentIndex();
     const Ambiance& chosen = manager->ambiances[static_cast<std::size_t>(index)];
-    Mood mood{index, chosen.name, chosen.topBackgroundColor, chosen.bottomBackgroundColor,
-              chosen.gradientColor, chosen.gradientColorTwo, {}};
+    Mood mood{index,
+              chosen.name,
+              chosen.topBackgroundColor,
+              chosen.bottomBackgroundColor,
+              chosen.gradientColor,
+              chosen.gradientColorTwo,
+              {}};
     // What the background's surface really carries.
     if (const engine::UiImage* background = manager->background.Get())
         if (const auto& surface = background->material()) {

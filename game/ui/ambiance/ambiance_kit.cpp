@@ -16,8 +16,8 @@ namespace {
 
 engine::Color Rgb(int hex, float alpha = 1) {
     return {static_cast<float>((hex >> 16) & 0xff) / 255.0f,
-            static_cast<float>((hex >> 8) & 0xff) / 255.0f,
-            static_cast<float>(hex & 0xff) / 255.0f, alpha};
+            static_cast<float>((hex >> 8) & 0xff) / 255.0f, static_cast<float>(hex & 0xff) / 255.0f,
+            alpha};
 }
 
 // The shapes' tints are see-through, so they lie softly on the background.

@@ -21,8 +21,8 @@ void AmbianceManager::OnStart() {
         Unwired("AmbianceManager", "_flow", "the mood does not follow the level");
         return;
     }
-    subscriptions_.Add(flow->state().Subscribe(
-        [this](const Enums::LevelState& state) { OnLevelState(state); }));
+    subscriptions_.Add(
+        flow->state().Subscribe([this](const Enums::LevelState& state) { OnLevelState(state); }));
 }
 
 void AmbianceManager::OnLevelState(Enums::LevelState state) {

@@ -34,11 +34,10 @@ UiBehavioursKit::About BuildAbout(ScreenParts& parts, engine::GameObject& canvas
                                              {560, 130}, "PRIVACY POLICY", 48);
     privacy.gameObject().GetComponent<engine::UiImage>()->SetColor(kAction);
     privacy.gameObject().AddComponent<URLButton>().url = UiBehavioursKit::kPrivacyUrl;
-    parts.Label("AboutHint", card, {0, -190}, "TAP ANYWHERE TO CLOSE", 34, 720)
-        .SetColor(kQuiet);
+    parts.Label("AboutHint", card, {0, -190}, "TAP ANYWHERE TO CLOSE", 34, 720).SetColor(kQuiet);
 
-    engine::UiButton& open = parts.Button(ObjectNames::AboutControl, startPanel,
-                                          kAboutControlPlace, {220, 90}, "ABOUT", 38);
+    engine::UiButton& open = parts.Button(ObjectNames::AboutControl, startPanel, kAboutControlPlace,
+                                          {220, 90}, "ABOUT", 38);
     open.gameObject().GetComponent<engine::UiImage>()->SetColor(kQuiet);
     open.onClick().AddListener([shown = engine::ObjectRef(&panel)] {
         if (engine::GameObject* target = shown.Get()) target->SetActive(true);

@@ -20,9 +20,8 @@ bool URLButton::IsWebAddress(const std::string& address) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (scheme != "http" && scheme != "https") return false;
     // No spaces or control characters: the browser gets one plain address.
-    return std::none_of(address.begin(), address.end(), [](unsigned char c) {
-        return c <= ' ' || c == 0x7f;
-    });
+    return std::none_of(address.begin(), address.end(),
+                        [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 
 void URLButton::OnStart() {

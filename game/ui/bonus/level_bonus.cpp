@@ -77,11 +77,12 @@ void LevelBonus::RewardButtonClick() {
         BackReturnCall(false);
         return;
     }
-    ads->ShowAd(Enums::AdType::rewardedVideo,
-                [self = engine::ComponentRef<LevelBonus>(this)](bool result) {
-                    if (LevelBonus* bonus = self.Get()) bonus->BackReturnCall(result);
-                },
-                false);
+    ads->ShowAd(
+        Enums::AdType::rewardedVideo,
+        [self = engine::ComponentRef<LevelBonus>(this)](bool result) {
+            if (LevelBonus* bonus = self.Get()) bonus->BackReturnCall(result);
+        },
+        false);
 }
 
 void LevelBonus::BackReturnCall(bool result) {
@@ -97,11 +98,12 @@ void LevelBonus::BackReturnCall(bool result) {
     else
         Unwired("LevelBonus", "_wallet", "the bonus is not paid");
     FlyStars();
-    Invoke("StartNextStage",
-           [this] {
-               if (startNextStage) startNextStage();
-           },
-           kNextStageDelay);
+    Invoke(
+        "StartNextStage",
+        [this] {
+            if (startNextStage) startNextStage();
+        },
+        kNextStageDelay);
     if (LevelFlow* flow = _flow.Get()) flow->PlayLevelCompleteParticle();
 }
 

@@ -61,9 +61,9 @@ void BuildBar(ScreenParts& parts, engine::GameObject& card, int imageSize) {
 engine::AnimationClip Swing(float reach) {
     engine::AnimationClip clip;
     const double quarter = LevelBonusKit::kSwingTime / 4;
-    engine::AnimationTrack track = engine::AnimationTrack::Tween(
-        engine::TrackProperty::LocalPosition, {0, kBarY, 0}, {reach, kBarY, 0}, quarter,
-        engine::Ease::Linear);
+    engine::AnimationTrack track =
+        engine::AnimationTrack::Tween(engine::TrackProperty::LocalPosition, {0, kBarY, 0},
+                                      {reach, kBarY, 0}, quarter, engine::Ease::Linear);
     track.Then({-reach, kBarY, 0}, 2 * quarter, engine::Ease::Linear);
     track.Then({0, kBarY, 0}, quarter, engine::Ease::Linear);
     clip.tracks.push_back(track);
@@ -75,29 +75,29 @@ engine::AnimationClip Swing(float reach) {
 
 LevelBonus& LevelBonusKit::BuildScreen(ScreenSite& site) {
     ScreenParts& parts = site.parts;
-    engine::GameObject& card = parts.Card(site.canvas, "LEVEL BONUS", kBonusCardCentre,
-                                          kBonusCardSize);
+    engine::GameObject& card =
+        parts.Card(site.canvas, "LEVEL BONUS", kBonusCardCentre, kBonusCardSize);
     card.SetName("LevelBonus");
     // On the card, so it is enabled (and the cursor set swinging) each time the card shows.
     auto& bonus = card.AddComponent<LevelBonus>();
     parts.Image(kCoinName, card, {-70, 110}, {90, 90}, "icon_coin", kWhite);
-    engine::UiText& count = parts.Label(ObjectNames::BonusStarCount, card, {50, 110}, "500", 72,
-                                        220);
+    engine::UiText& count =
+        parts.Label(ObjectNames::BonusStarCount, card, {50, 110}, "500", 72, 220);
     count.SetColor(kInk);
     BuildBar(parts, card, bonus.imageSize);
 
     const LevelBonus::Edges edges = LevelBonus::EdgesFor(bonus.imageSize);
     const float reach = static_cast<float>(edges.z3) + kOuterZone * 0.8f;
-    engine::GameObject& cursor =
-        parts.Image(ObjectNames::BonusCursor, card, {0, kBarY}, {26, kBarHeight + 50},
-                    "bonus_cursor", kInk)
-            .gameObject();
+    engine::GameObject& cursor = parts
+                                     .Image(ObjectNames::BonusCursor, card, {0, kBarY},
+                                            {26, kBarHeight + 50}, "bonus_cursor", kInk)
+                                     .gameObject();
     auto& swing = cursor.AddComponent<engine::Animator>();
     swing.AddState(kSwingState, Swing(reach));
     swing.defaultState = kSwingState;
 
-    engine::UiButton& claim = parts.Button(ObjectNames::BonusClaimControl, card, {0, -140},
-                                           {520, 140}, "CLAIM x5", 60);
+    engine::UiButton& claim =
+        parts.Button(ObjectNames::BonusClaimControl, card, {0, -140}, {520, 140}, "CLAIM x5", 60);
     claim.gameObject().GetComponent<engine::UiImage>()->SetColor(kGo);
     auto& reward = card.AddComponent<engine::Animator>();
     reward.AddState(LevelBonus::kRewardState, engine::AnimationClip{});

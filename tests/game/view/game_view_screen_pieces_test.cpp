@@ -37,8 +37,8 @@ TEST_F(ScreenPiecesTest, TheBonusMeterIsReadWithItsCursorAndLabels) {
     EXPECT_NE(meter->cursorX, 0.0f) << "it has swung off the centre";
     EXPECT_EQ(meter->starCount, ui.txtStarCount->text());
     EXPECT_EQ(meter->claimText.rfind("CLAIM x", 0), 0u) << meter->claimText;
-    for (const char* field : {"claimBtn", "txtClaimText", "txtStarCount", "btnAbout",
-                              "btnPrivacy", "aboutPanel"})
+    for (const char* field :
+         {"claimBtn", "txtClaimText", "txtStarCount", "btnAbout", "btnPrivacy", "aboutPanel"})
         EXPECT_TRUE(game::ScreenFields::IsField(field)) << field;
 }
 

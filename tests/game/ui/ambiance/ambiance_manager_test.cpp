@@ -16,7 +16,9 @@ using game::Enums;
 
 namespace {
 
-engine::Color Grey(float level) { return {level, level, level, 1}; }
+engine::Color Grey(float level) {
+    return {level, level, level, 1};
+}
 
 // Four moods told apart by their colours; a background and one image in each group.
 struct AmbianceTest : GameTest {
@@ -103,7 +105,8 @@ TEST_F(GameTest, TheGamesMoodsFollowTheLevelAndItsIroningStageKeepsIt) {
     ASSERT_GE(moods.size(), 6u);
     for (std::size_t a = 0; a < moods.size(); ++a)
         for (std::size_t b = a + 1; b < moods.size(); ++b)
-            EXPECT_NE(moods[a].topBackgroundColor.ToHexRgb(), moods[b].topBackgroundColor.ToHexRgb());
+            EXPECT_NE(moods[a].topBackgroundColor.ToHexRgb(),
+                      moods[b].topBackgroundColor.ToHexRgb());
 
     GameTestScene test(Levels(3));
     auto* manager = test.scene().FindObjectOfType<game::AmbianceManager>();

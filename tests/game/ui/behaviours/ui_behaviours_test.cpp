@@ -166,8 +166,8 @@ struct LinkTest : BehavioursTest {
 };
 
 TEST_F(LinkTest, AClickOpensAWebAddressThroughThePlatform) {
-    for (const char* address : {"https://beads-game.app/privacy", "http://example.org/a?b=c",
-                                "HTTPS://EXAMPLE.ORG"}) {
+    for (const char* address :
+         {"https://beads-game.app/privacy", "http://example.org/a?b=c", "HTTPS://EXAMPLE.ORG"}) {
         link.url = address;
         button.onClick().Invoke();
         ASSERT_FALSE(opener->opened().empty());

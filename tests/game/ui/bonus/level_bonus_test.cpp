@@ -30,7 +30,7 @@ TEST(LevelBonusZones, TheCursorsDistanceFromTheCentrePicksTheZone) {
     };
     // The edges come from integer division: a size of 99 puts the first at 9.
     const Case cases[] = {
-        {-50, 640, "CLAIM x5", 500}, {0, 640, "CLAIM x5", 500},   {63.9f, 640, "CLAIM x5", 500},
+        {-50, 640, "CLAIM x5", 500}, {0, 640, "CLAIM x5", 500},    {63.9f, 640, "CLAIM x5", 500},
         {64, 640, "CLAIM x3", 300},  {-191, 640, "CLAIM x3", 300}, {192, 640, "CLAIM x2", 200},
         {250, 640, "CLAIM x2", 200}, {-319, 640, "CLAIM x2", 200}, {320, 640, nullptr, 100},
         {-900, 640, nullptr, 100},   {9, 99, "CLAIM x3", 300},     {9, 100, "CLAIM x5", 500},
