@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/present/animator.h"
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_text.h"
@@ -124,7 +126,17 @@ TEST_F(LevelBonusTest, AWatchedAdPaysTheAmountOnTheLabelAndMovesOnASecondLater) 
     EXPECT_FALSE(bonus.swinging()) << "the meter stays stopped once paid";
     EXPECT_EQ(ui.txtStarCount->text(), "250");
     EXPECT_TRUE(Shown(ui.stageComplatePanel)) << "not yet: a second later";
-    test.Frames(62);
+    // The paid stars are on their way from the amount to the star counter.
+    ASSERT_FALSE(bonus.flyingStars.empty());
+    engine::GameObject& star = *bonus.flyingStars.front().Get();
+    EXPECT_TRUE(star.activeSelf());
+    const glm::vec3 counter = ui.txtStar->gameObject().transform().position();
+    const float start = glm::distance(star.transform().position(), counter);
+    test.Frames(15);
+    EXPECT_LT(glm::distance(star.transform().position(), counter), start);
+    test.Frames(20);
+    EXPECT_FALSE(star.activeSelf()) << "landed on the counter";
+    test.Frames(27);
     EXPECT_FALSE(Shown(ui.stageComplatePanel));
     EXPECT_EQ(levels.levels[1]->currentStage, 2) << "the ironing stage";
 }
