@@ -74,6 +74,7 @@ std::uint64_t BoardLayer::BaseKey(const game::WorldPicture& world, const ScreenP
     hash.Add(width);
     hash.Add(height);
     hash.Add(sprites.cellPixels());
+    hash.Add(mood_.Key());
     for (const auto& plate : world.plates) {
         ScreenRect r = view.FlatRect(plate.bounds);
         hash.Add(std::lround(r.x)), hash.Add(std::lround(r.y));
@@ -150,6 +151,7 @@ void BoardLayer::EnsureBackdrop(const game::WorldPicture& world, const ScreenPro
     Hash hash;
     hash.Add(width);
     hash.Add(height);
+    hash.Add(mood_.Key());
     for (const auto& plate : world.plates) {
         plates.push_back({view.FlatRect(plate.bounds), plate.colour});
         hash.Add(plates.back().rect);
@@ -157,7 +159,7 @@ void BoardLayer::EnsureBackdrop(const game::WorldPicture& world, const ScreenPro
     }
     if (backdrop_ && hash.value() == backdropKey_) return;
     if (backdrop_) SDL_DestroyTexture(backdrop_);
-    backdrop_ = PlatePicture::Make(canvas.renderer(), width, height, plates);
+    backdrop_ = PlatePicture::Make(canvas.renderer(), width, height, plates, mood_);
     backdropKey_ = hash.value();
     ++backdropsMade_;
 }

@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/desktop/mood_backdrop.h"
 #include "app/desktop/plate_picture.h"
 #include "app/desktop/sprite_batch.h"
 #include "game/view/world_view.h"
@@ -40,6 +41,8 @@ public:
     void Paint(const game::WorldPicture& world, const ScreenProjection& view, const BeadSprites& sprites,
                bool spritesRepainted, SdlCanvas& canvas, int width, int height);
     void Release();
+    // The colour mood the backdrop is painted in from the next Paint on.
+    void SetMood(MoodBackdrop mood) { mood_ = std::move(mood); }
 
     // How many times the whole layer, and a part of it, were painted again (for tests and
     // benchmarks); and how many times the backdrop's picture was made.
@@ -92,6 +95,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* layer_ = nullptr;
     SDL_Texture* backdrop_ = nullptr;
+    MoodBackdrop mood_ = MoodBackdrop::Plain();
     int width_ = 0, height_ = 0;
     std::uint64_t baseKey_ = 0, backdropKey_ = 0;
     std::unordered_map<std::uint64_t, Resting> drawn_;

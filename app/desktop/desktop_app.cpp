@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/desktop/sdl_url_opener.h"
 #include "app/headless/run_session.h"
 #include "app/headless/script_runner.h"
 
@@ -120,6 +121,8 @@ void DesktopApp::OpenSession() {
     session.screenHeight = pixelHeight_;
     session_ = std::make_unique<GameSession>(session, std::make_unique<engine::SystemTimeSource>());
     sound_ = SdlAudioOutput::AttachTo(session_->scene());
+    // Played by a person, links open in the browser; a script's run only records them.
+    session_->scene().GetSystem<engine::UrlOpening>().SetOpener(std::make_shared<SdlUrlOpener>());
     autoplayer_ = std::make_unique<ScriptedPlayer>(session_->game());
     lastCounter_ = SDL_GetPerformanceCounter();
 }

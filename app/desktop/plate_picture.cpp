@@ -46,11 +46,10 @@ engine::Color PlatePicture::FaceColour(const engine::Color& material) {
 }
 
 // Rows from up to to (not included) of the picture; each row is painted on its own.
-void PlatePicture::PaintRows(SpriteImage& image, const std::vector<Plate>& plates, int from,
-                             int to) {
-    const int width = image.width(), height = image.height();
-    for (int y = from; y < to; ++y)
-        image.FillRow(y, Mix(kTop, kBottom, float(y) / float(std::max(1, height - 1))));
+void PlatePicture::PaintRows(SpriteImage& image, const std::vector<Plate>& plates,
+                             const MoodBackdrop& mood, int from, int to) {
+    const int width = image.width();
+    for (int y = from; y < to; ++y) mood.PaintRow(image, y);
     for (const Plate& plate : plates) {
         const ScreenRect& r = plate.rect;
         float side = std::min(r.width, r.height);
@@ -98,7 +97,7 @@ void PlatePicture::PaintRows(SpriteImage& image, const std::vector<Plate>& plate
 }
 
 SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
-                                const std::vector<Plate>& plates) {
+                                const std::vector<Plate>& plates, const MoodBackdrop& mood) {
     SpriteImage image(width, height);
     // Bands of rows are painted side by side on the machine's cores, so that the first frame
     // does not wait for one core to paint the whole window.
@@ -107,8 +106,9 @@ SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
     std::vector<std::thread> painters;
     for (int i = 1; i < bands; ++i)
         painters.emplace_back(&PlatePicture::PaintRows, std::ref(image), std::cref(plates),
-                              std::min(height, i * band), std::min(height, (i + 1) * band));
-    PaintRows(image, plates, 0, std::min(height, band));
+                              std::cref(mood), std::min(height, i * band),
+                              std::min(height, (i + 1) * band));
+    PaintRows(image, plates, mood, 0, std::min(height, band));
     for (std::thread& painter : painters) painter.join();
     SDL_Texture* texture = image.ToTexture(renderer);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);

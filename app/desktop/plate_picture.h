@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "app/desktop/mood_backdrop.h"
 #include "app/desktop/screen_projection.h"
 #include "engine/present/color.h"
 
@@ -25,14 +26,16 @@ public:
 
     // An opaque texture of width x height with the plates on the gradient; null when SDL refuses.
     static SDL_Texture* Make(SDL_Renderer* renderer, int width, int height,
-                             const std::vector<Plate>& plates);
+                             const std::vector<Plate>& plates,
+                             const MoodBackdrop& mood = MoodBackdrop::Plain());
 
     // The plate face's colour for a plate material's colour: lightened, so pins and pale beads
     // stand out on it.
     static engine::Color FaceColour(const engine::Color& material);
 
 private:
-    static void PaintRows(SpriteImage& image, const std::vector<Plate>& plates, int from, int to);
+    static void PaintRows(SpriteImage& image, const std::vector<Plate>& plates,
+                          const MoodBackdrop& mood, int from, int to);
 };
 
 }  // namespace app

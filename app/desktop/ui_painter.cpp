@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/present/canvas_scaler.h"
 #include "engine/present/event_system.h"
+#include "engine/present/material.h"
 #include "engine/present/rect_transform.h"
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_image.h"
@@ -161,11 +164,76 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image, Box box
         icons_->Draw("icon_gift", box.centre(), small, color);
     } else if (sprite == "rect") {
         brush_->RoundedRect(box, 0, color);
+    } else if (sprite == "bonus_cursor") {
+        PaintBonusCursor(box, color);
+    } else if (sprite.rfind("anim_", 0) == 0) {
+        PaintAnimationFrame(sprite, box, color);
     } else {
         brush_->RoundedRect({box.x, box.y, box.width * image.fillAmount(), box.height},
                             std::min(small * 0.25f, 24 * s), color);
     }
     return inherited;
+}
+
+// The shine sweeping over a button: a slanted light band crossing the face while the sweep's
+// parameter runs from 0 to 1, and nothing while it runs on to 2.
+void UiPainter::PaintShine(const engine::Material& material, Box face, float radius, float alpha) {
+    static const int shine = engine::Material::PropertyToId("_ShineLocation");
+    if (!material.HasProperty(shine)) return;
+    const float at = material.GetFloat(shine);
+    if (at <= 0 || at >= 1) return;
+    const float band = face.height * 0.32f, slant = face.height * 0.3f;
+    const float left = face.x + radius * 0.6f, right = face.x + face.width - radius * 0.6f;
+    const float x = left + (right - left) * at;
+    const float x0 = std::max(left, x - band / 2), x1 = std::min(right, x + band / 2);
+    if (x1 - x0 < 1) return;
+    const float top = face.y + face.height * 0.1f, bottom = face.y + face.height * 0.9f;
+    const float lean = std::min(slant, x0 - left);
+    brush_->Polygon(
+        {(x0 + x1) / 2, (top + bottom) / 2},
+        {{x0, bottom}, {x0 + lean, top}, {x1 + std::min(slant, right - x1), top}, {x1, bottom}},
+        engine::Color{1, 1, 1, 0.32f * alpha});
+}
+
+// One frame of a frame animation: "anim_coin_K" a coin turning about its upright axis,
+// "anim_gift_K" the gift hopping.
+void UiPainter::PaintAnimationFrame(const std::string& sprite, Box box,
+                                    const engine::Color& color) {
+    const auto underscore = sprite.rfind('_');
+    const int frame =
+        underscore == std::string::npos ? 0 : std::atoi(sprite.c_str() + underscore + 1);
+    const float small = std::min(box.width, box.height);
+    const glm::vec2 c = box.centre();
+    if (sprite.rfind("anim_coin_", 0) == 0) {
+        const float turn = static_cast<float>(frame) * 3.14159265f / 8;
+        const float squeeze = std::max(0.12f, std::fabs(std::cos(turn)));
+        const float r = small * 0.45f;
+        std::vector<glm::vec2> rim, face;
+        for (int k = 0; k < 40; ++k) {
+            const float a = static_cast<float>(k) * 6.2831853f / 40;
+            rim.push_back({c.x + std::cos(a) * r * squeeze, c.y + std::sin(a) * r});
+            face.push_back({c.x + std::cos(a) * r * 0.8f * squeeze, c.y + std::sin(a) * r * 0.8f});
+        }
+        brush_->Polygon(c, rim, Darker(engine::Color{1.0f, 0.72f, 0.1f, color.a}, 0.1f));
+        brush_->Polygon(c, face, engine::Color{1.0f, 0.84f, 0.3f, color.a});
+        if (squeeze > 0.6f)
+            icons_->Draw("icon_star", c, small * 0.5f * squeeze, engine::Color{1, 1, 1, color.a});
+    } else if (sprite.rfind("anim_gift_", 0) == 0) {
+        const float hop = std::sin(static_cast<float>(frame) * 3.14159265f / 6);
+        icons_->Draw("icon_gift", {c.x, c.y - hop * small * 0.12f}, small * (1 + 0.06f * hop),
+                     color);
+    }
+}
+
+// The level bonus's cursor: a needle across the bar with a pointer above it.
+void UiPainter::PaintBonusCursor(Box box, const engine::Color& color) {
+    const float needle = std::max(2.0f, box.width * 0.3f);
+    const float head = box.width;
+    const float cx = box.centre().x;
+    brush_->RoundedRect({cx - needle / 2, box.y + head * 0.5f, needle, box.height - head * 0.5f},
+                        needle / 2, color);
+    brush_->Polygon({cx, box.y + head * 0.3f},
+                    {{cx - head, box.y}, {cx + head, box.y}, {cx, box.y + head * 0.9f}}, color);
 }
 
 UiPainter::Inherited UiPainter::PaintButton(const engine::UiImage& image,
@@ -196,6 +264,7 @@ UiPainter::Inherited UiPainter::PaintButton(const engine::UiImage& image,
     Box gloss{face.x + radius * 0.35f, face.y + face.height * 0.08f,
               face.width - radius * 0.7f, face.height * 0.36f};
     if (!round) brush_->Pill(gloss, engine::Color{1, 1, 1, 0.14f * color.a});
+    if (!round && image.material()) PaintShine(*image.material(), face, radius, color.a);
     if (IconPainter::IsIcon(sprite))
         icons_->Draw(sprite, face.centre(), face.height * kIconShare,
                      engine::Color{1, 1, 1, color.a});

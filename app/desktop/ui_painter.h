@@ -6,8 +6,10 @@
 // (rounded ends, cut at its fill amount), "circle", "scrim" (a translucent backdrop whose alpha
 // also fades everything inside it, as a panel fades in), "wash" (a lighter backdrop),
 // "ribbon" (a title banner), "vignette" (a glow along the edges),
-// "rect" (flat), "picture" (the finished board the object shows), "level_picture" (a level's
-// own picture on its level-list button, tinted by the image's colour), or an icon
+// "rect" (flat), "bonus_cursor" (the level bonus's needle), "anim_coin_K" and "anim_gift_K"
+// (frame K of the coin's turn and the gift's hop), "picture" (the finished board the object
+// shows), "level_picture" (a level's own picture on its level-list button, tinted by the image's
+// colour), or an icon
 // ("icon_star", ...; see IconPainter). A button is drawn bevelled,
 // round when its sprite is "circle" or an icon, pressed while the pointer holds it, greyed when
 // not interactable. A slider is a rounded bar with its percentage under it. Labels shrink to fit
@@ -15,11 +17,14 @@
 
 #include <glm/vec2.hpp>
 
+#include <string>
+
 #include "app/desktop/icon_painter.h"
 #include "app/desktop/sdl_canvas.h"
 #include "app/desktop/shape_brush.h"
 
 namespace engine {
+class Material;
 class GameObject;
 class Scene;
 class UiButton;
@@ -56,6 +61,9 @@ private:
     void PaintSlider(const engine::UiSlider& slider, Box box, Inherited inherited);
     void PaintText(const engine::UiText& text, Box box, float textScale, bool dim,
                    Inherited inherited);
+    void PaintBonusCursor(Box box, const engine::Color& color);
+    void PaintShine(const engine::Material& material, Box face, float radius, float alpha);
+    void PaintAnimationFrame(const std::string& sprite, Box box, const engine::Color& color);
     void PaintBar(Box box, float fill, const engine::Color& color, const engine::Color& track);
     // A finished board, small: its beads fused, on a plate.
     void PaintPicture(const game::PictureWidget& picture, Box box, Inherited inherited);

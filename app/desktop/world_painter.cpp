@@ -30,6 +30,7 @@ void WorldPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeig
     ScreenProjection view(*camera, windowHeight);
     scan_.Scan(scene, world_);
     bool repainted = beads_.Ensure(canvas.renderer(), CellPixels(view));
+    layer_.SetMood(MoodBackdrop::Of(scene, width, height));
     layer_.Paint(world_, view, beads_, repainted, canvas, width, height);
     meshes_.Paint(world_.otherMeshes, world_.otherSprites, *camera, canvas, windowHeight);
     tools_.PaintOnBoard(world_, view, beads_, canvas);

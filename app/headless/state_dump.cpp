@@ -126,6 +126,20 @@ json StateDump::Game(GameSession* session) {
                       {"y", input.mousePosition().y},
                       {"held", input.GetMouseButton()}};
     out["colourButtonsShown"] = view.colourButtonsShown();
+    if (auto meter = view.bonusMeter())
+        out["levelBonus"] = {{"shown", meter->shown},
+                             {"swinging", meter->swinging},
+                             {"cursorX", meter->cursorX},
+                             {"claimText", meter->claimText},
+                             {"starCount", meter->starCount}};
+    out["openedUrls"] = view.openedAddresses();
+    if (auto mood = view.mood())
+        out["mood"] = {{"index", mood->index},
+                       {"name", mood->name},
+                       {"top", mood->top.ToHexRgb()},
+                       {"bottom", mood->bottom.ToHexRgb()},
+                       {"gradient", mood->gradient.ToHexRgba()},
+                       {"gradientTwo", mood->gradientTwo.ToHexRgba()}};
     out["currencies"] = Currencies(view);
     StoreAndChest(view, out);
     Screen(view.screen(), out);

@@ -1,6 +1,8 @@
 #include "game/scene/feature_installs.h"
 
 #include "engine/present/ui_button.h"
+#include "engine/present/ui_image.h"
+#include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "game/economy/chest/flying_chest.h"
 #include "game/economy/chest/flying_chest_kit.h"
@@ -11,6 +13,12 @@
 #include "game/services/rate/rate_manager.h"
 #include "game/services/rate/rate_us_kit.h"
 #include "game/services/rate/rate_us_prompt.h"
+#include "game/shared/object_names.h"
+#include "game/shared/screen_parts.h"
+#include "game/ui/ambiance/ambiance_kit.h"
+#include "game/ui/behaviours/ui_behaviours_kit.h"
+#include "game/ui/bonus/level_bonus.h"
+#include "game/ui/bonus/level_bonus_kit.h"
 #include "game/ui/levels/level_list_kit.h"
 #include "game/ui/levels/levels_tab_ui.h"
 #include "game/ui/offer/special_offer.h"
@@ -56,6 +64,53 @@ void KeepHandles(SpecialOffer& offer, UiManager& ui) {
     ui.btnCloseOffer = offer.btnCloseOffer;
 }
 
+void KeepHandles(LevelBonus& bonus, UiManager& ui) {
+    ui.claimBtn = bonus.claimBtn;
+    ui.txtClaimText = bonus.txtClaimText;
+    ui.txtStarCount = bonus.txtStarCount;
+    if (engine::UiText* counter = ui.txtStar.Get()) bonus.starCounter = &counter->gameObject();
+    bonus.startNextStage = [screen = engine::ComponentRef<UiManager>(&ui)] {
+        if (UiManager* owner = screen.Get()) owner->StartNextStage();
+    };
+}
+
+// The level bonus stands on the stage-complete panel.
+LevelBonus& BuildLevelBonus(ScreenSite& site, UiManager& ui) {
+    engine::GameObject* panel = ui.stageComplatePanel.Get();
+    ScreenSite onStagePanel{site.parts, panel ? *panel : site.canvas, site.host};
+    return LevelBonusKit::BuildScreen(onStagePanel);
+}
+
+engine::GameObject* FindChild(engine::GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (engine::GameObject* child : root->children()) {
+        if (child->name() == name) return child;
+        if (engine::GameObject* found = FindChild(child, name)) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* ComponentOf(engine::GameObject* object) {
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
+void BuildUiBehaviours(ScreenSite& site, UiManager& ui, LevelBonus& bonus) {
+    UiBehavioursKit::Targets targets;
+    targets.shining = {
+        ComponentOf<engine::UiButton>(FindChild(ui.startPanel.Get(), ObjectNames::StartControl)),
+        bonus.claimBtn.Get(), ui.btnOfferBuy.Get()};
+    targets.gift =
+        ComponentOf<engine::UiImage>(FindChild(ui.LevelCompletePanel.Get(), "ProgressionGift"));
+    targets.coin =
+        ComponentOf<engine::UiImage>(FindChild(&bonus.gameObject(), LevelBonusKit::kCoinName));
+    targets.startPanel = ui.startPanel.Get();
+    const UiBehavioursKit::About about = UiBehavioursKit::BuildScreen(site, targets);
+    ui.aboutPanel = about.panel;
+    ui.btnAbout = about.open;
+    ui.btnPrivacy = about.privacy;
+}
+
 }  // namespace
 
 // In drawing order: a later piece covers an earlier one.
@@ -66,6 +121,10 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
     KeepHandles(StoreKit::BuildScreen(site), ui);
     KeepHandles(LevelListKit::BuildScreen(site), ui);
     KeepHandles(SpecialOfferKit::BuildScreen(site), ui);
+    LevelBonus& bonus = BuildLevelBonus(site, ui);
+    KeepHandles(bonus, ui);
+    BuildUiBehaviours(site, ui, bonus);
+    AmbianceKit::BuildScreen(site);
 }
 
 void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
@@ -74,6 +133,8 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     FlyingChestKit::Install(site);
     LevelListKit::Install(site);
     SpecialOfferKit::Install(site);
+    LevelBonusKit::Install(site);
+    AmbianceKit::Install(site);
 }
 
 }  // namespace game

@@ -37,6 +37,14 @@ struct ObjectNames {
     static constexpr const char* CloseLevelsControl = "btnCloseLevels";
     static constexpr const char* OfferBuyControl = "btnOfferBuy";
     static constexpr const char* CloseOfferControl = "btnCloseOffer";
+    // The level bonus on the stage-complete panel.
+    static constexpr const char* BonusClaimControl = "claimBtn";
+    static constexpr const char* BonusStarCount = "txtStarCount";
+    static constexpr const char* BonusCursor = "BonusCursor";
+    // The about card of the start screen and its link.
+    static constexpr const char* AboutControl = "btnAbout";
+    static constexpr const char* AboutPanel = "AboutPanel";
+    static constexpr const char* PrivacyLinkControl = "btnPrivacy";
 };
 
 }  // namespace game

@@ -125,6 +125,15 @@ public:
     engine::ComponentRef<engine::UiButton> btnOfferBuy;
     engine::ComponentRef<engine::UiButton> btnCloseOffer;
     engine::ComponentRef<engine::UiButton> btnAddHealth;
+    // The level bonus on the stage-complete panel (built by its kit, ui/bonus), kept for the
+    // front-ends.
+    engine::ComponentRef<engine::UiButton> claimBtn;
+    engine::ComponentRef<engine::UiText> txtClaimText;
+    engine::ComponentRef<engine::UiText> txtStarCount;
+    // The about card of the start screen (built by ui/behaviours), kept for the front-ends.
+    engine::ObjectRef aboutPanel;
+    engine::ComponentRef<engine::UiButton> btnAbout;
+    engine::ComponentRef<engine::UiButton> btnPrivacy;
 
     // --- Found before the first frame ---
     // The completion sound, on this component's own object.

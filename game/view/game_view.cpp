@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/io/url_opening.h"
 #include "engine/physics/collider.h"
 #include "engine/pool/object_pool.h"
 #include "engine/present/renderer.h"
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_text.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
@@ -23,6 +25,7 @@
 #include "game/ui/levels/level_list_scroll.h"
 #include "game/ui/levels/levels_tab_ui.h"
 #include "game/ui/offer/special_offer.h"
+#include "game/ui/bonus/level_bonus.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -176,6 +179,31 @@ std::vector<std::pair<std::string, int>> GameView::currencies() const {
                                                     ? economy->currentEconomy[int(i)]
                                                     : 0);
     return out;
+}
+
+std::optional<GameView::BonusMeter> GameView::bonusMeter() const {
+    UiManager* ui = game_.uiManager();
+    engine::UiButton* claim = ui ? ui->claimBtn.Get() : nullptr;
+    engine::GameObject* card = claim ? claim->gameObject().parent() : nullptr;
+    const LevelBonus* bonus = card ? card->GetComponent<LevelBonus>() : nullptr;
+    if (!bonus) return std::nullopt;
+    BonusMeter meter;
+    meter.shown = card->activeInHierarchy();
+    meter.swinging = bonus->swinging();
+    meter.cursorX = bonus->cursorX();
+    if (const engine::UiText* text = bonus->txtClaimText.Get()) meter.claimText = text->text();
+    if (const engine::UiText* count = bonus->txtStarCount.Get()) meter.starCount = count->text();
+    return meter;
+}
+
+std::vector<std::string> GameView::openedAddresses() const {
+    auto* recorder =
+        dynamic_cast<engine::UrlRecorder*>(&scene().GetSystem<engine::UrlOpening>().opener());
+    return recorder ? recorder->opened() : std::vector<std::string>{};
+}
+
+std::optional<MoodView::Mood> GameView::mood() const {
+    return MoodView::Of(scene());
 }
 
 int GameView::stars() const {

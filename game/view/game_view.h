@@ -14,6 +14,7 @@
 
 #include "engine/present/color.h"
 #include "game/shared/enums.h"
+#include "game/view/mood_view.h"
 #include "game/view/screen_controls.h"
 #include "game/view/screen_fields.h"
 
@@ -80,6 +81,14 @@ public:
         glm::vec2 position{0};
         double flightElapsed = 0;
     };
+    // The level bonus meter: where its cursor stands on the bar (offset from the bar's centre),
+    // whether it swings, and the labels it sets.
+    struct BonusMeter {
+        bool shown = false;
+        bool swinging = false;
+        float cursorX = 0;
+        std::string claimText, starCount;
+    };
 
     explicit GameView(GameScene& game) : game_(game), controls_(game) {}
 
@@ -111,6 +120,13 @@ public:
     int shownMatchPercent() const;
     // The level-complete panel's fill is still climbing (its controls change until it is done).
     bool completionFillClimbing() const;
+
+    std::optional<BonusMeter> bonusMeter() const;
+    // The web addresses the link controls asked the platform to open, when the platform only
+    // records them (headless runs and tests); empty otherwise.
+    std::vector<std::string> openedAddresses() const;
+    // The colour mood in force (see MoodView).
+    std::optional<MoodView::Mood> mood() const;
 
     // The board.
     // The pin the guide cone marks; null without a cone or a board.

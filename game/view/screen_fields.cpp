@@ -135,6 +135,12 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(btnCloseLevels, kOther),
         BEADS_UI_FIELD(btnOfferBuy, kOther),
         BEADS_UI_FIELD(btnCloseOffer, kOther),
+        BEADS_UI_FIELD(claimBtn, kOther),
+        BEADS_UI_FIELD(txtClaimText, kLabel),
+        BEADS_UI_FIELD(txtStarCount, kLabel),
+        BEADS_UI_FIELD(aboutPanel, kPanel),
+        BEADS_UI_FIELD(btnAbout, kOther),
+        BEADS_UI_FIELD(btnPrivacy, kOther),
     };
     return fields;
 }
