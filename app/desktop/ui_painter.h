@@ -6,7 +6,8 @@
 // (rounded ends, cut at its fill amount), "circle", "scrim" (a translucent backdrop whose alpha
 // also fades everything inside it, as a panel fades in), "wash" (a lighter backdrop),
 // "ribbon" (a title banner), "vignette" (a glow along the edges),
-// "rect" (flat), "picture" (the finished board the object shows), or an icon
+// "rect" (flat), "picture" (the finished board the object shows), "wheel" (the fortune wheel
+// the object holds, turned), "wheel_pointer" (the marker over the wheel's top), or an icon
 // ("icon_star", ...; see IconPainter). A button is drawn bevelled,
 // round when its sprite is "circle" or an icon, pressed while the pointer holds it, greyed when
 // not interactable. A slider is a rounded bar with its percentage under it. Labels shrink to fit
@@ -29,6 +30,7 @@ class UiText;
 
 namespace game {
 class PictureWidget;
+class WheelWidget;
 }
 
 namespace app {
@@ -58,6 +60,9 @@ private:
     void PaintBar(Box box, float fill, const engine::Color& color, const engine::Color& track);
     // A finished board, small: its beads fused, on a plate.
     void PaintPicture(const game::PictureWidget& picture, Box box, Inherited inherited);
+    // The fortune wheel: its sectors at the angle it has turned to, on a rim.
+    void PaintWheel(const game::WheelWidget& wheel, Box box, Inherited inherited);
+    void PaintWheelPointer(Box box, const engine::Color& color);
 
     SdlCanvas* canvas_ = nullptr;
     ShapeBrush* brush_ = nullptr;

@@ -101,6 +101,13 @@ json StateDump::Game(GameSession* session) {
                       {"held", input.GetMouseButton()}};
     out["colourButtonsShown"] = view.colourButtonsShown();
     out["currencies"] = Currencies(view);
+    if (auto daily = view.dailyReward())
+        out["dailyReward"] = {{"state", daily->state}, {"countdown", daily->countdown}};
+    if (auto wheel = view.wheel())
+        out["wheel"] = {{"angle", wheel->angle},
+                        {"state", wheel->state},
+                        {"spinsLeft", wheel->spinsLeft},
+                        {"prize", wheel->prize}};
     Screen(view.screen(), out);
     out["prefs"] = Prefs(session->scene().prefs());
     return out;

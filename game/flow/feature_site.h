@@ -4,6 +4,7 @@
 
 #include "engine/scene/object_ref.h"
 #include "game/flow/level_flow.h"
+#include "game/flow/wallet.h"
 
 namespace engine {
 class GameObject;
@@ -23,11 +24,14 @@ struct ScreenSite {
     engine::GameObject& host;
 };
 
-// The wiring: the scene, the object the screen piece's controller lives on, and the flow.
+// The wiring: the scene, the object the screen piece's controller lives on, the flow and the
+// wallet.
 struct FeatureSite {
     engine::Scene& scene;
     engine::GameObject& host;
     engine::ComponentRef<LevelFlow> flow;
+    // The currencies, for the kits that pay or are paid.
+    engine::ComponentRef<Wallet> wallet;
 };
 
 }  // namespace game

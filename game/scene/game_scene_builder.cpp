@@ -87,7 +87,7 @@ void GameSceneBuilder::BuildManagers() {
 
 void GameSceneBuilder::BuildServices() {
     GameScene& built = *built_;
-    FeatureSite kits{scene_, *featureHost_, built.gameManager()};
+    FeatureSite kits{scene_, *featureHost_, built.gameManager(), built.economy()};
     FeatureInstalls::Install(kits, built);
     built.connectionChecker_ =
         &scene_.CreateObject("ConnectionChecker").AddComponent<ConnectionChecker>();

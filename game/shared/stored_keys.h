@@ -55,6 +55,11 @@ struct StoredKeys {
     static constexpr StoredText kEconomy{"Economy", ""};
     // The level in progress as a compact JSON record (LevelSaveFile); absent when none.
     static constexpr StoredText kLevelState{"LevelState", ""};
+    // The local date-time of the last daily reward claimed, and of the last pause or quit with
+    // the fortune wheel's spins left then, in LocalDate's fixed form (its minimum when absent).
+    static constexpr StoredText kLastDailyReward{"LastDailyReward", "0001-01-01 00:00:00"};
+    static constexpr StoredText kLastSpin{"LastSpin", "0001-01-01 00:00:00"};
+    static constexpr StoredInt kRemainingSpin{"RemainingSpin", 7};
 };
 
 }  // namespace game

@@ -118,6 +118,15 @@ public:
     engine::ComponentRef<engine::UiButton> btnSkip;
     engine::ComponentRef<engine::UiButton> btnStore;
     engine::ComponentRef<engine::UiButton> btnCloseStore;
+    // The daily reward's and the fortune wheel's objects, kept by their kits.
+    engine::ObjectRef dailyRewardPanel;
+    engine::ComponentRef<engine::UiButton> btnDailyReward;
+    engine::ComponentRef<engine::UiButton> btnGetOne;
+    engine::ComponentRef<engine::UiButton> btnGetAll;
+    engine::ComponentRef<engine::UiButton> btnCloseDaily;
+    engine::ComponentRef<engine::UiButton> btnSpinTicket;
+    engine::ComponentRef<engine::UiButton> btnSpinAd;
+    engine::ComponentRef<engine::UiText> txtRemainingSpin;
     engine::ComponentRef<engine::UiButton> btnAddHealth;
 
     // --- Found before the first frame ---

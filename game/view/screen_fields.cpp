@@ -86,6 +86,14 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(btnStore, kOther),
         BEADS_UI_FIELD(btnCloseStore, kOther),
         BEADS_UI_FIELD(btnAddHealth, kOther),
+        BEADS_UI_FIELD(dailyRewardPanel, kPanel),
+        BEADS_UI_FIELD(btnDailyReward, kOther),
+        BEADS_UI_FIELD(btnGetOne, kOther),
+        BEADS_UI_FIELD(btnGetAll, kOther),
+        BEADS_UI_FIELD(btnCloseDaily, kOther),
+        BEADS_UI_FIELD(btnSpinTicket, kOther),
+        BEADS_UI_FIELD(btnSpinAd, kOther),
+        BEADS_UI_FIELD(txtRemainingSpin, kLabel),
     };
     return fields;
 }

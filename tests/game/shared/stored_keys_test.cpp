@@ -20,6 +20,7 @@ TEST(StoredKeysTest, IntKeysKeepTheirTextsAndFallbacks) {
         {StoredKeys::kLevel, "Level", 0},          {StoredKeys::kSound, "sound", 1},
         {StoredKeys::kHaptic, "haptic", 1},        {StoredKeys::kOpenCount, "OpenCount", 0},
         {StoredKeys::kHealth, "Health", 3},
+        {StoredKeys::kRemainingSpin, "RemainingSpin", 7},
     };
     engine::PrefsStore prefs = engine::PrefsStore::InMemory();
     for (const Case& c : cases) {
@@ -41,6 +42,8 @@ TEST(StoredKeysTest, TextKeysKeepTheirTextsAndFallbacks) {
         {StoredKeys::kActiveHama, "ActiveHama", "Pin"},
         {StoredKeys::kEconomy, "Economy", ""},
         {StoredKeys::kLevelState, "LevelState", ""},
+        {StoredKeys::kLastDailyReward, "LastDailyReward", "0001-01-01 00:00:00"},
+        {StoredKeys::kLastSpin, "LastSpin", "0001-01-01 00:00:00"},
     };
     engine::PrefsStore prefs = engine::PrefsStore::InMemory();
     for (const Case& c : cases) {
@@ -68,6 +71,8 @@ TEST(StoredKeysTest, NoTwoKeysShareAText) {
         StoredKeys::kLevel.name,      StoredKeys::kSound.name,   StoredKeys::kHaptic.name,
         StoredKeys::kOpenCount.name,  StoredKeys::kHealth.name,  StoredKeys::kActiveHama.name,
         StoredKeys::kEconomy.name,    StoredKeys::kLevelState.name,
+        StoredKeys::kLastDailyReward.name, StoredKeys::kLastSpin.name,
+        StoredKeys::kRemainingSpin.name,
     };
     std::set<std::string_view> distinct(std::begin(names), std::end(names));
     EXPECT_EQ(distinct.size(), std::size(names));
