@@ -55,10 +55,10 @@ DailyRewardUI& DailyRewardKit::BuildScreen(ScreenSite& site) {
     BuildCountdown(parts, card, daily);
     daily.getOneButton =
         &Choice(parts, ObjectNames::DailyGetOneControl, card, -200, "GET 100", kGo, "100 STARS");
-    daily.getAllButton = &Choice(parts, ObjectNames::DailyGetAllControl, card, 200, "GET ALL",
+    daily.getAllButton = &Choice(parts, ObjectNames::DailyGetAllControl, card, 200, "  GET ALL",
                                  kAction, "600 STARS + 3 HEARTS");
     engine::GameObject& allButton = daily.getAllButton->gameObject();
-    parts.Image("AdIcon", allButton, {-130, 0}, {64, 64}, "icon_video", kWhite)
+    parts.Image("AdIcon", allButton, {-150, 0}, {48, 48}, "icon_video", kWhite)
         .SetRaycastTarget(false);
     engine::UiImage& loading =
         parts.Image("DailyLoading", allButton, {160, 55}, {44, 44}, "circle", kQuiet);
