@@ -4,7 +4,6 @@
 #include "game/economy/daily/daily_reward_ui.h"
 #include "game/economy/wheel/fortune_wheel.h"
 #include "game/economy/wheel/fortune_wheel_button.h"
-#include "game/shared/object_names.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -138,8 +137,8 @@ std::optional<GameView::DailyReading> GameView::dailyReward() const {
     const auto* daily = scene().FindObjectOfType<DailyRewardUI>();
     if (!daily) return std::nullopt;
     DailyReading reading{DailyRewardUI::StateName(daily->state()), ""};
-    if (engine::GameObject* clock = scene().Find(ObjectNames::DailyCountdown))
-        if (auto* label = clock->GetComponent<engine::UiText>()) reading.countdown = label->text();
+    if (const engine::UiText* clock = daily->txtDailyCountdown.Get())
+        reading.countdown = clock->text();
     return reading;
 }
 

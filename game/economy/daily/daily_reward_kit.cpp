@@ -43,6 +43,7 @@ void BuildCountdown(ScreenParts& parts, engine::GameObject& card, DailyRewardUI&
         parts.Label(ObjectNames::DailyCountdown, card, {0, 85}, "24:00:00", 84, 560);
     auto& countdown = clock.gameObject().AddComponent<CountdowntoNextDay>();
     countdown.remainingTimeText = &clock;
+    daily.txtDailyCountdown = &clock;
 }
 
 }  // namespace

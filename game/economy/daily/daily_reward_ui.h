@@ -35,8 +35,8 @@ public:
     static constexpr double kPollSeconds = 1.0;
     static constexpr const char* kPollName = "PollRewardedAd";
     static constexpr const char* kCloseName = "CloseMe";
-    static constexpr const char* kOpenMessage = "NEW REWARD IN";
-    static constexpr const char* kClaimedMessage = "COME BACK TOMORROW";
+    static constexpr const char* kOpenMessage = "TODAY'S REWARD ENDS IN";
+    static constexpr const char* kClaimedMessage = "NEXT REWARD IN";
     static constexpr const char* kNoAdMessage = "NO AD READY YET";
 
     // The panel's root and its first child, the card shown while the reward is open.
@@ -50,6 +50,8 @@ public:
     engine::ComponentRef<engine::UiButton> btnDailyReward;
     engine::ComponentRef<engine::UiButton> btnCloseDaily;
     engine::ComponentRef<engine::UiText> txtDailyMessage;
+    // The countdown to local midnight.
+    engine::ComponentRef<engine::UiText> txtDailyCountdown;
     // Wired by the kit's install step.
     engine::ComponentRef<LevelFlow> _flow;
     engine::ComponentRef<RewardManager> _rewards;

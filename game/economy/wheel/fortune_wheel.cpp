@@ -99,6 +99,30 @@ void FortuneWheel::OnFrame() {
         StepPulse(frameTime);
 }
 
+void FortuneWheel::OnEnable() {
+    state_ = State::idle;
+    StartRoutine(Appear());
+}
+
+engine::Routine FortuneWheel::Appear() {
+    for (const WheelItem& item : items) SetItemScale(item, 0);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        StartRoutine(PopIn(i));
+        co_await engine::WaitForSeconds{appearDelay};
+    }
+}
+
+engine::Routine FortuneWheel::PopIn(std::size_t index) {
+    co_await engine::WaitForSeconds{itemShowDelay};
+    if (index < items.size()) SetItemScale(items[index], 1);
+}
+
+void FortuneWheel::SetItemScale(const WheelItem& item, float scale) {
+    SetImageScale(item, scale);
+    if (engine::UiText* caption = item.text.Get())
+        caption->gameObject().transform().SetLocalScale(glm::vec3(scale));
+}
+
 void FortuneWheel::OnDisable() {
     // A spin cut short grants nothing.
     state_ = State::idle;

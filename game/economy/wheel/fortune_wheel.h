@@ -51,6 +51,9 @@ public:
     float itemScaleAmount = 1.1f;
     float itemScaleDuration = 0.25f;
     float angleToProduceSound = 5;
+    // The items pop in one after another when the wheel comes into view.
+    float appearDelay = 0.25f;
+    float itemShowDelay = 0.1f;
     // The spin's progress to the share of its angle turned.
     std::function<float(float)> spinCurve = [](float t) { return t; };
     engine::ComponentRef<engine::AudioSource> rotationSource;
@@ -65,6 +68,8 @@ public:
     void AddRotationCompleteListener(Listener listener);
 
     void OnFrame() override;
+    // Coming into view: the items pop in, a spin in progress is dropped.
+    void OnEnable() override;
     void OnDisable() override;
 
     // Starts a spin (a running one is dropped without its prize).
@@ -92,6 +97,9 @@ private:
     void StepPulse(float frameTime);
     void Tick();
     void SetImageScale(const WheelItem& item, float scale);
+    void SetItemScale(const WheelItem& item, float scale);
+    engine::Routine Appear();
+    engine::Routine PopIn(std::size_t index);
 
     State state_ = State::idle;
     std::vector<Listener> listeners_;

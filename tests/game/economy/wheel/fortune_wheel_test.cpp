@@ -104,3 +104,22 @@ TEST(FortuneWheelTest, HidingTheWheelEndsTheSpinWithoutAPrize) {
     EXPECT_FALSE(scene.wheel.spinning());
     EXPECT_EQ(scene.kit.economy.GetCoin(CoinTypes::Star), 0);
 }
+
+TEST(FortuneWheelTest, ComingIntoViewTheItemsPopInOneAfterAnother) {
+    WheelScene scene;
+    std::vector<engine::GameObject*> pictures;
+    for (FortuneWheel::WheelItem& item : scene.wheel.items) {
+        pictures.push_back(&scene.kit.scene.CreateObject("Picture"));
+        item.image = pictures.back();
+    }
+    scene.wheel.gameObject().SetActive(false);
+    scene.wheel.gameObject().SetActive(true);
+    for (engine::GameObject* picture : pictures)
+        EXPECT_FLOAT_EQ(picture->transform().localScale().x, 0);
+    scene.kit.Seconds(0.15);
+    EXPECT_FLOAT_EQ(pictures[0]->transform().localScale().x, 1) << "after its show delay";
+    EXPECT_FLOAT_EQ(pictures[1]->transform().localScale().x, 0);
+    scene.kit.Seconds(2);
+    for (engine::GameObject* picture : pictures)
+        EXPECT_FLOAT_EQ(picture->transform().localScale().x, 1);
+}
