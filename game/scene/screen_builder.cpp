@@ -146,7 +146,7 @@ void ScreenBuilder::AddScreenSounds(engine::GameObject& root) {
     for (const engine::ObjectRef* panel :
          {&ui_.stageComplatePanel, &ui_.stageFailPanel, &ui_.LevelCompletePanel,
           &ui_.GameoverPanel, &ui_.secondChancePanel, &ui_.storeGameObject, &ui_.fortunePanel,
-          &ui_.rateUsPanel, &ui_.noNetworkPanel})
+          &ui_.rateUsPanel, &ui_.noNetworkPanel, &ui_.dailyRewardPanel})
         if (*panel) sounds.panels.push_back(*panel);
 }
 
