@@ -64,6 +64,8 @@ std::vector<SoundSynth::Samples> SoundSynth::Variants(std::string_view clip) con
         variants.push_back(IronPress());
     } else if (clip == SoundClips::kPanelShown.name) {
         variants.push_back(PanelShown());
+    } else if (clip == SoundClips::kWheelTick.name) {
+        variants.push_back(WheelTick());
     }
     return variants;
 }
@@ -161,6 +163,21 @@ SoundSynth::Samples SoundSynth::ButtonTap() const {
         double tock = std::sin(kTwoPi * kTapNote * t) * std::exp(-t / 0.009) +
                       0.6 * std::sin(kTwoPi * kTapNote * 0.5 * t) * std::exp(-t / 0.016);
         samples[i] = float(attack * (tock + 0.25 * noise.Next() * std::exp(-t / 0.002)));
+    }
+    Finish(samples, kSoftPeak);
+    return samples;
+}
+
+SoundSynth::Samples SoundSynth::WheelTick() const {
+    Samples samples(Frames(game::SoundClips::kWheelTick.seconds));
+    Noise noise;
+    for (int i = 0; i < int(samples.size()); ++i) {
+        // A short bright click after the fade-in: a high tone and a burst of noise, both gone in
+        // a few ms.
+        double t = TimeOf(i) - 0.008;
+        if (t < 0) continue;
+        double click = std::sin(kTwoPi * kTapNote * 3 * t) * std::exp(-t / 0.006);
+        samples[i] = float(click + 0.5 * noise.Next() * std::exp(-t / 0.002));
     }
     Finish(samples, kSoftPeak);
     return samples;

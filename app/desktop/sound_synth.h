@@ -37,6 +37,7 @@ public:
     Samples ButtonTap() const;            // a soft wooden tock
     Samples Bounce() const;               // a soft double tick, as of a knock back
     Samples IronPress() const;            // a muffled thump with a breath of steam
+    Samples WheelTick() const;            // the wheel's pointer clicking past a sector
     Samples PanelShown() const;           // a soft rising pop
     Samples Click() const;                // a soft click, for a clip without its own sound
 

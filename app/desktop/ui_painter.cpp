@@ -16,6 +16,7 @@
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
 #include "game/view/picture_widget.h"
+#include "game/view/wheel_widget.h"
 
 namespace app {
 
@@ -30,6 +31,7 @@ const engine::Color kSliderTrack{0.88f, 0.86f, 0.93f, 1};
 const engine::Color kPercentInk{0.45f, 0.4f, 0.52f, 1};
 const engine::Color kTextShadow{0.1f, 0.05f, 0.18f, 0.38f};
 const engine::Color kPicturePlate{0.78f, 0.75f, 0.86f, 1};
+const engine::Color kWheelRim{0.36f, 0.25f, 0.55f, 1};
 // The share of a bevelled button's height its darker lower lip takes.
 constexpr float kBevelDepth = 0.1f;
 constexpr float kMaxBevel = 7;
@@ -168,6 +170,11 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image, Box box
         PaintBonusCursor(box, color);
     } else if (sprite.rfind("anim_", 0) == 0) {
         PaintAnimationFrame(sprite, box, color);
+    } else if (sprite == "wheel") {
+        if (auto wheel = game::WheelWidget::On(image.gameObject()))
+            PaintWheel(*wheel, box, inherited);
+    } else if (sprite == "wheel_pointer") {
+        PaintWheelPointer(box, color);
     } else {
         brush_->RoundedRect({box.x, box.y, box.width * image.fillAmount(), box.height},
                             std::min(small * 0.25f, 24 * s), color);
@@ -316,6 +323,45 @@ void UiPainter::PaintLevelPicture(const game::PictureWidget& picture, Box box,
                                        pixel.colour.b * tint.b, tint.a};
             brush_->Circle(centre, cell * 0.5f, colour);
         }
+}
+
+void UiPainter::PaintWheel(const game::WheelWidget& wheel, Box box, Inherited inherited) {
+    constexpr float kDegrees = 3.14159265f / 180.0f;
+    const glm::vec2 centre = box.centre();
+    const float radius = std::min(box.width, box.height) / 2;
+    const float alpha = inherited.alpha;
+    brush_->Shadow(box, radius, 22 * inherited.scale, 8 * inherited.scale, 0.25f * alpha,
+                   alpha >= 0.999f);
+    brush_->Circle(centre, radius, Faded(kWheelRim, alpha));
+    const float inner = radius * 0.9f;
+    const float width = 360.0f / float(wheel.sectors.size());
+    // The window's y runs down, so a canvas angle turns the other way on screen.
+    auto point = [&](float degrees, float at) {
+        return centre + glm::vec2(std::cos(degrees * kDegrees), -std::sin(degrees * kDegrees)) * at;
+    };
+    for (std::size_t i = 0; i < wheel.sectors.size(); ++i) {
+        const float to = 90.0f - float(i) * width + wheel.angle;
+        const float from = to - width;
+        std::vector<glm::vec2> slice{centre};
+        constexpr int kSteps = 12;
+        for (int s = 0; s <= kSteps; ++s) slice.push_back(point(from + width * float(s) / kSteps, inner));
+        brush_->Polygon(point(from + width / 2, inner * 0.5f), slice, Faded(wheel.sectors[i], alpha));
+        brush_->Stroke({centre, point(from, inner)}, std::max(1.0f, 3 * inherited.scale),
+                       Faded(engine::Color{1, 1, 1, 0.8f}, alpha));
+    }
+    brush_->Circle(centre, radius * 0.14f, Faded(kWheelRim, alpha));
+    brush_->Circle(centre, radius * 0.09f, Faded(engine::Color{1, 1, 1, 1}, alpha));
+}
+
+void UiPainter::PaintWheelPointer(Box box, const engine::Color& color) {
+    const glm::vec2 c = box.centre();
+    const float h = std::min(box.width, box.height) / 2;
+    // Pointing down at the wheel's top.
+    std::vector<glm::vec2> outline{{c.x - h * 0.7f, c.y - h * 0.6f},
+                                   {c.x + h * 0.7f, c.y - h * 0.6f},
+                                   {c.x, c.y + h}};
+    brush_->Polygon(c, outline, Darker(kWheelRim.WithAlpha(color.a), 0.1f));
+    brush_->Circle({c.x, c.y - h * 0.35f}, h * 0.3f, color);
 }
 
 void UiPainter::PaintBar(Box box, float fill, const engine::Color& color,

@@ -9,7 +9,8 @@
 // "rect" (flat), "bonus_cursor" (the level bonus's needle), "anim_coin_K" and "anim_gift_K"
 // (frame K of the coin's turn and the gift's hop), "picture" (the finished board the object
 // shows), "level_picture" (a level's own picture on its level-list button, tinted by the image's
-// colour), or an icon
+// colour), "wheel" (the fortune wheel the object holds, turned), "wheel_pointer" (the marker
+// over the wheel's top), or an icon
 // ("icon_star", ...; see IconPainter). A button is drawn bevelled,
 // round when its sprite is "circle" or an icon, pressed while the pointer holds it, greyed when
 // not interactable. A slider is a rounded bar with its percentage under it. Labels shrink to fit
@@ -35,6 +36,7 @@ class UiText;
 
 namespace game {
 class PictureWidget;
+class WheelWidget;
 }
 
 namespace app {
@@ -69,6 +71,9 @@ private:
     void PaintPicture(const game::PictureWidget& picture, Box box, Inherited inherited);
     // A level's own picture on its level-list button, tinted by the image's colour.
     void PaintLevelPicture(const game::PictureWidget& picture, Box box, const engine::Color& tint);
+    // The fortune wheel: its sectors at the angle it has turned to, on a rim.
+    void PaintWheel(const game::WheelWidget& wheel, Box box, Inherited inherited);
+    void PaintWheelPointer(Box box, const engine::Color& color);
 
     SdlCanvas* canvas_ = nullptr;
     ShapeBrush* brush_ = nullptr;

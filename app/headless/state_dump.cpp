@@ -142,6 +142,13 @@ json StateDump::Game(GameSession* session) {
                        {"gradientTwo", mood->gradientTwo.ToHexRgba()}};
     out["currencies"] = Currencies(view);
     StoreAndChest(view, out);
+    if (auto daily = view.dailyReward())
+        out["dailyReward"] = {{"state", daily->state}, {"countdown", daily->countdown}};
+    if (auto wheel = view.wheel())
+        out["wheel"] = {{"angle", wheel->angle},
+                        {"state", wheel->state},
+                        {"spinsLeft", wheel->spinsLeft},
+                        {"prize", wheel->prize}};
     Screen(view.screen(), out);
     out["levelList"] = LevelList(view);
     if (auto offer = view.offer())

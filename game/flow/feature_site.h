@@ -16,8 +16,9 @@ namespace game {
 class ScreenParts;
 
 // The screen piece's place: its parts, the canvas it stands on (the kits' pieces are built in
-// the panels' place, over the main screen's panels and under the store and the wheel) and the
-// object its controller lives on.
+// the panels' place, over the main screen's panels, the wheel's last of them; the start
+// screen's pieces right after the start screen, under the game's panels) and the object its
+// controller lives on.
 struct ScreenSite {
     ScreenParts& parts;
     engine::GameObject& canvas;

@@ -6,7 +6,11 @@
 #include "engine/scene/game_object.h"
 #include "game/economy/chest/flying_chest.h"
 #include "game/economy/chest/flying_chest_kit.h"
+#include "game/economy/daily/daily_reward_kit.h"
+#include "game/economy/daily/daily_reward_ui.h"
 #include "game/economy/store/store_kit.h"
+#include "game/economy/wheel/fortune_wheel_button.h"
+#include "game/economy/wheel/wheel_kit.h"
 #include "game/economy/store/store_panel.h"
 #include "game/flow/feature_site.h"
 #include "game/scene/game_scene.h"
@@ -111,6 +115,22 @@ void BuildUiBehaviours(ScreenSite& site, UiManager& ui, LevelBonus& bonus) {
     ui.btnPrivacy = about.privacy;
 }
 
+void KeepHandles(DailyRewardUI& daily, UiManager& ui) {
+    ui.dailyRewardPanel = daily.dailyRewardPanel;
+    ui.btnDailyReward = daily.btnDailyReward;
+    ui.btnGetOne = daily.getOneButton;
+    ui.btnGetAll = daily.getAllButton;
+    ui.btnCloseDaily = daily.btnCloseDaily;
+}
+
+// The flow opens the wheel's panel through the main screen.
+void KeepHandles(FortuneWheelButton& wheel, UiManager& ui) {
+    ui.fortunePanel = wheel.fortunePanel;
+    ui.btnSpinTicket = wheel.btnSpinTicket;
+    ui.btnSpinAd = wheel.btnSpinAd;
+    ui.txtRemainingSpin = wheel.remainingSpinText;
+}
+
 }  // namespace
 
 // In drawing order: a later piece covers an earlier one.
@@ -125,6 +145,13 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
     KeepHandles(bonus, ui);
     BuildUiBehaviours(site, ui, bonus);
     AmbianceKit::BuildScreen(site);
+    // The wheel covers every other piece while it is open.
+    KeepHandles(WheelKit::BuildScreen(site), ui);
+}
+
+// Over the start screen and under the game's panels, which cover them while they show.
+void FeatureInstalls::BuildStartScreenPieces(ScreenSite& site, UiManager& ui) {
+    KeepHandles(DailyRewardKit::BuildScreen(site), ui);
 }
 
 void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
@@ -135,6 +162,8 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     SpecialOfferKit::Install(site);
     LevelBonusKit::Install(site);
     AmbianceKit::Install(site);
+    DailyRewardKit::Install(site);
+    WheelKit::Install(site);
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ class UiManager;
 class FeatureInstalls {
 public:
     static void BuildScreens(ScreenSite& site, UiManager& ui);
+    // The pieces that belong to the start screen, built right after it.
+    static void BuildStartScreenPieces(ScreenSite& site, UiManager& ui);
     static void Install(FeatureSite& site, GameScene& built);
 };
 

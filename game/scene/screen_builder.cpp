@@ -119,6 +119,8 @@ void ScreenBuilder::Build() {
     BuildComboDisplay(canvas);
     BuildMainButtons(canvas);
     BuildStartPanel(canvas);
+    ScreenSite startScreen{*this, canvas, canvas};
+    FeatureInstalls::BuildStartScreenPieces(startScreen, ui_);
     BuildStagePanels(canvas);
     BuildLevelCompletePanel(canvas);
     BuildGameoverPanel(canvas);
@@ -129,7 +131,6 @@ void ScreenBuilder::Build() {
     featureHost_ = &canvas;
     ScreenSite kits{*this, canvas, canvas};
     FeatureInstalls::BuildScreens(kits, ui_);
-    BuildFortunePanel(canvas);
     BuildNoNetworkPanel(canvas);
     AddScreenSounds(root);
 }
@@ -145,7 +146,7 @@ void ScreenBuilder::AddScreenSounds(engine::GameObject& root) {
     for (const engine::ObjectRef* panel :
          {&ui_.stageComplatePanel, &ui_.stageFailPanel, &ui_.LevelCompletePanel,
           &ui_.GameoverPanel, &ui_.secondChancePanel, &ui_.storeGameObject, &ui_.fortunePanel,
-          &ui_.rateUsPanel, &ui_.noNetworkPanel})
+          &ui_.rateUsPanel, &ui_.noNetworkPanel, &ui_.dailyRewardPanel})
         if (*panel) sounds.panels.push_back(*panel);
 }
 
@@ -393,18 +394,6 @@ void ScreenBuilder::BuildSecondChancePanel(engine::GameObject& canvas) {
     go.gameObject().GetComponent<engine::UiImage>()->SetColor(kAction);
     AdIcon(go.gameObject(), kMainControlSize);
     ui_.secondChancePanel = &panel;
-}
-
-void ScreenBuilder::BuildFortunePanel(engine::GameObject& canvas) {
-    engine::GameObject& fortune = CoveringPanel("FortunePanel", canvas);
-    engine::GameObject& card = Card(fortune, "FORTUNE WHEEL", kCardCentre, kCardSize);
-    Image("Wheel", card, {0, 40}, {560, 560}, "icon_wheel", kWhite);
-    // Until the wheel comes, the panel needs its own way out.
-    engine::UiButton& close = CloseButton(ObjectNames::CloseFortuneControl, card, kCardSize);
-    close.onClick().AddListener([panel = engine::ObjectRef(&fortune)] {
-        if (panel) panel->SetActive(false);
-    });
-    ui_.fortunePanel = &fortune;
 }
 
 void ScreenBuilder::BuildNoNetworkPanel(engine::GameObject& canvas) {

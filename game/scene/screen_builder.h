@@ -56,7 +56,6 @@ private:
     void BuildRetryControls();
     // The combo display between the board controls, its stars flying to the star counter.
     void BuildComboDisplay(engine::GameObject& canvas);
-    void BuildFortunePanel(engine::GameObject& canvas);
     void BuildNoNetworkPanel(engine::GameObject& canvas);
     void AddCompletionSound();
     void AddWrongBeadSound();

@@ -45,6 +45,22 @@ struct ObjectNames {
     static constexpr const char* AboutControl = "btnAbout";
     static constexpr const char* AboutPanel = "AboutPanel";
     static constexpr const char* PrivacyLinkControl = "btnPrivacy";
+    // The daily reward: its panel, the start screen's control that opens it, its two choices,
+    // its close control, its message line and its countdown.
+    static constexpr const char* DailyRewardPanel = "DailyRewardPanel";
+    static constexpr const char* DailyRewardControl = "btnDailyReward";
+    static constexpr const char* DailyGetOneControl = "btnGetOne";
+    static constexpr const char* DailyGetAllControl = "btnGetAll";
+    static constexpr const char* CloseDailyControl = "btnCloseDaily";
+    static constexpr const char* DailyMessage = "txtDailyMessage";
+    static constexpr const char* DailyCountdown = "txtDailyCountdown";
+    // The fortune wheel: the wheel that turns, its two spin controls, its prize line and its
+    // daily spin count.
+    static constexpr const char* FortuneWheel = "FortuneWheel";
+    static constexpr const char* SpinTicketControl = "btnSpinTicket";
+    static constexpr const char* SpinAdControl = "btnSpinAd";
+    static constexpr const char* WheelPrize = "txtWheelPrize";
+    static constexpr const char* WheelSpinsLeft = "txtRemainingSpin";
 };
 
 }  // namespace game

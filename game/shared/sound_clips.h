@@ -37,10 +37,12 @@ struct SoundClips {
     static constexpr SoundClip kIronPress{"IronPress", 0.28};
     // A panel appearing over the screen.
     static constexpr SoundClip kPanelShown{"PanelShown", 0.22};
+    // The fortune wheel's pointer clicking past a sector.
+    static constexpr SoundClip kWheelTick{"WheelTick", 0.04};
 
-    static constexpr std::array<SoundClip, 8> kAll{kBeadLaid,  kWrongBead, kStagePassed,
+    static constexpr std::array<SoundClip, 9> kAll{kBeadLaid,  kWrongBead, kStagePassed,
                                                    kLevelPassed, kButtonTap, kBounce,
-                                                   kIronPress,  kPanelShown};
+                                                   kIronPress,  kPanelShown, kWheelTick};
 };
 
 }  // namespace game

@@ -67,6 +67,11 @@ struct StoredKeys {
     static constexpr StoredText kLockedLevels{"LockedLevels",
                                               "1,3,6,10,11,15,18,21,23,25,27,29,33,36,38,41,45,47"};
     static constexpr StoredText kCompletedLevels{"CompletedLevels", ""};
+    // The local date-time of the last daily reward claimed, and of the last pause or quit with
+    // the fortune wheel's spins left then, in LocalDate's fixed form (its minimum when absent).
+    static constexpr StoredText kLastDailyReward{"LastDailyReward", "0001-01-01 00:00:00"};
+    static constexpr StoredText kLastSpin{"LastSpin", "0001-01-01 00:00:00"};
+    static constexpr StoredInt kRemainingSpin{"RemainingSpin", 7};
 };
 
 }  // namespace game

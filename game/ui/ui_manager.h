@@ -124,6 +124,15 @@ public:
     engine::ComponentRef<engine::UiButton> btnCloseLevels;
     engine::ComponentRef<engine::UiButton> btnOfferBuy;
     engine::ComponentRef<engine::UiButton> btnCloseOffer;
+    // The daily reward's and the fortune wheel's objects, kept by their kits.
+    engine::ObjectRef dailyRewardPanel;
+    engine::ComponentRef<engine::UiButton> btnDailyReward;
+    engine::ComponentRef<engine::UiButton> btnGetOne;
+    engine::ComponentRef<engine::UiButton> btnGetAll;
+    engine::ComponentRef<engine::UiButton> btnCloseDaily;
+    engine::ComponentRef<engine::UiButton> btnSpinTicket;
+    engine::ComponentRef<engine::UiButton> btnSpinAd;
+    engine::ComponentRef<engine::UiText> txtRemainingSpin;
     engine::ComponentRef<engine::UiButton> btnAddHealth;
     // The level bonus on the stage-complete panel (built by its kit, ui/bonus), kept for the
     // front-ends.

@@ -1,5 +1,10 @@
 #include "game/view/game_view.h"
 
+#include "engine/present/ui_text.h"
+#include "game/economy/daily/daily_reward_ui.h"
+#include "game/economy/wheel/fortune_wheel.h"
+#include "game/economy/wheel/fortune_wheel_button.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
@@ -204,6 +209,25 @@ std::vector<std::string> GameView::openedAddresses() const {
 
 std::optional<MoodView::Mood> GameView::mood() const {
     return MoodView::Of(scene());
+}
+
+std::optional<GameView::DailyReading> GameView::dailyReward() const {
+    const auto* daily = scene().FindObjectOfType<DailyRewardUI>();
+    if (!daily) return std::nullopt;
+    DailyReading reading{DailyRewardUI::StateName(daily->state()), ""};
+    if (const engine::UiText* clock = daily->txtDailyCountdown.Get())
+        reading.countdown = clock->text();
+    return reading;
+}
+
+std::optional<GameView::WheelReading> GameView::wheel() const {
+    const auto* spins = scene().FindObjectOfType<FortuneWheelButton>();
+    const FortuneWheel* turning = spins ? spins->fortuneWheel.Get() : nullptr;
+    if (!turning) return std::nullopt;
+    WheelReading reading{turning->angle(), FortuneWheel::StateName(turning->state()),
+                         spins->remainingSpinCount, ""};
+    if (const engine::UiText* prize = turning->txtPrize.Get()) reading.prize = prize->text();
+    return reading;
 }
 
 int GameView::stars() const {

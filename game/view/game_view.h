@@ -127,6 +127,21 @@ public:
     std::vector<std::string> openedAddresses() const;
     // The colour mood in force (see MoodView).
     std::optional<MoodView::Mood> mood() const;
+    // The daily reward: its state ("open", "claimed", "closed") and its countdown's text.
+    struct DailyReading {
+        std::string state;
+        std::string countdown;
+    };
+    std::optional<DailyReading> dailyReward() const;
+    // The fortune wheel: its angle in degrees, its state ("idle", "spinning", "pulsing"), the
+    // spins left today and the prize line.
+    struct WheelReading {
+        float angle = 0;
+        std::string state;
+        int spinsLeft = 0;
+        std::string prize;
+    };
+    std::optional<WheelReading> wheel() const;
 
     // The board.
     // The pin the guide cone marks; null without a cone or a board.

@@ -141,6 +141,14 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(aboutPanel, kPanel),
         BEADS_UI_FIELD(btnAbout, kOther),
         BEADS_UI_FIELD(btnPrivacy, kOther),
+        BEADS_UI_FIELD(dailyRewardPanel, kPanel),
+        BEADS_UI_FIELD(btnDailyReward, kOther),
+        BEADS_UI_FIELD(btnGetOne, kOther),
+        BEADS_UI_FIELD(btnGetAll, kOther),
+        BEADS_UI_FIELD(btnCloseDaily, kOther),
+        BEADS_UI_FIELD(btnSpinTicket, kOther),
+        BEADS_UI_FIELD(btnSpinAd, kOther),
+        BEADS_UI_FIELD(txtRemainingSpin, kLabel),
     };
     return fields;
 }

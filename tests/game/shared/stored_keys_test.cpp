@@ -20,6 +20,7 @@ TEST(StoredKeysTest, IntKeysKeepTheirTextsAndFallbacks) {
         {StoredKeys::kLevel, "Level", 0},          {StoredKeys::kSound, "sound", 1},
         {StoredKeys::kHaptic, "haptic", 1},        {StoredKeys::kOpenCount, "OpenCount", 0},
         {StoredKeys::kHealth, "Health", 3},
+        {StoredKeys::kRemainingSpin, "RemainingSpin", 7},
     };
     engine::PrefsStore prefs = engine::PrefsStore::InMemory();
     for (const Case& c : cases) {
@@ -45,6 +46,8 @@ TEST(StoredKeysTest, TextKeysKeepTheirTextsAndFallbacks) {
         {StoredKeys::kLockedLevels, "LockedLevels",
          "1,3,6,10,11,15,18,21,23,25,27,29,33,36,38,41,45,47"},
         {StoredKeys::kCompletedLevels, "CompletedLevels", ""},
+        {StoredKeys::kLastDailyReward, "LastDailyReward", "0001-01-01 00:00:00"},
+        {StoredKeys::kLastSpin, "LastSpin", "0001-01-01 00:00:00"},
     };
     engine::PrefsStore prefs = engine::PrefsStore::InMemory();
     for (const Case& c : cases) {
@@ -74,6 +77,8 @@ TEST(StoredKeysTest, NoTwoKeysShareAText) {
         StoredKeys::kEconomy.name,    StoredKeys::kLevelState.name,
         StoredKeys::kOwnedItems.name,
         StoredKeys::kLockedLevels.name, StoredKeys::kCompletedLevels.name,
+        StoredKeys::kLastDailyReward.name, StoredKeys::kLastSpin.name,
+        StoredKeys::kRemainingSpin.name,
     };
     std::set<std::string_view> distinct(std::begin(names), std::end(names));
     EXPECT_EQ(distinct.size(), std::size(names));
