@@ -98,6 +98,8 @@ bool DesktopApp::Open() {
     SDL_FlushEvent(SDL_WINDOWEVENT);
     FollowWindowSize(nullptr);
     canvas_ = std::make_unique<SdlCanvas>(renderer_, kFontPath);
+    // The first frames need not wait for the backdrop's picture.
+    world_.PaintBackdropInBackground(true);
     if (!options_.frameLogPath.empty()) {
         frameLog_ = std::make_unique<FrameTimeLog>(options_.frameLogPath);
         if (!frameLog_->good()) {
@@ -198,8 +200,10 @@ bool DesktopApp::Frame() {
     if (sound_) sound_->Update();
     ++frame_;
     Clock::time_point paintStart = Clock::now();
+    const bool screenshot = !options_.screenshotPath.empty() && frame_ >= options_.screenshotFrames;
+    if (screenshot) world_.FinishLooks();
     Paint(&scene);
-    if (!options_.screenshotPath.empty() && frame_ >= options_.screenshotFrames) {
+    if (screenshot) {
         if (!SaveScreenshot(options_.screenshotPath)) {
             std::cerr << "Cannot save the screenshot: " << SDL_GetError() << "\n";
             exitCode_ = 1;
@@ -272,7 +276,10 @@ void DesktopApp::Paint(engine::Scene* scene) {
 
 void DesktopApp::Present() {
     SDL_RenderPresent(renderer_);
-    if (firstFrameShownMs_ < 0) firstFrameShownMs_ = Milliseconds(Clock::now() - runStart_);
+    if (firstFrameShownMs_ >= 0) return;
+    firstFrameShownMs_ = Milliseconds(Clock::now() - runStart_);
+    // Work the first frame did not need begins once it is shown.
+    if (sound_) sound_->StartMakingClips();
 }
 
 void DesktopApp::RecordFrame(Clock::time_point start, double updateMs, double paintMs,
@@ -294,6 +301,7 @@ bool DesktopApp::SaveScreenshot(const std::string& path) {
 
 std::string DesktopApp::SaveScriptScreenshot(const std::string& path, RunSession& run) {
     // What was presented is gone from the back buffer: draw the moment again, then read it.
+    world_.FinishLooks();
     Paint(run.session() ? &run.session()->scene() : nullptr);
     if (!SaveScreenshot(path)) return SDL_GetError();
     if (options_.afterScriptScreenshot) options_.afterScriptScreenshot(path, run);
