@@ -158,6 +158,8 @@ std::vector<T*> Scene::FindObjectsOfType() const {
     std::vector<T*> found;
     for (GameObject* object : order_) {
         if (!object->activeInHierarchy() || object->isDestroyPending()) continue;
+        // The object's remembered lookup passes over the many objects without one cheaply.
+        if (!object->GetComponent<T>()) continue;
         for (T* component : object->GetComponents<T>()) found.push_back(component);
     }
     return found;
