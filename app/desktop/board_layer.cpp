@@ -16,11 +16,16 @@ namespace {
 
 class Hash {
 public:
+    // Four bytes at a step: the pins of a large board are hashed every frame.
     template <class T>
     void Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
+        unsigned char bytes[(sizeof(T) + 3) / 4 * 4] = {};
         std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char b : bytes) state_ = (state_ ^ b) * 1099511628211ull;
+        for (std::size_t i = 0; i < sizeof(bytes); i += 4) {
+            std::uint32_t word;
+            std::memcpy(&word, bytes + i, 4);
+            state_ = (state_ ^ word) * 1099511628211ull;
+        }
     }
     std::uint64_t value() const { return state_; }
 
