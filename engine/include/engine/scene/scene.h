@@ -40,6 +40,9 @@ public:
     static Scene* Current();
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Room for `more` objects beyond those there are, made now, so that making them later does
+    // not move the scene's long lists in some frame.
+    void ReserveObjects(std::size_t more);
     void Destroy(GameObject& object);
     void Destroy(Component& component);
 
