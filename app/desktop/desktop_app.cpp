@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/desktop/gl_preloader.h"
 #include "app/headless/run_session.h"
 #include "app/headless/script_runner.h"
 
@@ -76,6 +77,8 @@ int DesktopApp::Run() {
 bool DesktopApp::Open() {
     // Uncapped: the driver's own vsync default is turned off too.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, options_.uncapped ? "0" : "1");
+    // The GL libraries load while SDL connects to the display.
+    GlPreloader glLibraries;
     sdlUp_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!sdlUp_ || TTF_Init() != 0) {
         std::cerr << "Cannot open a window: " << SDL_GetError() << "\n";
