@@ -1,7 +1,8 @@
 // The window's work per frame, on the real window: the desktop app with its GPU renderer (run
 // it under Xvfb: `xvfb-run -a -s '-screen 0 540x960x24' beads_bench
-// --benchmark_filter=BM_WindowFrame`), uncapped, its demo player laying a board's beads from the
-// start screen on, every frame stepping the game and painting it. The figures are read from the
+// --benchmark_filter=BM_WindowFrame`), uncapped, playing a script as `beads --script` does: the
+// rating prompt declined, the board started, the scripted player laying its beads, every frame
+// stepping the game and painting it. The figures are read from the
 // window's own frame log: the work of a frame is its update and its paint, not the wait for the
 // swap. The first second is left out (the start-up's frames are the start-up's figure).
 //
@@ -67,9 +68,10 @@ void WindowFrames(benchmark::State& state, std::vector<game::CatalogueLevel> lev
         app::DesktopOptions options;
         options.session.dataDir = (folder / "data").string();
         options.session.levels = levels;
-        options.autoplay = true;
         options.uncapped = true;
-        options.frames = kSkippedFrames + kMeasuredFrames;
+        options.scriptPath = (folder / "play.txt").string();
+        std::ofstream(options.scriptPath) << "tap btnRateNo\nlevel 0\nplay on\nwait "
+                                          << (kSkippedFrames + kMeasuredFrames) / 60 << "\n";
         options.frameLogPath = (folder / "frames.txt").string();
         std::filesystem::remove_all(folder / "data");
         app::DesktopApp window(options);

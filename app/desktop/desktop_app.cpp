@@ -231,6 +231,7 @@ void DesktopApp::PlayScript() {
         runOptions.fps = int(1 / kFixedStep + 0.5);
         runOptions.screenWidth = pixelWidth_;
         runOptions.screenHeight = pixelHeight_;
+        runOptions.levels = options_.session.levels;
         RunSession run(runOptions);
         scriptRun_ = &run;
         lastFrameEnd_ = Clock::now();
