@@ -6,8 +6,9 @@
 // window's own frame log: the work of a frame is its update and its paint, not the wait for the
 // swap. The first second is left out (the start-up's frames are the start-up's figure).
 //
-// Boards: the largest of the shipped catalogue, and a 128 x 128 picture of eight colours in
-// stripes (larger than the catalogue takes, so it is handed to the session as its only level).
+// Boards: the largest of the shipped catalogue, played to its end, and a 128 x 128 picture of
+// eight colours in stripes (larger than the catalogue takes, so it is handed to the session as
+// its only level).
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -27,6 +29,7 @@
 namespace {
 
 constexpr int kSkippedFrames = 60;
+// At 128 x 128: half a minute of laying.
 constexpr int kMeasuredFrames = 1800;
 
 struct FrameWork {
@@ -55,7 +58,9 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
-void WindowFrames(benchmark::State& state, std::vector<game::CatalogueLevel> levels) {
+// `levels`: played in place of the shipped catalogue when given.
+void WindowFrames(benchmark::State& state, std::optional<std::vector<game::CatalogueLevel>> levels,
+                  const std::string& script) {
     if (!app::DesktopApp::DisplayFound()) {
         state.SkipWithError("no display: run it under Xvfb");
         return;
@@ -70,8 +75,7 @@ void WindowFrames(benchmark::State& state, std::vector<game::CatalogueLevel> lev
         options.session.levels = levels;
         options.uncapped = true;
         options.scriptPath = (folder / "play.txt").string();
-        std::ofstream(options.scriptPath) << "tap btnRateNo\nlevel 0\nplay on\nwait "
-                                          << (kSkippedFrames + kMeasuredFrames) / 60 << "\n";
+        std::ofstream(options.scriptPath) << script;
         options.frameLogPath = (folder / "frames.txt").string();
         std::filesystem::remove_all(folder / "data");
         app::DesktopApp window(options);
@@ -101,13 +105,19 @@ void WindowFrames(benchmark::State& state, std::vector<game::CatalogueLevel> lev
     state.counters["p99_present_ms"] = Percentile(present, 0.99);
 }
 
+// The largest catalogue board in the shipped catalogue, played to its end as scripts/bench's
+// scripted window plays it.
 void BM_WindowFrame_LargestShipped(benchmark::State& state) {
-    WindowFrames(state, {bench::BenchGameScene::LargestShippedLevel()});
+    WindowFrames(state, std::nullopt,
+                 "tap btnRateNo\nlevel 59\nplay on\nuntil panel LevelCompletePanel within 900\n"
+                 "wait 2\n");
 }
 BENCHMARK(BM_WindowFrame_LargestShipped)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_WindowFrame_128x128(benchmark::State& state) {
-    WindowFrames(state, {bench::BenchGameScene::StripedLevel(128)});
+    WindowFrames(state, std::vector<game::CatalogueLevel>{bench::BenchGameScene::StripedLevel(128)},
+                 "tap btnRateNo\nlevel 0\nplay on\nwait " +
+                     std::to_string((kSkippedFrames + kMeasuredFrames) / 60) + "\n");
 }
 BENCHMARK(BM_WindowFrame_128x128)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
