@@ -68,6 +68,10 @@ PlayFigures PlayThrough(const game::CatalogueLevel& level) {
     const int pins = level.picture.width * level.picture.height;
     // A finger that no longer gets the dispenser on is stuck; a board takes far fewer frames.
     const std::size_t frameLimit = static_cast<std::size_t>(pins) * 40 + 600;
+    // Room for every frame's figures now: growing the lists between a frame's two clock readings
+    // would be counted in that frame.
+    figures.frameMs.reserve(frameLimit);
+    figures.frameCpuMs.reserve(frameLimit);
     while (manager.levelState.Value() == game::Enums::LevelState::start &&
            follower.percent() > 0 && figures.frameMs.size() < frameLimit) {
         finger.BeforeFrame();

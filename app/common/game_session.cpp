@@ -58,6 +58,7 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
     scene_->SetDataFolder(std::move(folder));
     game::GameSceneConfig sceneConfig;
     sceneConfig.levelsDirectory = assets.levelsFolder();
+    sceneConfig.levels = options.levels;
     game_ = game::GameSceneBuilder::Build(*scene_, sceneConfig);
     scene_->Load();
 }

@@ -3,10 +3,13 @@
 // the log file, the saved preferences, the config, and the game scene built on them.
 
 #include <memory>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
+#include "game/board/level_catalogue_file.h"
 #include "game/scene/game_scene.h"
 
 namespace app {
@@ -23,6 +26,9 @@ struct SessionOptions {
     // Information lines go to the terminal as well as to beads.log; otherwise the terminal
     // shows only warnings and errors.
     bool verbose = false;
+    // Played in place of the shipped catalogue when given (benchmarks of boards larger than the
+    // catalogue takes).
+    std::optional<std::vector<game::CatalogueLevel>> levels;
 };
 
 class GameSession {

@@ -46,13 +46,15 @@ bool BeadSprites::Ensure(SDL_Renderer* renderer, float cellPixels) {
     beadSide_ = Side(kBeadSpriteCells, cellPixels);
     pinSide_ = Side(kPinSpriteCells, cellPixels);
     ringSide_ = Side(kRingSpriteCells, cellPixels);
-    for (int i = 0; i < BeadShape::kCount; ++i) {
-        PaintBead(i, false);
-        PaintBead(i, true);
-    }
     PaintPin();
     PaintRingAndSpark();
     return true;
+}
+
+const BeadSprites::Look& BeadSprites::Bead(int shapeIndex, bool pressed) const {
+    Look& look = pressed ? pressed_[shapeIndex] : laid_[shapeIndex];
+    if (!look.body && renderer_ && cellPixels_ > 0) PaintBead(shapeIndex, pressed);
+    return look;
 }
 
 void BeadSprites::Release() {
@@ -68,7 +70,7 @@ void BeadSprites::Release() {
     cellPixels_ = 0;
 }
 
-void BeadSprites::PaintBead(int shapeIndex, bool pressed) {
+void BeadSprites::PaintBead(int shapeIndex, bool pressed) const {
     const BeadShape shape(BeadShape::PoolAt(shapeIndex));
     const float radius = (pressed ? kPressedRadius : kLaidRadius) / kBeadSpriteCells;
     const bool detail = detailed();

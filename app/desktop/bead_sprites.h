@@ -38,9 +38,9 @@ public:
     bool Ensure(SDL_Renderer* renderer, float cellPixels);
     void Release();
 
-    const Look& Bead(int shapeIndex, bool pressed) const {
-        return pressed ? pressed_[shapeIndex] : laid_[shapeIndex];
-    }
+    // A bead's look is painted the first time it is asked for (a screen without beads, as the
+    // first one is, never waits for them).
+    const Look& Bead(int shapeIndex, bool pressed) const;
     const Look& pin() const { return pin_; }
     SDL_Texture* ring() const { return ring_; }
     SDL_Texture* spark() const { return spark_; }
@@ -52,14 +52,14 @@ public:
     bool detailed() const { return cellPixels_ >= kDetailedCellPixels; }
 
 private:
-    void PaintBead(int shapeIndex, bool pressed);
+    void PaintBead(int shapeIndex, bool pressed) const;
     void PaintPin();
     void PaintRingAndSpark();
 
     SDL_Renderer* renderer_ = nullptr;
     float cellPixels_ = 0;
     int beadSide_ = 0, pinSide_ = 0, ringSide_ = 0;
-    std::array<Look, BeadShape::kCount> laid_{}, pressed_{};
+    mutable std::array<Look, BeadShape::kCount> laid_{}, pressed_{};
     Look pin_{};
     SDL_Texture* ring_ = nullptr;
     SDL_Texture* spark_ = nullptr;

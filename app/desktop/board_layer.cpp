@@ -1,12 +1,14 @@
 #include "app/desktop/board_layer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <utility>
 
 #include "app/desktop/bead_sprites.h"
 #include "app/desktop/sdl_canvas.h"
+#include "app/desktop/sprite_image.h"
 
 namespace app {
 
@@ -14,11 +16,16 @@ namespace {
 
 class Hash {
 public:
+    // Four bytes at a step: the pins of a large board are hashed every frame.
     template <class T>
     void Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
+        unsigned char bytes[(sizeof(T) + 3) / 4 * 4] = {};
         std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char b : bytes) state_ = (state_ ^ b) * 1099511628211ull;
+        for (std::size_t i = 0; i < sizeof(bytes); i += 4) {
+            std::uint32_t word;
+            std::memcpy(&word, bytes + i, 4);
+            state_ = (state_ ^ word) * 1099511628211ull;
+        }
     }
     std::uint64_t value() const { return state_; }
 
@@ -35,6 +42,8 @@ engine::Color Unpacked(std::uint32_t c) {
     return engine::Color::FromBytes(std::uint8_t(c >> 24), std::uint8_t(c >> 16),
                                     std::uint8_t(c >> 8), std::uint8_t(c));
 }
+
+constexpr int kBackgroundBands = 2;
 
 }  // namespace
 
@@ -58,11 +67,22 @@ BoardLayer::PixelBox BoardLayer::PixelBox::Within(int width, int height) const {
     return {std::max(0, x0), std::max(0, y0), std::min(width, x1), std::min(height, y1)};
 }
 
+void BoardLayer::DropBackdrop() {
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    if (strip_) SDL_DestroyTexture(strip_);
+    backdrop_ = nullptr;
+    strip_ = nullptr;
+    if (pending_.valid()) pending_.wait();
+    pending_ = {};
+    toStart_ = false;
+    toPaint_.clear();
+    backdropKey_ = 0;
+}
+
 void BoardLayer::Release() {
     if (layer_) SDL_DestroyTexture(layer_);
-    if (backdrop_) SDL_DestroyTexture(backdrop_);
     layer_ = nullptr;
-    backdrop_ = nullptr;
+    DropBackdrop();
     drawn_.clear();
     baseKey_ = 0;
     backdropKey_ = 0;
@@ -145,7 +165,37 @@ void BoardLayer::RememberChanges() {
     gone_.clear();
 }
 
-void BoardLayer::EnsureBackdrop(const game::WorldPicture& world, const ScreenProjection& view,
+void BoardLayer::StartBackdrop() {
+    toStart_ = false;
+    // Two bands: the thread that draws keeps a core of its own on a small machine.
+    pending_ = std::async(std::launch::async,
+                          [width = width_, height = height_, plates = std::move(toPaint_),
+                           mood = mood_] {
+                              return PlatePicture::Paint(width, height, plates, mood,
+                                                         kBackgroundBands);
+                          });
+    toPaint_ = {};
+}
+
+void BoardLayer::FinishBackdrop() {
+    if (toStart_) StartBackdrop();
+    if (pending_.valid()) pending_.wait();
+}
+
+bool BoardLayer::TakeFinishedBackdrop(SDL_Renderer* renderer, bool wait) {
+    if (!pending_.valid()) return false;
+    if (!wait && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    SpriteImage picture = pending_.get();
+    pending_ = {};
+    if (backdrop_) SDL_DestroyTexture(backdrop_);
+    backdrop_ = PlatePicture::ToTexture(renderer, picture);
+    backdropKey_ = pendingKey_;
+    ++backdropsMade_;
+    return true;
+}
+
+bool BoardLayer::EnsureBackdrop(const game::WorldPicture& world, const ScreenProjection& view,
                                 SdlCanvas& canvas, int width, int height) {
     std::vector<PlatePicture::Plate> plates;
     Hash hash;
@@ -157,11 +207,25 @@ void BoardLayer::EnsureBackdrop(const game::WorldPicture& world, const ScreenPro
         hash.Add(plates.back().rect);
         hash.Add(Packed(plate.colour));
     }
-    if (backdrop_ && hash.value() == backdropKey_) return;
-    if (backdrop_) SDL_DestroyTexture(backdrop_);
-    backdrop_ = PlatePicture::Make(canvas.renderer(), width, height, plates, mood_);
-    backdropKey_ = hash.value();
-    ++backdropsMade_;
+    const std::uint64_t key = hash.value();
+    if (backdropPending() && pendingKey_ == key) {
+        // Begun the frame after the gradient was first shown, so that frame had the cores.
+        if (toStart_) StartBackdrop();
+        return TakeFinishedBackdrop(canvas.renderer(), false);
+    }
+    if (backdrop_ && key == backdropKey_) return false;
+    DropBackdrop();
+    if (!inBackground_) {
+        backdrop_ = PlatePicture::Make(canvas.renderer(), width, height, plates, mood_);
+        backdropKey_ = key;
+        ++backdropsMade_;
+        return true;
+    }
+    strip_ = PlatePicture::MakeGradientStrip(canvas.renderer(), height, mood_);
+    pendingKey_ = key;
+    toPaint_ = std::move(plates);
+    toStart_ = true;
+    return true;
 }
 
 void BoardLayer::Paint(const game::WorldPicture& world, const ScreenProjection& view,
@@ -179,9 +243,9 @@ void BoardLayer::Paint(const game::WorldPicture& world, const ScreenProjection& 
     }
     if (!layer_) return;
     CollectResting(world, view);
-    EnsureBackdrop(world, view, canvas, width, height);
+    bool backdropChanged = EnsureBackdrop(world, view, canvas, width, height);
     std::uint64_t key = BaseKey(world, view, sprites, width, height);
-    if (spritesRepainted || key != baseKey_) {
+    if (spritesRepainted || backdropChanged || key != baseKey_) {
         baseKey_ = key;
         RepaintAll(world, view, sprites, canvas);
     } else if (PixelBox box = FindChanges(sprites.beadSide()).Within(width, height);
@@ -212,7 +276,12 @@ void BoardLayer::RepaintPart(const game::WorldPicture& world, const ScreenProjec
     const SDL_Rect rect{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
     OnLayer(canvas, [&] {
         if (!whole) SDL_RenderSetClipRect(renderer, &rect);
-        if (backdrop_) SDL_RenderCopy(renderer, backdrop_, &rect, &rect);
+        if (backdrop_) {
+            SDL_RenderCopy(renderer, backdrop_, &rect, &rect);
+        } else if (strip_) {
+            const SDL_Rect rows{0, rect.y, 1, rect.h};
+            SDL_RenderCopy(renderer, strip_, &rows, &rect);
+        }
         const int pinSide = sprites.pinSide();
         const float side = float(pinSide);
         for (bool overlay : {false, true})

@@ -6,12 +6,14 @@
 // and after, is painted again, from the backdrop up, with every pin and bead reaching into it: so
 // the layer is always what painting it all from the start would make. Anything else that changed
 // (the layout, the pins, the looks) paints it all again. The backdrop's picture is made once per
-// layout.
+// layout; when asked, it is painted on a worker thread, and until it is ready the layer shows
+// the backdrop's plain gradient (then all of it is painted again over the picture).
 
 #include <SDL.h>
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -43,6 +45,13 @@ public:
     void Release();
     // The colour mood the backdrop is painted in from the next Paint on.
     void SetMood(MoodBackdrop mood) { mood_ = std::move(mood); }
+
+    // The backdrop's picture painted off the thread that draws, so a frame need not wait for it.
+    void PaintBackdropInBackground(bool on) { inBackground_ = on; }
+    // Waits for a backdrop being painted: the next Paint() shows it.
+    void FinishBackdrop();
+    // True while the layer shows the plain gradient in place of the backdrop's picture.
+    bool backdropPending() const { return toStart_ || pending_.valid(); }
 
     // How many times the whole layer, and a part of it, were painted again (for tests and
     // benchmarks); and how many times the backdrop's picture was made.
@@ -81,8 +90,12 @@ private:
     // remember of them; the box is empty when nothing changed.
     PixelBox FindChanges(int beadSide);
     void RememberChanges();
-    void EnsureBackdrop(const game::WorldPicture& world, const ScreenProjection& view,
+    // True when the backdrop's picture changed (the layer must be painted again over it).
+    bool EnsureBackdrop(const game::WorldPicture& world, const ScreenProjection& view,
                         SdlCanvas& canvas, int width, int height);
+    void StartBackdrop();
+    bool TakeFinishedBackdrop(SDL_Renderer* renderer, bool wait);
+    void DropBackdrop();
     void RepaintAll(const game::WorldPicture& world, const ScreenProjection& view,
                     const BeadSprites& sprites, SdlCanvas& canvas);
     // Paints the box of the layer again from the backdrop up.
@@ -96,6 +109,13 @@ private:
     SDL_Texture* layer_ = nullptr;
     SDL_Texture* backdrop_ = nullptr;
     MoodBackdrop mood_ = MoodBackdrop::Plain();
+    // The gradient strip shown while the backdrop's picture is painted elsewhere.
+    SDL_Texture* strip_ = nullptr;
+    std::future<SpriteImage> pending_;
+    std::uint64_t pendingKey_ = 0;
+    std::vector<PlatePicture::Plate> toPaint_;  // waiting for the next frame to be begun
+    bool toStart_ = false;
+    bool inBackground_ = false;
     int width_ = 0, height_ = 0;
     std::uint64_t baseKey_ = 0, backdropKey_ = 0;
     std::unordered_map<std::uint64_t, Resting> drawn_;

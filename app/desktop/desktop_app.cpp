@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/desktop/gl_preloader.h"
 #include "app/desktop/sdl_url_opener.h"
 #include "app/headless/run_session.h"
 #include "app/headless/script_runner.h"
@@ -77,6 +78,8 @@ int DesktopApp::Run() {
 bool DesktopApp::Open() {
     // Uncapped: the driver's own vsync default is turned off too.
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, options_.uncapped ? "0" : "1");
+    // The GL libraries load while SDL connects to the display.
+    GlPreloader glLibraries;
     sdlUp_ = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
     if (!sdlUp_ || TTF_Init() != 0) {
         std::cerr << "Cannot open a window: " << SDL_GetError() << "\n";
@@ -99,6 +102,8 @@ bool DesktopApp::Open() {
     SDL_FlushEvent(SDL_WINDOWEVENT);
     FollowWindowSize(nullptr);
     canvas_ = std::make_unique<SdlCanvas>(renderer_, kFontPath);
+    // The first frames need not wait for the backdrop's picture.
+    world_.PaintBackdropInBackground(true);
     if (!options_.frameLogPath.empty()) {
         frameLog_ = std::make_unique<FrameTimeLog>(options_.frameLogPath);
         if (!frameLog_->good()) {
@@ -201,8 +206,10 @@ bool DesktopApp::Frame() {
     if (sound_) sound_->Update();
     ++frame_;
     Clock::time_point paintStart = Clock::now();
+    const bool screenshot = !options_.screenshotPath.empty() && frame_ >= options_.screenshotFrames;
+    if (screenshot) world_.FinishLooks();
     Paint(&scene);
-    if (!options_.screenshotPath.empty() && frame_ >= options_.screenshotFrames) {
+    if (screenshot) {
         if (!SaveScreenshot(options_.screenshotPath)) {
             std::cerr << "Cannot save the screenshot: " << SDL_GetError() << "\n";
             exitCode_ = 1;
@@ -227,6 +234,7 @@ void DesktopApp::PlayScript() {
         runOptions.fps = int(1 / kFixedStep + 0.5);
         runOptions.screenWidth = pixelWidth_;
         runOptions.screenHeight = pixelHeight_;
+        runOptions.levels = options_.session.levels;
         RunSession run(runOptions);
         scriptRun_ = &run;
         lastFrameEnd_ = Clock::now();
@@ -275,7 +283,10 @@ void DesktopApp::Paint(engine::Scene* scene) {
 
 void DesktopApp::Present() {
     SDL_RenderPresent(renderer_);
-    if (firstFrameShownMs_ < 0) firstFrameShownMs_ = Milliseconds(Clock::now() - runStart_);
+    if (firstFrameShownMs_ >= 0) return;
+    firstFrameShownMs_ = Milliseconds(Clock::now() - runStart_);
+    // Work the first frame did not need begins once it is shown.
+    if (sound_) sound_->StartMakingClips();
 }
 
 void DesktopApp::RecordFrame(Clock::time_point start, double updateMs, double paintMs,
@@ -297,6 +308,7 @@ bool DesktopApp::SaveScreenshot(const std::string& path) {
 
 std::string DesktopApp::SaveScriptScreenshot(const std::string& path, RunSession& run) {
     // What was presented is gone from the back buffer: draw the moment again, then read it.
+    world_.FinishLooks();
     Paint(run.session() ? &run.session()->scene() : nullptr);
     if (!SaveScreenshot(path)) return SDL_GetError();
     if (options_.afterScriptScreenshot) options_.afterScriptScreenshot(path, run);

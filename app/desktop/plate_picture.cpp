@@ -96,12 +96,11 @@ void PlatePicture::PaintRows(SpriteImage& image, const std::vector<Plate>& plate
     }
 }
 
-SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
-                                const std::vector<Plate>& plates, const MoodBackdrop& mood) {
+SpriteImage PlatePicture::Paint(int width, int height, const std::vector<Plate>& plates,
+                               const MoodBackdrop& mood, int bands) {
     SpriteImage image(width, height);
-    // Bands of rows are painted side by side on the machine's cores, so that the first frame
-    // does not wait for one core to paint the whole window.
-    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
+    // Bands of rows are painted side by side on the machine's cores.
+    if (bands <= 0) bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 8);
     const int band = (height + bands - 1) / bands;
     std::vector<std::thread> painters;
     for (int i = 1; i < bands; ++i)
@@ -110,9 +109,25 @@ SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
                               std::min(height, (i + 1) * band));
     PaintRows(image, plates, mood, 0, std::min(height, band));
     for (std::thread& painter : painters) painter.join();
-    SDL_Texture* texture = image.ToTexture(renderer);
+    return image;
+}
+
+SDL_Texture* PlatePicture::ToTexture(SDL_Renderer* renderer, const SpriteImage& picture) {
+    SDL_Texture* texture = picture.ToTexture(renderer);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     return texture;
+}
+
+SDL_Texture* PlatePicture::Make(SDL_Renderer* renderer, int width, int height,
+                                const std::vector<Plate>& plates, const MoodBackdrop& mood) {
+    return ToTexture(renderer, Paint(width, height, plates, mood));
+}
+
+SDL_Texture* PlatePicture::MakeGradientStrip(SDL_Renderer* renderer, int height,
+                                             const MoodBackdrop& mood) {
+    SpriteImage strip(1, std::max(1, height));
+    PaintRows(strip, {}, mood, 0, strip.height());
+    return ToTexture(renderer, strip);
 }
 
 }  // namespace app

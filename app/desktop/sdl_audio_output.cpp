@@ -38,9 +38,9 @@ void QuietAlsa() {
 
 }  // namespace
 
-SdlAudioOutput::SdlAudioOutput(std::uint32_t seed) {
+SdlAudioOutput::SdlAudioOutput(std::uint32_t seed) : seed_(seed) {
     QuietAlsa();
-    if (!Open(seed)) {
+    if (!Open()) {
         engine::Log::Warning(std::string("No sound: ") + SDL_GetError());
         if (device_) SDL_CloseAudioDevice(device_);
         device_ = 0;
@@ -54,7 +54,7 @@ SdlAudioOutput::~SdlAudioOutput() {
     if (subsystemUp_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool SdlAudioOutput::Open(std::uint32_t seed) {
+bool SdlAudioOutput::Open() {
     subsystemUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!subsystemUp_) return false;
     SDL_AudioSpec wanted{};
@@ -70,9 +70,6 @@ bool SdlAudioOutput::Open(std::uint32_t seed) {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (!device_) return false;
     sampleRate_ = got.freq;
-    making_ = std::async(std::launch::async, [rate = sampleRate_, seed] {
-        return std::make_unique<ClipPlayer>(rate, seed);
-    });
     const char* driver = SDL_GetCurrentAudioDriver();
     engine::Log::Info("Sound: " + std::to_string(sampleRate_) + " Hz through " +
                       (driver ? driver : "?"));
@@ -96,7 +93,15 @@ void SdlAudioOutput::Fill(void* self, Uint8* stream, int bytes) {
         SDL_memset(stream, 0, static_cast<std::size_t>(bytes));
 }
 
+void SdlAudioOutput::StartMakingClips() {
+    if (!device_ || player_ || making_.valid()) return;
+    making_ = std::async(std::launch::async, [rate = sampleRate_, seed = seed_] {
+        return std::make_unique<ClipPlayer>(rate, seed);
+    });
+}
+
 ClipPlayer* SdlAudioOutput::Player() {
+    StartMakingClips();
     if (!player_ && making_.valid()) {
         player_ = making_.get();
         player_->SetMasterVolume(pendingVolume_);

@@ -2,8 +2,9 @@
 // The window's sound: the scene's plays mixed into the default SDL audio device. When there is
 // no device (or no audio driver at all) the game runs silent: one log line says why, and every
 // play goes nowhere. The device's thread pulls the mix from the ClipPlayer's mixer. The clips are
-// synthesised on a thread of their own, so the window's first frame does not wait for them; the
-// device plays silence until they are made, and the first play waits for them.
+// synthesised on a thread of their own, begun by StartMakingClips() (the window calls it once its
+// first frame is shown, so that frame has the machine's cores to itself) or by the first play;
+// the device plays silence until they are made, and the first play waits for them.
 
 #include <SDL.h>
 
@@ -38,8 +39,10 @@ public:
     // game may have set it from the sound setting before the window was there).
     static std::shared_ptr<SdlAudioOutput> AttachTo(engine::Scene& scene);
 
+    // Begins synthesising the clips on a thread of their own (once; later calls do nothing).
+    void StartMakingClips();
     // False when no device opened: the game is silent.
-    bool audible() const { return player_ != nullptr || making_.valid(); }
+    bool audible() const { return device_ != 0; }
     int sampleRate() const { return sampleRate_; }
     // What the mix is heard at; 0 while silent for want of a device.
     float masterVolume() { return Player() ? Player()->mixer().masterVolume() : 0.0f; }
@@ -51,7 +54,7 @@ public:
     void Update();
 
 private:
-    bool Open(std::uint32_t seed);
+    bool Open();
     static void Fill(void* self, Uint8* stream, int bytes);
     // The clip player, waiting for its clips if they are still being made; null while silent.
     ClipPlayer* Player();
@@ -61,6 +64,7 @@ private:
     bool subsystemUp_ = false;
     SDL_AudioDeviceID device_ = 0;
     int sampleRate_ = 0;
+    std::uint32_t seed_;
     std::unique_ptr<ClipPlayer> player_;
     std::future<std::unique_ptr<ClipPlayer>> making_;
     std::atomic<ClipPlayer*> heard_{nullptr};  // what the device's thread mixes from

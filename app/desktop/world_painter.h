@@ -31,6 +31,12 @@ public:
     void Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeight);
     void Release();
 
+    // The backdrop's picture is painted on a worker thread; frames before it is ready show its
+    // plain gradient.
+    void PaintBackdropInBackground(bool on) { layer_.PaintBackdropInBackground(on); }
+    // Waits for what is being painted in the background: the next Paint() draws all of it.
+    void FinishLooks() { layer_.FinishBackdrop(); }
+
     const game::WorldPicture& lastWorld() const { return world_; }
     const BoardLayer& boardLayer() const { return layer_; }
 

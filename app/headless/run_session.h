@@ -37,6 +37,8 @@ struct RunOptions {
     std::optional<std::size_t> dumpAnalyticsRecords;
     // The debug log's information lines go to the terminal too, not only to beads.log.
     bool verbose = false;
+    // Played in place of the shipped catalogue when given (see SessionOptions::levels).
+    std::optional<std::vector<game::CatalogueLevel>> levels;
 };
 
 // Keeps every log line written while it is installed in a session (for a dump).

@@ -70,8 +70,11 @@ bool ObjectPool::Prepare(const std::string& name, std::size_t count) {
     }
     pool->preparedSize = std::max(pool->preparedSize, count);
     // The room now, while the pool is small, rather than moving a large pool in a later frame.
+    const std::size_t more = pool->preparedSize - std::min(pool->preparedSize, pool->entries.size());
     pool->entries.reserve(pool->preparedSize);
     pool->resting.reserve(pool->preparedSize);
+    scene_.ReserveObjects(more * pool->objectsPerBuild);
+    if (GameObject* root = pool->root.Get()) root->ReserveChildren(more);
     return true;
 }
 
@@ -96,6 +99,7 @@ void ObjectPool::Grow(Pool& pool, std::size_t count) {
     };
     makeRoom(pool.entries, count);
     makeRoom(pool.resting, count);
+    const std::size_t objectsBefore = scene_.objects().size();
     for (std::size_t i = 0; i < count; ++i) {
         GameObject& object = pool.definition.build(scene_, *staging);
         object.SetActive(false);
@@ -105,6 +109,8 @@ void ObjectPool::Grow(Pool& pool, std::size_t count) {
         pool.resting.push_back(object.poolEntry_);
         pool.entries.push_back({ObjectRef(&object), &object, ObjectSnapshot::Take(object), true});
     }
+    const std::size_t made = scene_.objects().size() - objectsBefore;
+    if (count > 0 && made >= count) pool.objectsPerBuild = made / count;
 }
 
 namespace {

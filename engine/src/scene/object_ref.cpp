@@ -1,5 +1,7 @@
 #include "engine/scene/object_ref.h"
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/game_object.h"
@@ -10,18 +12,26 @@ namespace engine {
 namespace {
 // Main thread only, like everything that touches scene objects. Indexed by serial: serials are
 // handed out one after the other, so a lookup is an index and a new entry never rehashes (a
-// table of tens of thousands of pins rehashing in one frame is a long frame).
+// table of tens of thousands of pins rehashing in one frame is a long frame). The table is kept
+// in blocks of a fixed size, so that it never moves as it grows: one long table copied in one
+// frame, when a board's objects pass a power of two, was a long frame too.
 template <class T>
 class LiveTable {
 public:
-    T* Find(std::uint64_t serial) const { return serial < live_.size() ? live_[serial] : nullptr; }
+    T* Find(std::uint64_t serial) const {
+        const std::uint64_t block = serial / kBlock;
+        return block < blocks_.size() ? (*blocks_[block])[serial % kBlock] : nullptr;
+    }
     void Put(std::uint64_t serial, T* live) {
-        if (serial >= live_.size()) live_.resize(serial + 1, nullptr);
-        live_[serial] = live;
+        const std::uint64_t block = serial / kBlock;
+        while (blocks_.size() <= block) blocks_.push_back(std::make_unique<Block>());
+        (*blocks_[block])[serial % kBlock] = live;
     }
 
 private:
-    std::vector<T*> live_;
+    static constexpr std::uint64_t kBlock = 4096;
+    using Block = std::array<T*, kBlock>;
+    std::vector<std::unique_ptr<Block>> blocks_;
 };
 
 LiveTable<Component>& Components() {

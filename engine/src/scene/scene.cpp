@@ -63,6 +63,11 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     return made;
 }
 
+void Scene::ReserveObjects(std::size_t more) {
+    if (owned_.capacity() < owned_.size() + more) owned_.reserve(owned_.size() + more);
+    if (order_.capacity() < order_.size() + more) order_.reserve(order_.size() + more);
+}
+
 void Scene::Register(Component& component) {
     if (component.wantsFrame_) frameList_.push_back(&component);
     if (component.wantsLateFrame_) lateFrameList_.push_back(&component);

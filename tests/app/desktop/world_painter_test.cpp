@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "app/desktop/bead_shape.h"
@@ -311,6 +312,27 @@ TEST_F(WorldPainterTest, ThePartsOfTheLayerPaintedAgainMatchALayerPaintedWhole) 
         EXPECT_EQ(differing, 0u) << step.what << ": first at x " << first % kWidth << ", y "
                                  << first / kWidth;
     }
+}
+
+TEST_F(WorldPainterTest, ABackdropPaintedInTheBackgroundEndsAsOnePaintedAtOnce) {
+    for (int column = 0; column < 5; ++column) Pin(column, 2, {0.9f, 0.5f, 0.2f, 1});
+    Bead(game::Pools::Pin, 1, 2, {0.2f, 0.3f, 0.8f, 1});
+    painter_.PaintBackdropInBackground(true);
+    Paint();
+    // Until the picture is ready the plate is not drawn: its middle shows the gradient, as the
+    // window's corner does at the same height.
+    ASSERT_TRUE(painter_.boardLayer().backdropPending());
+    const glm::vec2 plate = ScreenOf(2, 0);
+    Rgb middle = At(plate.x, plate.y), corner = At(2, plate.y);
+    EXPECT_EQ(std::tie(middle.r, middle.g, middle.b), std::tie(corner.r, corner.g, corner.b));
+    painter_.FinishLooks();
+    Paint();
+    EXPECT_FALSE(painter_.boardLayer().backdropPending());
+    std::vector<Uint32> late = Pixels(*surface_), whole = PaintedAfresh();
+    ASSERT_EQ(late.size(), whole.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) differing += late[i] != whole[i];
+    EXPECT_EQ(differing, 0u);
 }
 
 TEST_F(WorldPainterTest, AWrongBeadUnderTheDispenserShowsOverItARightOneStaysUnder) {

@@ -242,6 +242,18 @@ TEST_F(ObjectPoolTest, PreparingMakesTheObjectsABatchEachFrameWithoutAWarning) {
     EXPECT_FALSE(pools.Prepare("Nope", 3));
 }
 
+TEST_F(ObjectPoolTest, PreparedObjectsAreMadeWithoutMovingTheScenesListsInALaterFrame) {
+    const std::size_t wanted = 40 * ObjectPool::kPreparedPerFrame;
+    EXPECT_TRUE(pools.Prepare("Pin", wanted));
+    const GameObject* const* objects = scene.objects().data();
+    GameObject* root = pools.Get("Pin", {})->parent();
+    ASSERT_NE(root, nullptr);
+    const GameObject* const* children = root->children().data();
+    while (pools.Count("Pin") < wanted) scene.Frame(0.02);
+    EXPECT_EQ(scene.objects().data(), objects);
+    EXPECT_EQ(root->children().data(), children);
+}
+
 TEST_F(ObjectPoolTest, ReservingNoMoreThanThePoolHoldsMakesNothing) {
     EXPECT_TRUE(pools.Reserve("Pin", 1));
     EXPECT_TRUE(pools.Reserve("Pin", 2));

@@ -56,7 +56,7 @@ public:
     // built, is met before play reaches it without one long frame. Quiet. False for an unknown
     // pool.
     bool Prepare(const std::string& name, std::size_t count);
-    static constexpr std::size_t kPreparedPerFrame = 64;
+    static constexpr std::size_t kPreparedPerFrame = 32;
     void LateFrame(Scene& scene) override;
     // Takes an object back. keepParent leaves it hanging where it is (inactive).
     void Return(GameObject& object, bool keepParent = false);
@@ -84,6 +84,7 @@ private:
         // Entries that were resting when listed, the latest last: a take pops, a return pushes.
         std::vector<std::uint32_t> resting;
         std::size_t preparedSize = 0;  // what Prepare asked for
+        std::size_t objectsPerBuild = 1;  // the scene objects one build made (children too)
     };
 
     Pool* Find(const std::string& name) const;

@@ -43,6 +43,8 @@ public:
     GameObject* parent() const { return parent_; }
     // In the order they were parented here.
     const std::vector<GameObject*>& children() const;
+    // Room for `more` children beyond those there are (see Scene::ReserveObjects).
+    void ReserveChildren(std::size_t more) { children_.reserve(children_.size() + more); }
     // Re-parents this object (null for the root). The transform keeps its world placement.
     void SetParent(GameObject* parent, bool keepWorldPosition = true);
     // This object's place among its parent's children (0 for the first); 0 for a root.

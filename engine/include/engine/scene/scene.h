@@ -40,6 +40,9 @@ public:
     static Scene* Current();
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // Room for `more` objects beyond those there are, made now, so that making them later does
+    // not move the scene's long lists in some frame.
+    void ReserveObjects(std::size_t more);
     void Destroy(GameObject& object);
     void Destroy(Component& component);
 
@@ -158,6 +161,8 @@ std::vector<T*> Scene::FindObjectsOfType() const {
     std::vector<T*> found;
     for (GameObject* object : order_) {
         if (!object->activeInHierarchy() || object->isDestroyPending()) continue;
+        // The object's remembered lookup passes over the many objects without one cheaply.
+        if (!object->GetComponent<T>()) continue;
         for (T* component : object->GetComponents<T>()) found.push_back(component);
     }
     return found;
