@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/rewarded_ad.h"
 #include "game/economy/chest/chest_flight.h"
 #include "game/flow/wiring.h"
 #include "game/shared/button_binding.h"
@@ -80,17 +81,7 @@ void FlyingChest::OnChestTapped() {
     if (state_ != State::flying) return;
     flightRunning_ = false;
     state_ = State::frozen;
-    AdManager* ads = AdManager::instance.Get();
-    if (!ads) {
-        GiveRewards(false);
-        return;
-    }
-    ads->ShowAd(
-        Enums::AdType::rewardedVideo,
-        [self = engine::ComponentRef<FlyingChest>(this)](bool watched) {
-            if (FlyingChest* flying = self.Get()) flying->GiveRewards(watched);
-        },
-        false);
+    if (!AskForRewardedAd(*this, &FlyingChest::GiveRewards)) GiveRewards(false);
 }
 
 void FlyingChest::GiveRewards(bool adWatched) {

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/rewarded_ad.h"
 #include "game/economy/local_date.h"
 #include "game/economy/reward_manager.h"
 #include "game/flow/wiring.h"
@@ -91,12 +92,7 @@ void DailyRewardUI::GetAll() {
         SetMessage(kNoAdMessage);
         return;
     }
-    ads->ShowAd(
-        Enums::AdType::rewardedVideo,
-        [self = engine::ComponentRef<DailyRewardUI>(this)](bool result) {
-            if (DailyRewardUI* alive = self.Get()) alive->GiveAllReward(result);
-        },
-        false);
+    AskForRewardedAd(*this, &DailyRewardUI::GiveAllReward);
 }
 
 void DailyRewardUI::GiveAllReward(bool adResult) {

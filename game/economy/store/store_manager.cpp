@@ -7,6 +7,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/rewarded_ad.h"
 #include "game/analytics/log_manager.h"
 #include "game/economy/store/owned_items.h"
 #include "game/flow/wiring.h"
@@ -90,17 +91,7 @@ void StoreManager::Activate(StoreItem& product, bool logToTracking) {
 }
 
 void StoreManager::OnAddStarTapped() {
-    AdManager* ads = AdManager::instance.Get();
-    if (!ads) {
-        ClaimStars(false);
-        return;
-    }
-    ads->ShowAd(
-        Enums::AdType::rewardedVideo,
-        [self = engine::ComponentRef<StoreManager>(this)](bool result) {
-            if (StoreManager* store = self.Get()) store->ClaimStars(result);
-        },
-        false);
+    if (!AskForRewardedAd(*this, &StoreManager::ClaimStars)) ClaimStars(false);
 }
 
 void StoreManager::ClaimStars(bool adResult) {

@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/rewarded_ad.h"
 #include "game/economy/local_date.h"
 #include "game/economy/wheel/fortune_wheel.h"
 #include "game/flow/wiring.h"
@@ -74,17 +75,10 @@ void FortuneWheelButton::SpinWithTicket() {
 
 void FortuneWheelButton::SpinWithAd() {
     if (!MaySpin()) return;
-    AdManager* ads = AdManager::instance.Get();
-    if (!ads) {
+    if (!AskForRewardedAd(*this, &FortuneWheelButton::AddTicket)) {
         Unwired("FortuneWheelButton", "AdManager::instance", "no ad spin");
         return;
     }
-    ads->ShowAd(
-        Enums::AdType::rewardedVideo,
-        [self = engine::ComponentRef<FortuneWheelButton>(this)](bool result) {
-            if (FortuneWheelButton* alive = self.Get()) alive->AddTicket(result);
-        },
-        false);
     ChangeButtonState();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ads/ad_manager.h"
+#include "game/ads/rewarded_ad.h"
 #include "game/flow/wiring.h"
 #include "game/shared/button_binding.h"
 #include "game/shared/coin_types.h"
@@ -71,18 +72,9 @@ void LevelBonus::UpdateRewardItems() {
 
 void LevelBonus::RewardButtonClick() {
     SetCursorSpeed(0);
-    AdManager* ads = AdManager::instance.Get();
-    if (!ads) {
-        Unwired("LevelBonus", "AdManager::instance", "no ad is asked for");
-        BackReturnCall(false);
-        return;
-    }
-    ads->ShowAd(
-        Enums::AdType::rewardedVideo,
-        [self = engine::ComponentRef<LevelBonus>(this)](bool result) {
-            if (LevelBonus* bonus = self.Get()) bonus->BackReturnCall(result);
-        },
-        false);
+    if (AskForRewardedAd(*this, &LevelBonus::BackReturnCall)) return;
+    Unwired("LevelBonus", "AdManager::instance", "no ad is asked for");
+    BackReturnCall(false);
 }
 
 void LevelBonus::BackReturnCall(bool result) {
