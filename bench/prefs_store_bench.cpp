@@ -36,6 +36,9 @@ public:
         if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) return;
         Exec("PRAGMA journal_mode = WAL");
         Exec("PRAGMA synchronous = NORMAL");
+        // The store's own log policy: the log is checkpointed every 16 pages, so that it can
+        // never fill a nearly full disk.
+        Exec("PRAGMA wal_autocheckpoint = 16");
         Exec("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
         sqlite3_prepare_v2(db_, "BEGIN IMMEDIATE", -1, &begin_, nullptr);
         sqlite3_prepare_v2(db_, "COMMIT", -1, &commit_, nullptr);
