@@ -4,27 +4,8 @@
 # hold what the script leads to.
 # Usage: runner_scripts_test.sh BEADS_BINARY SCRIPTS_FOLDER
 set -euo pipefail
-beads=$(realpath "$1")
-scripts=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# play NAME: plays NAME.txt into its own data folder and leaves its dump in $work/NAME.json.
-play() {
-  mkdir -p "$work/$1"
-  "$beads" run --data-dir "$work/$1" --script "$scripts/$1.txt" --dump "$work/$1.json" \
-    >"$work/$1.out" 2>&1 || fail "$1.txt exited with $?: $(cat "$work/$1.out")"
-}
-
-# holds NAME TEXT: the dump of NAME has a line with TEXT.
-holds() {
-  grep -qF -- "$2" "$work/$1.json" || fail "$1: the dump has no line with '$2'"
-}
+# shellcheck source=tests/scripts/runner_script_steps.sh
+source "$(dirname "$0")/runner_script_steps.sh" "$1" "$2"
 
 play level_list_pick
 holds level_list_pick '"levelIndex": 12,'

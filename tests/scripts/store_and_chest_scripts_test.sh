@@ -4,28 +4,8 @@
 # caught and paid.
 # Usage: store_and_chest_scripts_test.sh BEADS_BINARY SCRIPTS_FOLDER
 set -euo pipefail
-beads=$(realpath "$1")
-scripts=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# play NAME: runs scripts/runner/NAME.txt and leaves its dump in $work/NAME.json.
-play() {
-  "$beads" run --data-dir "$work/$1" --script "$scripts/$1.txt" --dump "$work/$1.json" \
-    >"$work/$1.out" 2>&1 || fail "$1 exited with $?: $(tail -5 "$work/$1.out")"
-}
-
-# expect NAME JQ_FILTER WANTED: the filter on the dump gives the wanted compact JSON.
-expect() {
-  local got
-  got=$(jq -c "$2" "$work/$1.json")
-  [[ "$got" == "$3" ]] || fail "$1: $2 is $got, not $3"
-}
+# shellcheck source=tests/scripts/runner_script_steps.sh
+source "$(dirname "$0")/runner_script_steps.sh" "$1" "$2"
 
 play store_buy_and_lay
 expect store_buy_and_lay '.store' '{"active":"HearthPin","owned":["Pin","HearthPin"]}'
