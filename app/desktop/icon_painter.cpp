@@ -1,6 +1,8 @@
 #include "app/desktop/icon_painter.h"
 
 #include "app/desktop/bead_shape.h"
+#include "game/shared/enum_names.h"
+#include "game/shared/pools.h"
 
 #include <cmath>
 
@@ -113,32 +115,27 @@ bool IconPainter::Draw(const std::string& sprite, glm::vec2 c, float size,
         {"icon_no_signal", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
              p.NoSignal(c, r, Pick(kWhite, t));
          }},
-        // The bead store's shapes and the flying chest.
-        {"icon_bead_BoxPin", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
-             p.Bead(game::Pools::BoxPin, c, r, Pick(kRed, t));
-         }},
-        {"icon_bead_ConePin", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
-             p.Bead(game::Pools::ConePin, c, r, Pick(kRed, t));
-         }},
-        {"icon_bead_DiamondPin", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
-             p.Bead(game::Pools::DiamondPin, c, r, Pick(kRed, t));
-         }},
-        {"icon_bead_HearthPin", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
-             p.Bead(game::Pools::HearthPin, c, r, Pick(kRed, t));
-         }},
-        {"icon_bead_Pin", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
-             p.Bead(game::Pools::Pin, c, r, Pick(kRed, t));
-         }},
-        {"icon_bead_StarPin", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
-             p.Bead(game::Pools::StarPin, c, r, Pick(kRed, t));
-         }},
+        // The flying chest; the bead store's shapes are "icon_bead_<pool>", below.
         {"icon_chest", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
              p.Chest(c, r, t.a);
          }},
     };
     auto it = icons.find(sprite);
-    if (it == icons.end()) return false;
-    it->second(*this, c, size / 2, tint);
+    if (it != icons.end()) {
+        it->second(*this, c, size / 2, tint);
+        return true;
+    }
+    return DrawBeadShape(sprite, c, size / 2, tint);
+}
+
+bool IconPainter::DrawBeadShape(const std::string& sprite, glm::vec2 c, float r,
+                                const engine::Color& tint) {
+    constexpr std::string_view kPrefix = "icon_bead_";
+    if (sprite.rfind(kPrefix, 0) != 0) return false;
+    const std::optional<game::Pools> pool =
+        game::ParseEnum<game::Pools>(std::string_view(sprite).substr(kPrefix.size()));
+    if (!pool || *pool == game::Pools::BackPin) return false;
+    Bead(*pool, c, r, Pick(kRed, tint));
     return true;
 }
 

@@ -43,6 +43,8 @@ private:
     void Cross(glm::vec2 c, float r, float alpha);
     // A bead of the store's shapes seen from above, as the board draws it ("icon_bead_<pool>").
     void Bead(game::Pools pool, glm::vec2 c, float r, const engine::Color& color);
+    // "icon_bead_<pool>": a bead of that shape (false for any other sprite name).
+    bool DrawBeadShape(const std::string& sprite, glm::vec2 c, float r, const engine::Color& tint);
     void Chest(glm::vec2 c, float r, float alpha);
 
     ShapeBrush& brush_;
