@@ -20,12 +20,12 @@ namespace {
 using namespace screen;
 
 // The card, above every panel's controls.
-constexpr glm::vec2 kRateCardCentre{kWidth / 2, 1235};
-constexpr glm::vec2 kRateCardSize{860, 540};
+constexpr glm::vec2 kRateCardCentre{kWidth / 2, 1265};
+constexpr glm::vec2 kRateCardSize{860, 480};
 
 engine::UiButton& Answer(ScreenParts& parts, const char* name, engine::GameObject& card, float x,
                          const char* text, engine::Color face) {
-    engine::UiButton& button = parts.Button(name, card, {x, -160}, {340, 130}, text, 56);
+    engine::UiButton& button = parts.Button(name, card, {x, -145}, {340, 130}, text, 56);
     button.gameObject().GetComponent<engine::UiImage>()->SetColor(face);
     return button;
 }
@@ -39,8 +39,8 @@ RateUsPrompt& RateUsKit::BuildScreen(ScreenSite& site) {
             .gameObject();
     card.AddComponent<engine::UiPanel>();
     for (int i = 0; i < 5; ++i)
-        parts.Image("RateStar", card, {float(i - 2) * 110, 165}, {92, 92}, "icon_star", kWhite);
-    parts.Label("Question", card, {0, 60}, "ENJOYING BEADS?", 64, 780);
+        parts.Image("RateStar", card, {float(i - 2) * 110, 150}, {92, 92}, "icon_star", kWhite);
+    parts.Label("Question", card, {0, 55}, "ENJOYING BEADS?", 64, 780);
     parts.Label("Ask", card, {0, -10}, "RATE US!", 44, 780).SetColor(kQuiet);
     auto& prompt = site.host.AddComponent<RateUsPrompt>();
     prompt.btnRateYes = &Answer(parts, "btnRateYes", card, -195, "RATE", kAction);
