@@ -4,6 +4,8 @@
 #include "engine/present/ui_image.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
+#include "game/ads/mrec/mrec_ad_manager.h"
+#include "game/ads/mrec/mrec_kit.h"
 #include "game/economy/chest/flying_chest.h"
 #include "game/economy/chest/flying_chest_kit.h"
 #include "game/economy/daily/daily_reward_kit.h"
@@ -131,6 +133,11 @@ void KeepHandles(FortuneWheelButton& wheel, UiManager& ui) {
     ui.txtRemainingSpin = wheel.remainingSpinText;
 }
 
+void KeepHandles(MrecAdManager& mrec, UiManager& ui) {
+    ui.mrecPanel = mrec.mrecPanel;
+    ui.mrecCloseButton = mrec.mrecCloseButton;
+}
+
 }  // namespace
 
 // In drawing order: a later piece covers an earlier one.
@@ -145,6 +152,7 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
     KeepHandles(bonus, ui);
     BuildUiBehaviours(site, ui, bonus);
     AmbianceKit::BuildScreen(site);
+    KeepHandles(MrecKit::BuildScreen(site), ui);
     // The wheel covers every other piece while it is open.
     KeepHandles(WheelKit::BuildScreen(site), ui);
 }
@@ -164,6 +172,7 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     AmbianceKit::Install(site);
     DailyRewardKit::Install(site);
     WheelKit::Install(site);
+    MrecKit::Install(site);
 }
 
 }  // namespace game

@@ -61,6 +61,9 @@ struct ObjectNames {
     static constexpr const char* SpinAdControl = "btnSpinAd";
     static constexpr const char* WheelPrize = "txtWheelPrize";
     static constexpr const char* WheelSpinsLeft = "txtRemainingSpin";
+    // The MREC panel: the frame around the ad library's MREC and its close control.
+    static constexpr const char* MrecPanel = "MrecPanel";
+    static constexpr const char* MrecCloseControl = "mrecCloseButton";
 };
 
 }  // namespace game
