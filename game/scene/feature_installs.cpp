@@ -25,6 +25,7 @@
 #include "game/ui/behaviours/ui_behaviours_kit.h"
 #include "game/ui/bonus/level_bonus.h"
 #include "game/ui/bonus/level_bonus_kit.h"
+#include "game/ui/joystick/joystick_kit.h"
 #include "game/ui/levels/level_list_kit.h"
 #include "game/ui/levels/levels_tab_ui.h"
 #include "game/ui/offer/special_offer.h"
@@ -153,6 +154,7 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
     BuildUiBehaviours(site, ui, bonus);
     AmbianceKit::BuildScreen(site);
     KeepHandles(MrecKit::BuildScreen(site), ui);
+    JoystickKit::BuildScreen(site);
     // The wheel covers every other piece while it is open.
     KeepHandles(WheelKit::BuildScreen(site), ui);
 }
@@ -173,6 +175,7 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     DailyRewardKit::Install(site);
     WheelKit::Install(site);
     MrecKit::Install(site);
+    JoystickKit::Install(site);
 }
 
 }  // namespace game

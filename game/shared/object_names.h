@@ -64,6 +64,10 @@ struct ObjectNames {
     // The MREC panel: the frame around the ad library's MREC and its close control.
     static constexpr const char* MrecPanel = "MrecPanel";
     static constexpr const char* MrecCloseControl = "mrecCloseButton";
+    // The virtual joystick (shown under a developer setting): its area, its base and handle.
+    static constexpr const char* JoystickArea = "JoystickArea";
+    static constexpr const char* JoystickBase = "JoystickBase";
+    static constexpr const char* JoystickHandle = "JoystickHandle";
 };
 
 }  // namespace game
