@@ -28,8 +28,9 @@ constexpr float kHandleDiameter = 120;
 constexpr glm::vec2 kBaseRest{-kAreaSize.x / 2 + 60 + kBaseDiameter / 2,
                               -kAreaSize.y / 2 + 60 + kBaseDiameter / 2};
 
-const engine::Color kBaseColour{0.3f, 0.22f, 0.38f, 0.28f};
-const engine::Color kHandleColour{1.0f, 1.0f, 1.0f, 0.9f};
+// A dim disc for the base, the handle in the ribbons' pink, so both stand out on the board.
+const engine::Color kBaseColour{0.3f, 0.22f, 0.38f, 0.35f};
+const engine::Color kHandleColour{0.98f, 0.42f, 0.5f, 0.95f};
 
 engine::UiImage& Disc(ScreenParts& parts, const char* name, engine::GameObject& parent,
                       glm::vec2 position, float diameter, engine::Color colour) {
