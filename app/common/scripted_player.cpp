@@ -95,6 +95,7 @@ bool ScriptedPlayer::DismissSmallPanel() {
         {Panel::Store, Control::CloseStore},
         {Panel::SpecialOffer, Control::CloseOffer},
         {Panel::LevelList, Control::CloseLevels},
+        {Panel::Mrec, Control::CloseMrec},
     };
     // Panels may stand over one another (the store opened over the rate-us card): the one
     // sent away is the one whose control a tap would reach.

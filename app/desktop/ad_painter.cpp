@@ -27,11 +27,14 @@ const engine::Color kBadge{1.0f, 0.8f, 0.2f, 1};
 // A banner is the standard 50 points on a 960-point-high portrait screen.
 constexpr float kBannerShare = 50.0f / 960.0f;
 constexpr float kMrecWidthShare = 300.0f / 540.0f;
+// On a wider window the MREC keeps its size against the height, as the game's screen does, so
+// the game's frame around it fits it at every window shape.
+constexpr float kMrecWidthOfHeight = 300.0f / 960.0f;
 constexpr float kMrecAspect = 250.0f / 300.0f;
 
 Box ViewBox(sdk::AdViewPosition position, sdk::AdFormat format, int width, int height) {
     bool mrec = format == sdk::AdFormat::Mrec;
-    float w = mrec ? float(width) * kMrecWidthShare : float(width);
+    float w = mrec ? AdPainter::MrecWidth(width, height) : float(width);
     float h = mrec ? w * kMrecAspect : AdPainter::BannerHeight(height);
     float x = (float(width) - w) / 2;
     switch (position) {
@@ -76,6 +79,14 @@ void PaintView(const sdk::AdViewOnScreen& view, const Box& box, ShapeBrush& brus
 }
 
 }  // namespace
+
+float AdPainter::MrecWidth(int width, int height) {
+    return std::min(float(width) * kMrecWidthShare, float(height) * kMrecWidthOfHeight);
+}
+
+Box AdPainter::MrecBox(int width, int height) {
+    return ViewBox(sdk::AdViewPosition::Centered, sdk::AdFormat::Mrec, width, height);
+}
 
 float AdPainter::BannerHeight(int height) {
     return std::round(float(height) * kBannerShare);

@@ -36,6 +36,9 @@ public:
     static Box AdCard(int width, int height);
     // A banner's height for a window of this height.
     static float BannerHeight(int height);
+    // The centred MREC's box, and its width, for a window of this size.
+    static Box MrecBox(int width, int height);
+    static float MrecWidth(int width, int height);
 
 private:
     void PaintOverlay(const sdk::AdOverlay& overlay, ShapeBrush& brush, int width, int height);

@@ -49,6 +49,7 @@ private:
     }
     double Time(std::size_t i) const;
     int Index(std::size_t i, const char* what) const;
+    float Radii(std::size_t i) const;
     static bool IsNumber(const std::string& word, double& value);
     // Reads a target from word i on; returns the index after it.
     std::size_t Target(std::size_t i, PointerTarget& target) const;
@@ -87,6 +88,15 @@ int LineParser::Index(std::size_t i, const char* what) const {
     if (!digitsOnly || !IsNumber(word, value) || value > 1e9)
         Fail("bad " + std::string(what) + " '" + word + "' (a whole number from 0, in digits)");
     return int(value);
+}
+
+// The joystick's reach is a few radii; beyond a hundred a drag leaves any screen.
+float LineParser::Radii(std::size_t i) const {
+    const std::string& word = Word(i, "an offset in joystick radii");
+    double value = 0;
+    if (!IsNumber(word, value) || value < -100 || value > 100)
+        Fail("bad offset '" + word + "' (joystick radii, from -100 to 100)");
+    return float(value);
 }
 
 std::size_t LineParser::Target(std::size_t i, PointerTarget& target) const {
@@ -226,6 +236,16 @@ ScriptCommand LineParser::Parse() {
         command.kind = Kind::Screenshot;
         command.word = Word(1, "a PNG file's path");
         ExpectCount(2);
+    } else if (name == "joystick") {
+        command.kind = Kind::Joystick;
+        command.word = OneOf(1, {"drag", "release"}, "joystick action");
+        if (command.word == "drag") {
+            command.radiiX = Radii(2);
+            command.radiiY = Radii(3);
+            ExpectCount(4);
+        } else {
+            ExpectCount(2);
+        }
     } else if (name == "until") {
         command.kind = Kind::Until;
         ParseUntil(command);

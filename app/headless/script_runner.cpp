@@ -107,6 +107,9 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
         case Kind::Play:
             run_.SetPlaying(command.word == "on");
             break;
+        case Kind::Joystick:
+            Joystick(command);
+            break;
         default:
             break;
     }
@@ -209,6 +212,27 @@ void ScriptRunner::Ad(const ScriptCommand& command) {
     if (!standIn) Fail(command, "no ad stand-in is running (ads are off)");
     if (command.word == "close") standIn->CloseAd();
     if (command.word == "refuse") standIn->RefuseReward();
+}
+
+void ScriptRunner::Joystick(const ScriptCommand& command) {
+    const game::GameView view(run_.session()->game());
+    const auto stick = view.joystick();
+    if (!stick || !stick->shown)
+        Fail(command, "no joystick on screen (the developer setting dev.showJoystick shows it)");
+    engine::Input& input = run_.session()->scene().input();
+    if (command.word == "release") {
+        input.ReleasePointer(input.mousePosition());
+        return;
+    }
+    if (!stick->touching) {
+        // The finger goes down on the base, a frame before it moves.
+        joystickPress_ = stick->base;
+        input.PressPointer(joystickPress_);
+        run_.Step();
+        if (!run_.running()) return;
+    }
+    const glm::vec2 offset{command.radiiX, command.radiiY};
+    run_.session()->scene().input().MovePointer(joystickPress_ + offset * stick->radius);
 }
 
 void ScriptRunner::Screenshot(const ScriptCommand& command) {

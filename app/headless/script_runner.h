@@ -41,6 +41,7 @@ private:
     void Clock(const ScriptCommand& command);
     void Ad(const ScriptCommand& command);
     void Screenshot(const ScriptCommand& command);
+    void Joystick(const ScriptCommand& command);
     glm::vec2 PointOf(const ScriptCommand& command, const PointerTarget& target) const;
     // Throws ScriptError when the app is not running.
     void NeedRunning(const ScriptCommand& command) const;
@@ -49,6 +50,8 @@ private:
     RunSession& run_;
     const RunScript& script_;
     ScreenshotSaver screenshot_;
+    // Where the joystick command put the finger down.
+    glm::vec2 joystickPress_{0, 0};
 };
 
 }  // namespace app

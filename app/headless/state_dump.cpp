@@ -13,6 +13,8 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/json.h"
 #include "game/view/game_view.h"
+#include "sdk/ads_mediation/local_ads_mediation.h"
+#include "sdk/ads_mediation/local_ads_mediation_driver.h"
 
 namespace app {
 
@@ -97,6 +99,32 @@ json LevelList(const game::GameView& view) {
     return json{{"buttons", buttons}, {"scroll", view.levelListScroll()}};
 }
 
+json Point(glm::vec2 point) {
+    return json{{"x", point.x}, {"y", point.y}};
+}
+
+// The MREC panel (and whether the ad library's MREC is on screen in it); the joystick.
+void MrecAndJoystick(const game::GameView& view, engine::Scene& scene, json& out) {
+    if (auto mrec = view.mrec()) {
+        bool adShown = false;
+        auto driven = scene.GetSystem<sdk::LocalAdsMediationDriver>().driven();
+        if (!driven.empty())
+            for (const sdk::AdViewOnScreen& shown : driven.front()->viewsOnScreen())
+                adShown = adShown || shown.format == sdk::AdFormat::Mrec;
+        out["mrec"] = {{"shown", mrec->shown},
+                       {"adShown", adShown},
+                       {"idleSeconds", mrec->idleSeconds}};
+    }
+    if (auto stick = view.joystick())
+        out["joystick"] = {{"shown", stick->shown},
+                           {"touching", stick->touching},
+                           {"direction", Point(stick->direction)},
+                           {"base", Point(stick->base)},
+                           {"handle", Point(stick->handle)},
+                           {"rest", Point(stick->rest)},
+                           {"radius", stick->radius}};
+}
+
 }  // namespace
 
 json StateDump::Game(GameSession* session) {
@@ -155,6 +183,7 @@ json StateDump::Game(GameSession* session) {
         out["specialOffer"] = {{"shown", offer->shown},
                                {"item", offer->item},
                                {"buyEnabled", offer->buyEnabled}};
+    MrecAndJoystick(view, session->scene(), out);
     out["prefs"] = Prefs(session->scene().prefs());
     return out;
 }

@@ -4,6 +4,8 @@
 #include "engine/present/ui_image.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
+#include "game/ads/mrec/mrec_ad_manager.h"
+#include "game/ads/mrec/mrec_kit.h"
 #include "game/economy/chest/flying_chest.h"
 #include "game/economy/chest/flying_chest_kit.h"
 #include "game/economy/daily/daily_reward_kit.h"
@@ -23,6 +25,7 @@
 #include "game/ui/behaviours/ui_behaviours_kit.h"
 #include "game/ui/bonus/level_bonus.h"
 #include "game/ui/bonus/level_bonus_kit.h"
+#include "game/ui/joystick/joystick_kit.h"
 #include "game/ui/levels/level_list_kit.h"
 #include "game/ui/levels/levels_tab_ui.h"
 #include "game/ui/offer/special_offer.h"
@@ -131,6 +134,11 @@ void KeepHandles(FortuneWheelButton& wheel, UiManager& ui) {
     ui.txtRemainingSpin = wheel.remainingSpinText;
 }
 
+void KeepHandles(MrecAdManager& mrec, UiManager& ui) {
+    ui.mrecPanel = mrec.mrecPanel;
+    ui.mrecCloseButton = mrec.mrecCloseButton;
+}
+
 }  // namespace
 
 // In drawing order: a later piece covers an earlier one.
@@ -145,6 +153,8 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
     KeepHandles(bonus, ui);
     BuildUiBehaviours(site, ui, bonus);
     AmbianceKit::BuildScreen(site);
+    KeepHandles(MrecKit::BuildScreen(site), ui);
+    JoystickKit::BuildScreen(site);
     // The wheel covers every other piece while it is open.
     KeepHandles(WheelKit::BuildScreen(site), ui);
 }
@@ -164,6 +174,8 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     AmbianceKit::Install(site);
     DailyRewardKit::Install(site);
     WheelKit::Install(site);
+    MrecKit::Install(site);
+    JoystickKit::Install(site);
 }
 
 }  // namespace game

@@ -61,6 +61,13 @@ struct ObjectNames {
     static constexpr const char* SpinAdControl = "btnSpinAd";
     static constexpr const char* WheelPrize = "txtWheelPrize";
     static constexpr const char* WheelSpinsLeft = "txtRemainingSpin";
+    // The MREC panel: the frame around the ad library's MREC and its close control.
+    static constexpr const char* MrecPanel = "MrecPanel";
+    static constexpr const char* MrecCloseControl = "mrecCloseButton";
+    // The virtual joystick (shown under a developer setting): its area, its base and handle.
+    static constexpr const char* JoystickArea = "JoystickArea";
+    static constexpr const char* JoystickBase = "JoystickBase";
+    static constexpr const char* JoystickHandle = "JoystickHandle";
 };
 
 }  // namespace game

@@ -134,6 +134,10 @@ public:
     engine::ComponentRef<engine::UiButton> btnSpinAd;
     engine::ComponentRef<engine::UiText> txtRemainingSpin;
     engine::ComponentRef<engine::UiButton> btnAddHealth;
+    // The MREC panel's frame and close control (built by its kit, ads/mrec), kept for the
+    // front-ends.
+    engine::ObjectRef mrecPanel;
+    engine::ComponentRef<engine::UiButton> mrecCloseButton;
     // The level bonus on the stage-complete panel (built by its kit, ui/bonus), kept for the
     // front-ends.
     engine::ComponentRef<engine::UiButton> claimBtn;

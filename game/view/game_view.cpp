@@ -32,6 +32,8 @@
 #include "game/ui/offer/special_offer.h"
 #include "game/ui/bonus/level_bonus.h"
 #include "game/ui/ui_manager.h"
+#include "game/ads/mrec/mrec_ad_manager.h"
+#include "game/ui/joystick/joystick_move.h"
 
 namespace game {
 
@@ -228,6 +230,22 @@ std::optional<GameView::WheelReading> GameView::wheel() const {
                          spins->remainingSpinCount, ""};
     if (const engine::UiText* prize = turning->txtPrize.Get()) reading.prize = prize->text();
     return reading;
+}
+
+std::optional<GameView::MrecReading> GameView::mrec() const {
+    const auto* mrec = scene().FindObjectOfType<MrecAdManager>();
+    if (!mrec) return std::nullopt;
+    return MrecReading{mrec->panelShown(), mrec->currentMrecTime};
+}
+
+std::optional<GameView::JoystickReading> GameView::joystick() const {
+    auto* stick = scene().FindObjectOfType<JoystickMove>();
+    if (!stick) return std::nullopt;
+    const engine::GameObject* area = stick->area.Get();
+    return JoystickReading{area && area->activeInHierarchy(), stick->runMove,
+                           stick->inputVector().Value(), stick->BaseScreenPosition(),
+                           stick->HandleScreenPosition(), stick->joystickPosition,
+                           stick->Radius()};
 }
 
 int GameView::stars() const {

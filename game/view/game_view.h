@@ -142,6 +142,23 @@ public:
         std::string prize;
     };
     std::optional<WheelReading> wheel() const;
+    // The MREC panel: whether its frame is shown, and the idle time it has counted.
+    struct MrecReading {
+        bool shown = false;
+        float idleSeconds = 0;
+    };
+    std::optional<MrecReading> mrec() const;
+    // The virtual joystick: whether it is shown (the developer setting), whether a touch holds
+    // it, its direction, and in screen pixels its base's and handle's centres, the base's rest
+    // place and its radius.
+    struct JoystickReading {
+        bool shown = false;
+        bool touching = false;
+        glm::vec2 direction{0};
+        glm::vec2 base{0}, handle{0}, rest{0};
+        float radius = 0;
+    };
+    std::optional<JoystickReading> joystick() const;
 
     // The board.
     // The pin the guide cone marks; null without a cone or a board.

@@ -32,6 +32,8 @@ const char* ScreenControls::NameOf(Control control) {
             return ObjectNames::CloseOfferControl;
         case Control::CloseLevels:
             return ObjectNames::CloseLevelsControl;
+        case Control::CloseMrec:
+            return ObjectNames::MrecCloseControl;
     }
     return "";
 }
@@ -56,6 +58,8 @@ engine::GameObject* ScreenControls::PanelObject(Panel panel) const {
             return ui->specialOfferPanel.Get();
         case Panel::LevelList:
             return ui->levelListPanel.Get();
+        case Panel::Mrec:
+            return ui->mrecPanel.Get();
     }
     return nullptr;
 }

@@ -26,7 +26,8 @@ public:
         Fortune,
         Store,
         SpecialOffer,
-        LevelList
+        LevelList,
+        Mrec
     };
     enum class Control {
         Start,
@@ -38,7 +39,8 @@ public:
         CloseFortune,
         CloseStore,
         CloseOffer,
-        CloseLevels
+        CloseLevels,
+        CloseMrec
     };
 
     explicit ScreenControls(GameScene& game) : game_(game) {}

@@ -149,6 +149,8 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(btnSpinTicket, kOther),
         BEADS_UI_FIELD(btnSpinAd, kOther),
         BEADS_UI_FIELD(txtRemainingSpin, kLabel),
+        BEADS_UI_FIELD(mrecPanel, kPanel),
+        BEADS_UI_FIELD(mrecCloseButton, kOther),
     };
     return fields;
 }

@@ -268,6 +268,17 @@ TEST_F(RunCommandTest, AutoplayFirstSendsAwayThePanelStandingOverTheOthers) {
     EXPECT_NE(run.printed.find("autoplay: 1 levels in "), std::string::npos) << run.printed;
 }
 
+TEST_F(RunCommandTest, AutoplaySendsAnMrecShownAfterAnIdleSpellAway) {
+    StoreInt("Level", 1);
+    RunOptions options;
+    options.autoplay = 1;
+    RunResult run = Run("until panel mrecPanel within 30\n", options);
+    ASSERT_EQ(run.code, 0) << run.errors;
+    EXPECT_NE(run.printed.find("level 1 ("), std::string::npos) << run.printed;
+    EXPECT_FALSE(run.dump["mrec"]["shown"].get<bool>());
+    EXPECT_FALSE(run.dump["mrec"]["adShown"].get<bool>());
+}
+
 int CountLinesStartingWith(const std::string& text, const std::string& start) {
     std::istringstream in(text);
     int count = 0;

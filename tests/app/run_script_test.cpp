@@ -53,6 +53,16 @@ TEST(RunScript, AWheelTurnCarriesItsNotchesUpAsPositive) {
     EXPECT_EQ(script.commands[1].number, 2);
 }
 
+TEST(RunScript, AJoystickDragCarriesItsOffsetInRadii) {
+    RunScript script = RunScript::Parse("joystick drag 0.5 -3\njoystick release\n", "s.txt");
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Joystick);
+    EXPECT_EQ(script.commands[0].word, "drag");
+    EXPECT_FLOAT_EQ(script.commands[0].radiiX, 0.5f);
+    EXPECT_FLOAT_EQ(script.commands[0].radiiY, -3);
+    EXPECT_EQ(script.commands[1].word, "release");
+}
+
 TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
     const std::pair<std::string, std::string> cases[] = {
         {"wait 1\nwait 1 2\n", "s.txt:2: unexpected '2' after 'wait'"},
@@ -84,6 +94,11 @@ TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
         {"screenshot a b\n", "s.txt:1: unexpected 'b' after 'screenshot'"},
         {"wheel sideways 1\n", "s.txt:1: unknown wheel direction 'sideways'"},
         {"wheel up -1\n", "s.txt:1: bad notches '-1'"},
+        {"joystick push\n", "s.txt:1: unknown joystick action 'push'"},
+        {"joystick drag 1\n", "s.txt:1: 'joystick' needs an offset in joystick radii"},
+        {"joystick drag 1 .5\n", "s.txt:1: bad offset '.5'"},
+        {"joystick drag 101 0\n", "s.txt:1: bad offset '101'"},
+        {"joystick release now\n", "s.txt:1: unexpected 'now' after 'joystick'"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);

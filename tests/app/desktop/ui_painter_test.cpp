@@ -282,6 +282,34 @@ TEST_F(UiPainterTest, ABannerIsAStripAlongTheBottomEdgeWithTheBottomRowAboveIt) 
     EXPECT_EQ(bottomEdge(), resting);
 }
 
+TEST_F(UiPainterTest, TheMrecPanelsCardFramesTheCentredMrecInWindowsOfEveryShape) {
+    engine::GameObject& panel = *ui().mrecPanel;
+    panel.SetActive(true);
+    const engine::GameObject& close = ui().mrecCloseButton->gameObject();
+    const engine::GameObject& card = *close.parent();
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{540, 960}, Size{444, 960}, Size{720, 960}, Size{960, 540}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        scene().input().SetScreenSize(size.width, size.height);
+        scene().Frame(1.0 / 60);
+        // Window pixels, origin at the top left.
+        auto box = [&](const engine::GameObject& object) {
+            engine::Rect2D r = object.GetComponent<engine::RectTransform>()->screenRect();
+            return app::Box{r.min.x, float(size.height) - r.max.y, r.size().x, r.size().y};
+        };
+        const app::Box mrec = app::AdPainter::MrecBox(size.width, size.height);
+        const app::Box frame = box(card), control = box(close);
+        EXPECT_LE(frame.x, mrec.x);
+        EXPECT_LE(frame.y, mrec.y);
+        EXPECT_GE(frame.right(), mrec.right());
+        EXPECT_GE(frame.bottom(), mrec.bottom());
+        EXPECT_TRUE(control.x >= mrec.right() || control.bottom() <= mrec.y)
+            << "the close control stands clear of the MREC";
+    }
+}
+
 TEST_F(UiPainterTest, ARewardedAdCoversTheScreenAndClosesFromItsCornerButton) {
     auto& standIn = ReadyStandIn();
     standIn.LoadRewardedAd("rewarded-test");
