@@ -52,12 +52,11 @@ void ScriptedPlayer::BeforeFrame() {
     switch (*view_.levelState()) {
         case State::pause:
             if (!Tap(Control::Start)) view_.StartGame();
-            current_ = PlayedLevel{*view_.levelIndex(), levelName()};
-            starsAtStart_ = view_.stars();
-            levelStartTime_ = view_.scene().clock().time();
-            levelRunning_ = true;
+            BeginLevelRecord();
             break;
         case State::start: {
+            // A level started without the menu (the level list, a script's `level N`).
+            if (!levelRunning_ && passedAt_ < 0 && failedAt_ < 0) BeginLevelRecord();
             auto level = view_.level();
             if (!level) break;
             if (level->stage == 2) {
@@ -168,6 +167,13 @@ void ScriptedPlayer::LeaveStageEnd() {
         return;
     }
     if (view_.controls().Showing(Panel::StageComplete)) Tap(Control::NextStage);
+}
+
+void ScriptedPlayer::BeginLevelRecord() {
+    current_ = PlayedLevel{*view_.levelIndex(), levelName()};
+    starsAtStart_ = view_.stars();
+    levelStartTime_ = view_.scene().clock().time();
+    levelRunning_ = true;
 }
 
 void ScriptedPlayer::RecordLevelEnd(bool passed) {

@@ -52,6 +52,7 @@ private:
 
     void PlayBeadStage();
     void LeaveStageEnd();
+    void BeginLevelRecord();
     void RecordLevelEnd(bool passed);
     void GoOnAfterPass();
     // Taps a UI button (pointer down this frame, up the next); false when it is not on screen.

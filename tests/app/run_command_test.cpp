@@ -279,6 +279,25 @@ TEST_F(RunCommandTest, AutoplaySendsAnMrecShownAfterAnIdleSpellAway) {
     EXPECT_FALSE(run.dump["mrec"]["adShown"].get<bool>());
 }
 
+// A level started straight from the list (or a script) is played and counted like one started
+// from the menu.
+TEST_F(RunCommandTest, AutoplayFinishesALevelStartedWithoutTheMenu) {
+    struct Case {
+        const char* script;
+        std::optional<int> level;
+    } cases[] = {{"level 3\n", std::nullopt}, {"", 1}};
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(data());
+        RunOptions options;
+        options.autoplay = 1;
+        options.level = c.level;
+        RunResult run = Run(c.script, options);
+        ASSERT_EQ(run.code, 0) << c.script << run.errors;
+        const std::string played = "level " + std::to_string(c.level.value_or(3)) + " (";
+        EXPECT_NE(run.printed.find(played), std::string::npos) << run.printed;
+    }
+}
+
 int CountLinesStartingWith(const std::string& text, const std::string& start) {
     std::istringstream in(text);
     int count = 0;
