@@ -4,6 +4,7 @@
 #include "engine/present/ui_image.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
+#include "game/ads/countdown/ingame_ads.h"
 #include "game/economy/chest/flying_chest.h"
 #include "game/economy/chest/flying_chest_kit.h"
 #include "game/economy/daily/daily_reward_kit.h"
@@ -164,6 +165,7 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     AmbianceKit::Install(site);
     DailyRewardKit::Install(site);
     WheelKit::Install(site);
+    site.host.AddComponent<IngameAds>();
 }
 
 }  // namespace game

@@ -1,0 +1,3 @@
+#include "game/ads/audio/odeo_ads.h"
+
+namespace game {}  // namespace game

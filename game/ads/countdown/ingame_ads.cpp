@@ -1,0 +1,3 @@
+#include "game/ads/countdown/ingame_ads.h"
+
+namespace game {}  // namespace game
