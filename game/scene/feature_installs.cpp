@@ -4,7 +4,7 @@
 #include "engine/present/ui_image.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
-#include "game/ads/countdown/ingame_ads.h"
+#include "game/ads/countdown/countdown_kit.h"
 #include "game/economy/chest/flying_chest.h"
 #include "game/economy/chest/flying_chest_kit.h"
 #include "game/economy/daily/daily_reward_kit.h"
@@ -136,6 +136,8 @@ void KeepHandles(FortuneWheelButton& wheel, UiManager& ui) {
 
 // In drawing order: a later piece covers an earlier one.
 void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
+    // The in-game ad countdown stands over the board, under every other piece.
+    CountdownKit::BuildScreen(site);
     // The chest flies over the main screen, under every panel.
     KeepHandles(FlyingChestKit::BuildScreen(site), ui);
     KeepHandles(RateUsKit::BuildScreen(site), ui);
@@ -165,7 +167,7 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     AmbianceKit::Install(site);
     DailyRewardKit::Install(site);
     WheelKit::Install(site);
-    site.host.AddComponent<IngameAds>();
+    CountdownKit::Install(site);
 }
 
 }  // namespace game

@@ -61,6 +61,10 @@ struct ObjectNames {
     static constexpr const char* SpinAdControl = "btnSpinAd";
     static constexpr const char* WheelPrize = "txtWheelPrize";
     static constexpr const char* WheelSpinsLeft = "txtRemainingSpin";
+    // The in-game ad countdown: the object that runs it, its dial and the seconds on the dial.
+    static constexpr const char* AdCountdownRoot = "AdCountdown";
+    static constexpr const char* AdCountdownPanel = "adCountdownPanel";
+    static constexpr const char* AdCountdownText = "txtAdCountdown";
 };
 
 }  // namespace game
