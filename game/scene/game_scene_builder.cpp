@@ -122,7 +122,7 @@ void GameSceneBuilder::BuildAdsAndAnalytics() {
     ads.enableAudioAds = tuning_.enableAudioAds;
     built.adManager_ = &ads;
     // The audio ads and the remote readers that tune them share the ad manager's object.
-    ads.gameObject().AddComponent<OdeoAds>();
+    ads.gameObject().AddComponent<OdeoAds>()._flow = built.gameManager();
 }
 
 void GameSceneBuilder::BuildLevels(engine::GameObject* colourButtonsRoot,
