@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
+#include "sdk/audio_ads/local_audio_ads.h"
 
 namespace app {
 
@@ -205,10 +206,24 @@ void ScriptRunner::Ad(const ScriptCommand& command) {
         run_.FinishAd();
         return;
     }
+    if (command.word == "audio") {
+        AudioAd(command);
+        return;
+    }
     auto standIn = run_.adStandIn();
     if (!standIn) Fail(command, "no ad stand-in is running (ads are off)");
     if (command.word == "close") standIn->CloseAd();
     if (command.word == "refuse") standIn->RefuseReward();
+}
+
+void ScriptRunner::AudioAd(const ScriptCommand& command) {
+    if (command.argument != "click") {
+        run_.SetAudioAdFill(command.argument == "on");
+        return;
+    }
+    auto standIn = run_.audioAdStandIn();
+    if (!standIn) Fail(command, "no audio-ad stand-in is running");
+    standIn->ClickLogo();
 }
 
 void ScriptRunner::Screenshot(const ScriptCommand& command) {

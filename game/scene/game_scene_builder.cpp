@@ -120,6 +120,7 @@ void GameSceneBuilder::BuildAdsAndAnalytics() {
     ads.enableBanner = tuning_.enableBanner;
     ads.isTestMode = tuning_.isTestMode;
     ads.enableAudioAds = tuning_.enableAudioAds;
+    ads.inGameAdsEnabled.SetValue(tuning_.inGameAdsEnabled);
     built.adManager_ = &ads;
     // The audio ads and the remote readers that tune them share the ad manager's object.
     ads.gameObject().AddComponent<OdeoAds>()._flow = built.gameManager();

@@ -45,6 +45,7 @@ std::shared_ptr<sdk::IAudioAdsSdk> OdeoAds::MakeSdk() {
 }
 
 void OdeoAds::Initialize(bool) {
+    if (appKey.empty()) appKey = scene().settings().GetString("audioAds.appKey");
     recorded_ = MakeSdk();
     engine::ComponentRef<OdeoAds> self(this);
     recorded_->AddInitializationFinished([self] {

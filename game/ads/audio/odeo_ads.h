@@ -39,8 +39,9 @@ public:
     std::shared_ptr<sdk::IAudioAdsSdk> audioAdsSdk;
     // The sound setting (set by the scene builder).
     engine::ComponentRef<LevelFlow> _flow;
-    // The build's app key for the audio-ad service.
-    std::string appKey = "3f6c2a1e-8b4d-4e7a-9c15-0d2e6b7a9f43";
+    // The build's app key for the audio-ad service (8-4-4-4-12 lower-case hexadecimal digits);
+    // when empty, the config's "audioAds.appKey".
+    std::string appKey;
 
     void OnStart() override;
     void OnFrame() override;
