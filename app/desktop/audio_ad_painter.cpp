@@ -66,6 +66,16 @@ void AudioAdPainter::PaintLogo(const sdk::AudioSpot& spot, ShapeBrush& brush, in
     }
 }
 
+bool AudioAdPainter::TakePress(engine::Scene& scene, glm::vec2 window, int height) {
+    auto standIns = scene.GetSystem<sdk::LocalAudioAdsDriver>().driven();
+    if (standIns.empty() || !standIns.front()->spot()) return false;
+    const Box box = LogoBox(*standIns.front()->spot(), height);
+    const glm::vec2 offset = window - box.centre();
+    if (offset.x * offset.x + offset.y * offset.y > box.width * box.width / 4) return false;
+    standIns.front()->ClickLogo();
+    return true;
+}
+
 void AudioAdPainter::Hear(engine::Scene& scene, engine::AudioOutput& output) {
     std::optional<sdk::AudioSpot> spot = SpotPlaying(scene);
     if (!spot || spot->serial == heardSpot_) return;

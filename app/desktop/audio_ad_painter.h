@@ -3,6 +3,8 @@
 // (screen points from the top left, a point being a 960th of the window's height, as for the
 // other ads), and plays the spot's jingle once as it begins.
 
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 
 #include "app/desktop/sdl_canvas.h"
@@ -26,6 +28,9 @@ public:
     void Paint(engine::Scene& scene, SdlCanvas& canvas, int height);
     // Plays the jingle of a spot that began since the last call.
     void Hear(engine::Scene& scene, engine::AudioOutput& output);
+    // A press in window pixels (origin top left): true when it landed on the logo of the spot
+    // playing, which counts as the player's click on the ad.
+    static bool TakePress(engine::Scene& scene, glm::vec2 window, int height);
 
     // The logo's box in window pixels for a spot, in a window of this height.
     static Box LogoBox(const sdk::AudioSpot& spot, int height);
