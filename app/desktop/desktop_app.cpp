@@ -278,6 +278,8 @@ void DesktopApp::Paint(engine::Scene* scene) {
     world_.Paint(*scene, *canvas_, pixelHeight_);
     ui_.Paint(*scene, *canvas_, pixelHeight_);
     ads_.Paint(*scene, *canvas_, pixelWidth_, pixelHeight_);
+    audioAds_.Paint(*scene, *canvas_, pixelHeight_);
+    if (sound_) audioAds_.Hear(*scene, *sound_);
     canvas_->Flush();
 }
 

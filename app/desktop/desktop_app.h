@@ -15,6 +15,7 @@
 #include "app/common/game_session.h"
 #include "app/common/scripted_player.h"
 #include "app/desktop/ad_painter.h"
+#include "app/desktop/audio_ad_painter.h"
 #include "app/desktop/sdl_audio_output.h"
 #include "app/desktop/app_life.h"
 #include "app/desktop/frame_time_log.h"
@@ -107,6 +108,7 @@ private:
     WorldPainter world_;
     UiPainter ui_;
     AdPainter ads_;
+    AudioAdPainter audioAds_;
     WindowInput input_;
     AppLife life_;
     RunSession* scriptRun_ = nullptr;

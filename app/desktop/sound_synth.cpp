@@ -66,6 +66,8 @@ std::vector<SoundSynth::Samples> SoundSynth::Variants(std::string_view clip) con
         variants.push_back(PanelShown());
     } else if (clip == SoundClips::kWheelTick.name) {
         variants.push_back(WheelTick());
+    } else if (clip == SoundClips::kAudioSpot.name) {
+        variants.push_back(AudioSpot());
     }
     return variants;
 }
@@ -258,6 +260,15 @@ void SoundSynth::Finish(Samples& samples, float peak) const {
         float ramp = std::min({1.0f, float(i) / rampIn, float(n - 1 - i) / rampOut});
         samples[i] *= scale * ramp;
     }
+}
+
+// Four bells rising through a major arpeggio (C6 E6 G6 C7), the last one ringing out.
+SoundSynth::Samples SoundSynth::AudioSpot() const {
+    Samples samples(Frames(game::SoundClips::kAudioSpot.seconds));
+    const double notes[4] = {1046.5, 1318.5, 1568.0, 2093.0};
+    for (int i = 0; i < 4; ++i) AddBell(samples, 0.12 * i, notes[i], i == 3 ? 0.45 : 0.18);
+    Finish(samples, kSoftPeak);
+    return samples;
 }
 
 }  // namespace app

@@ -39,6 +39,7 @@ public:
     Samples IronPress() const;            // a muffled thump with a breath of steam
     Samples WheelTick() const;            // the wheel's pointer clicking past a sector
     Samples PanelShown() const;           // a soft rising pop
+    Samples AudioSpot() const;            // the audio ad's jingle: a bright four-note rise
     Samples Click() const;                // a soft click, for a clip without its own sound
 
 private:

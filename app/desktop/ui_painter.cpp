@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -175,6 +176,8 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image, Box box
             PaintWheel(*wheel, box, inherited);
     } else if (sprite == "wheel_pointer") {
         PaintWheelPointer(box, color);
+    } else if (sprite == "countdown_dial") {
+        PaintCountdownDial(box, image.fillAmount(), color);
     } else {
         brush_->RoundedRect({box.x, box.y, box.width * image.fillAmount(), box.height},
                             std::min(small * 0.25f, 24 * s), color);
@@ -404,6 +407,23 @@ void UiPainter::PaintText(const engine::UiText& text, Box box, float textScale, 
                         box.height * 1.05f, size, color,
                         shadowed ? shadow : engine::Color{0, 0, 0, 0},
                         shadowed ? std::max(1.0f, size * 0.06f) : 0);
+}
+
+// The in-game ad countdown's dial: a round face with a light track and a gold ring that runs
+// down (clockwise from the top) with each second.
+void UiPainter::PaintCountdownDial(Box box, float fill, const engine::Color& color) {
+    const glm::vec2 centre = box.centre();
+    const float radius = std::min(box.width, box.height) / 2;
+    brush_->Shadow(box, radius, radius * 0.16f, radius * 0.05f, 0.35f * color.a);
+    brush_->Circle(centre, radius, color);
+    const float width = radius * 0.1f;
+    const float ring = radius - width * 1.1f;
+    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    constexpr float kTop = -kTurn / 4;
+    brush_->Arc(centre, ring, width, 0, kTurn, engine::Color{1, 1, 1, 0.18f * color.a});
+    if (fill > 0.001f)
+        brush_->Arc(centre, ring, width, kTop, kTop + kTurn * std::min(fill, 1.0f),
+                    engine::Color{1.0f, 0.78f, 0.18f, color.a});
 }
 
 }  // namespace app

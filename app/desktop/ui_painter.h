@@ -10,7 +10,8 @@
 // (frame K of the coin's turn and the gift's hop), "picture" (the finished board the object
 // shows), "level_picture" (a level's own picture on its level-list button, tinted by the image's
 // colour), "wheel" (the fortune wheel the object holds, turned), "wheel_pointer" (the marker
-// over the wheel's top), or an icon
+// over the wheel's top), "countdown_dial" (the in-game ad countdown's face with the ring of its
+// running second, cut at its fill amount), or an icon
 // ("icon_star", ...; see IconPainter). A button is drawn bevelled,
 // round when its sprite is "circle" or an icon, pressed while the pointer holds it, greyed when
 // not interactable. A slider is a rounded bar with its percentage under it. Labels shrink to fit
@@ -74,6 +75,7 @@ private:
     // The fortune wheel: its sectors at the angle it has turned to, on a rim.
     void PaintWheel(const game::WheelWidget& wheel, Box box, Inherited inherited);
     void PaintWheelPointer(Box box, const engine::Color& color);
+    void PaintCountdownDial(Box box, float fill, const engine::Color& color);
 
     SdlCanvas* canvas_ = nullptr;
     ShapeBrush* brush_ = nullptr;

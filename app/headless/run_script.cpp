@@ -221,9 +221,13 @@ ScriptCommand LineParser::Parse() {
         ExpectCount(3);
     } else if (name == "ad") {
         command.kind = Kind::Ad;
-        command.word = OneOf(1, {"auto", "close", "fill", "finish", "refuse"}, "ad control");
+        command.word =
+            OneOf(1, {"audio", "auto", "close", "fill", "finish", "refuse"}, "ad control");
         if (command.word == "fill" || command.word == "auto") {
             command.argument = OneOf(2, {"off", "on"}, "switch");
+            ExpectCount(3);
+        } else if (command.word == "audio") {
+            command.argument = OneOf(2, {"click", "off", "on"}, "audio ad control");
             ExpectCount(3);
         } else {
             ExpectCount(2);

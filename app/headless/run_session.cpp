@@ -4,6 +4,8 @@
 #include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
 #include "sdk/ads_mediation/local_ads_mediation_driver.h"
+#include "sdk/audio_ads/local_audio_ads.h"
+#include "sdk/audio_ads/local_audio_ads_driver.h"
 
 namespace app {
 
@@ -49,7 +51,14 @@ std::shared_ptr<sdk::LocalAdsMediation> RunSession::adStandIn() {
     return driven.empty() ? nullptr : driven.front();
 }
 
+std::shared_ptr<sdk::LocalAudioAds> RunSession::audioAdStandIn() {
+    if (!session_) return nullptr;
+    auto driven = session_->scene().GetSystem<sdk::LocalAudioAdsDriver>().driven();
+    return driven.empty() ? nullptr : driven.front();
+}
+
 void RunSession::SteerAd() {
+    if (auto audio = audioAdStandIn(); audio && audioAdFill_) audio->SetFill(*audioAdFill_);
     auto standIn = adStandIn();
     if (!standIn) return;
     if (adFill_) standIn->SetFillRate(*adFill_);

@@ -18,6 +18,7 @@
 
 namespace sdk {
 class LocalAdsMediation;
+class LocalAudioAds;
 }
 
 namespace app {
@@ -100,6 +101,9 @@ public:
     // once closable.
     void FinishAd() { finishAd_ = true; }
     std::shared_ptr<sdk::LocalAdsMediation> adStandIn();
+    // Whether the audio-ad stand-in has spots to play from now on, over relaunches too.
+    void SetAudioAdFill(bool fill) { audioAdFill_ = fill; }
+    std::shared_ptr<sdk::LocalAudioAds> audioAdStandIn();
 
 private:
     void Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset);
@@ -120,6 +124,7 @@ private:
     bool adAuto_ = true;
     bool finishAd_ = false;
     std::optional<double> adFill_;
+    std::optional<bool> audioAdFill_;
     std::function<void()> afterStep_;
 };
 

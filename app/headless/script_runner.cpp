@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
+#include "sdk/audio_ads/local_audio_ads.h"
 
 namespace app {
 
@@ -208,6 +209,10 @@ void ScriptRunner::Ad(const ScriptCommand& command) {
         run_.FinishAd();
         return;
     }
+    if (command.word == "audio") {
+        AudioAd(command);
+        return;
+    }
     auto standIn = run_.adStandIn();
     if (!standIn) Fail(command, "no ad stand-in is running (ads are off)");
     if (command.word == "close") standIn->CloseAd();
@@ -233,6 +238,16 @@ void ScriptRunner::Joystick(const ScriptCommand& command) {
     }
     const glm::vec2 offset{command.radiiX, command.radiiY};
     run_.session()->scene().input().MovePointer(joystickPress_ + offset * stick->radius);
+}
+
+void ScriptRunner::AudioAd(const ScriptCommand& command) {
+    if (command.argument != "click") {
+        run_.SetAudioAdFill(command.argument == "on");
+        return;
+    }
+    auto standIn = run_.audioAdStandIn();
+    if (!standIn) Fail(command, "no audio-ad stand-in is running");
+    standIn->ClickLogo();
 }
 
 void ScriptRunner::Screenshot(const ScriptCommand& command) {

@@ -177,6 +177,20 @@ json StateDump::Game(GameSession* session) {
                         {"state", wheel->state},
                         {"spinsLeft", wheel->spinsLeft},
                         {"prize", wheel->prize}};
+    if (auto countdown = view.adCountdown())
+        out["adCountdown"] = {{"counting", countdown->counting},
+                              {"shown", countdown->shown},
+                              {"seconds", countdown->seconds},
+                              {"interval", countdown->interval}};
+    if (auto audio = view.audioAd())
+        out["audioAd"] = {{"started", audio->started},
+                          {"available", audio->available},
+                          {"playing", audio->playing},
+                          {"logo", {{"x", audio->logoX}, {"y", audio->logoY}, {"size", audio->logoSize}}},
+                          {"elapsed", audio->elapsed},
+                          {"length", audio->length},
+                          {"spotsPlayed", audio->spotsPlayed},
+                          {"interval", audio->interval}};
     Screen(view.screen(), out);
     out["levelList"] = LevelList(view);
     if (auto offer = view.offer())

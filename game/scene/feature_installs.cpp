@@ -6,6 +6,7 @@
 #include "engine/scene/game_object.h"
 #include "game/ads/mrec/mrec_ad_manager.h"
 #include "game/ads/mrec/mrec_kit.h"
+#include "game/ads/countdown/countdown_kit.h"
 #include "game/economy/chest/flying_chest.h"
 #include "game/economy/chest/flying_chest_kit.h"
 #include "game/economy/daily/daily_reward_kit.h"
@@ -143,6 +144,8 @@ void KeepHandles(MrecAdManager& mrec, UiManager& ui) {
 
 // In drawing order: a later piece covers an earlier one.
 void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
+    // The in-game ad countdown stands over the board, under every other piece.
+    CountdownKit::BuildScreen(site);
     // The chest flies over the main screen, under every panel.
     KeepHandles(FlyingChestKit::BuildScreen(site), ui);
     KeepHandles(RateUsKit::BuildScreen(site), ui);
@@ -176,6 +179,7 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     WheelKit::Install(site);
     MrecKit::Install(site);
     JoystickKit::Install(site);
+    CountdownKit::Install(site);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_settings.h"
+#include "game/ads/audio/odeo_ads.h"
 #include "game/analytics/ga_ab_manager.h"
 #include "game/analytics/log_manager.h"
 #include "game/core/board_framing.h"
@@ -119,7 +120,10 @@ void GameSceneBuilder::BuildAdsAndAnalytics() {
     ads.enableBanner = tuning_.enableBanner;
     ads.isTestMode = tuning_.isTestMode;
     ads.enableAudioAds = tuning_.enableAudioAds;
+    ads.inGameAdsEnabled.SetValue(tuning_.inGameAdsEnabled);
     built.adManager_ = &ads;
+    // The audio ads and the remote readers that tune them share the ad manager's object.
+    ads.gameObject().AddComponent<OdeoAds>()._flow = built.gameManager();
 }
 
 void GameSceneBuilder::BuildLevels(engine::GameObject* colourButtonsRoot,

@@ -68,6 +68,10 @@ struct ObjectNames {
     static constexpr const char* JoystickArea = "JoystickArea";
     static constexpr const char* JoystickBase = "JoystickBase";
     static constexpr const char* JoystickHandle = "JoystickHandle";
+    // The in-game ad countdown: the object that runs it, its dial and the seconds on the dial.
+    static constexpr const char* AdCountdownRoot = "AdCountdown";
+    static constexpr const char* AdCountdownPanel = "adCountdownPanel";
+    static constexpr const char* AdCountdownText = "txtAdCountdown";
 };
 
 }  // namespace game

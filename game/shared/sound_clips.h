@@ -39,10 +39,13 @@ struct SoundClips {
     static constexpr SoundClip kPanelShown{"PanelShown", 0.22};
     // The fortune wheel's pointer clicking past a sector.
     static constexpr SoundClip kWheelTick{"WheelTick", 0.04};
+    // The audio logo ad's jingle: the window plays it as an audio-ad spot begins.
+    static constexpr SoundClip kAudioSpot{"AudioLogoSpot", 1.4};
 
-    static constexpr std::array<SoundClip, 9> kAll{kBeadLaid,  kWrongBead, kStagePassed,
+    static constexpr std::array<SoundClip, 10> kAll{kBeadLaid,  kWrongBead, kStagePassed,
                                                    kLevelPassed, kButtonTap, kBounce,
-                                                   kIronPress,  kPanelShown, kWheelTick};
+                                                   kIronPress,  kPanelShown, kWheelTick,
+                                                   kAudioSpot};
 };
 
 }  // namespace game

@@ -1,7 +1,11 @@
 #include "game/view/game_view.h"
 
 #include "engine/present/ui_text.h"
+#include "game/ads/audio/odeo_ads.h"
+#include "game/ads/countdown/ad_countdown_dial.h"
+#include "game/ads/countdown/ingame_ads.h"
 #include "game/economy/daily/daily_reward_ui.h"
+#include "sdk/audio_ads/local_audio_ads_driver.h"
 #include "game/economy/wheel/fortune_wheel.h"
 #include "game/economy/wheel/fortune_wheel_button.h"
 
@@ -246,6 +250,41 @@ std::optional<GameView::JoystickReading> GameView::joystick() const {
                            stick->inputVector().Value(), stick->BaseScreenPosition(),
                            stick->HandleScreenPosition(), stick->joystickPosition,
                            stick->Radius()};
+}
+
+std::optional<GameView::AdCountdownReading> GameView::adCountdown() const {
+    const auto* countdown = scene().FindObjectOfType<IngameAds>();
+    if (!countdown) return std::nullopt;
+    AdCountdownReading reading{countdown->adCountDownStarted, false, "", countdown->inAdsInterval};
+    if (const auto* dial = scene().FindObjectOfType<AdCountdownDial>()) {
+        reading.shown = dial->shown();
+        reading.seconds = dial->secondsText();
+    }
+    return reading;
+}
+
+std::optional<GameView::AudioAdReading> GameView::audioAd() const {
+    const auto* audio = scene().FindObjectOfType<OdeoAds>();
+    if (!audio) return std::nullopt;
+    AudioAdReading reading;
+    reading.started = audio->logoAdUnit != nullptr;
+    reading.interval = audio->adsShownInterval;
+    // The local stand-in's own state: asking the unit would count as the game's call.
+    auto standIns = scene().GetSystem<sdk::LocalAudioAdsDriver>().driven();
+    if (standIns.empty()) return reading;
+    for (const auto& unit : standIns.front()->units()) {
+        reading.available = reading.available || unit->IsAdAvailable();
+        reading.spotsPlayed += unit->spotsPlayed();
+    }
+    if (auto spot = standIns.front()->spot()) {
+        reading.playing = true;
+        reading.logoX = spot->logo.xOffset;
+        reading.logoY = spot->logo.yOffset;
+        reading.logoSize = spot->logo.size;
+        reading.elapsed = spot->elapsed;
+        reading.length = spot->length;
+    }
+    return reading;
 }
 
 int GameView::stars() const {

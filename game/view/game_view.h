@@ -159,6 +159,29 @@ public:
         float radius = 0;
     };
     std::optional<JoystickReading> joystick() const;
+    // The in-game ad countdown: whether one runs (or its ad is pending), whether its dial is
+    // shown and the seconds on it, the quiet time in force.
+    struct AdCountdownReading {
+        bool counting = false;
+        bool shown = false;
+        std::string seconds;
+        int interval = 0;
+    };
+    std::optional<AdCountdownReading> adCountdown() const;
+    // The audio logo ad: whether its SDK has started (the logo unit is made), whether a spot is
+    // loaded and whether one plays, with its logo's place and size (screen points from the top
+    // left) and how far it has played; the spots played so far and the interval in force.
+    struct AudioAdReading {
+        bool started = false;
+        bool available = false;
+        bool playing = false;
+        int logoX = 0, logoY = 0, logoSize = 0;
+        double elapsed = 0;
+        double length = 0;
+        std::uint64_t spotsPlayed = 0;
+        int interval = 0;
+    };
+    std::optional<AudioAdReading> audioAd() const;
 
     // The board.
     // The pin the guide cone marks; null without a cone or a board.

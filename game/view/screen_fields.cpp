@@ -10,6 +10,7 @@
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "game/ads/countdown/ad_countdown_dial.h"
 #include "game/economy/chest/flying_chest.h"
 #include "game/economy/store/store_item.h"
 #include "game/economy/store/store_manager.h"
@@ -61,6 +62,15 @@ Getter ChestControl() {
     return [](const UiManager& ui) -> engine::GameObject* {
         auto* chest = ui.scene().FindObjectOfType<FlyingChest>();
         return chest ? chest->chest.Get() : nullptr;
+    };
+}
+
+// The in-game ad countdown's dial and its seconds, read off the dial.
+Getter CountdownPart(bool number) {
+    return [number](const UiManager& ui) -> engine::GameObject* {
+        auto* dial = ui.scene().FindObjectOfType<AdCountdownDial>();
+        if (!dial) return nullptr;
+        return number ? ObjectOf(dial->txtAdCountdown) : dial->adCountdownPanel.Get();
     };
 }
 
@@ -151,6 +161,9 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(txtRemainingSpin, kLabel),
         BEADS_UI_FIELD(mrecPanel, kPanel),
         BEADS_UI_FIELD(mrecCloseButton, kOther),
+        // The in-game ad countdown.
+        Field{ObjectNames::AdCountdownPanel, CountdownPart(false), kPanel},
+        Field{ObjectNames::AdCountdownText, CountdownPart(true), kLabel},
     };
     return fields;
 }

@@ -86,6 +86,8 @@ TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
         {"press thing 3\n", "s.txt:1: bad target 'thing'"},
         {"app sleep\n", "s.txt:1: unknown app event 'sleep'"},
         {"ad fill maybe\n", "s.txt:1: unknown switch 'maybe'"},
+        {"ad audio\n", "s.txt:1: 'ad' needs audio ad control"},
+        {"ad audio loud\n", "s.txt:1: unknown audio ad control 'loud'"},
         {"until state won\n", "s.txt:1: unknown level state 'won'"},
         {"until level 2 after 3\n", "s.txt:1: unknown word 'after'"},
         {"clock local 2026-01-01 10:00\n", "s.txt:1: bad date-time '2026-01-01'"},

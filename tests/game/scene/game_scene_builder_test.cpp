@@ -203,6 +203,7 @@ TEST_F(GameSceneBuilderTest, AdManagerSwitchesAreSettingsWithEnvironmentOverride
     EXPECT_FALSE(defaults.enableBanner);
     EXPECT_FALSE(defaults.isTestMode);
     EXPECT_FALSE(defaults.enableAudioAds);
+    EXPECT_FALSE(defaults.inGameAdsEnabled);
     auto environment = [](const std::string& name) -> std::optional<std::string> {
         if (name == "BEADS_ADS_ENABLEBANNER") return "true";
         return std::nullopt;
@@ -217,10 +218,12 @@ TEST_F(GameSceneBuilderTest, AdManagerSwitchesAreSettingsWithEnvironmentOverride
     options.settings["ads.enableBanner"] = true;
     options.settings["ads.isTestMode"] = true;
     options.settings["ads.enableAudioAds"] = true;
+    options.settings["ads.inGameAdsEnabled"] = true;
     GameTestScene run(std::move(options));
     EXPECT_TRUE(run.game().adManager()->enableBanner);
     EXPECT_TRUE(run.game().adManager()->isTestMode);
     EXPECT_TRUE(run.game().adManager()->enableAudioAds);
+    EXPECT_TRUE(run.game().adManager()->inGameAdsEnabled.Value());
 }
 
 TEST_F(GameSceneBuilderTest, LevelWithMoreColoursThanButtonsIsLeftOutAndTheOthersPlay) {
