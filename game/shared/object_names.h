@@ -61,6 +61,14 @@ struct ObjectNames {
     static constexpr const char* SpinAdControl = "btnSpinAd";
     static constexpr const char* WheelPrize = "txtWheelPrize";
     static constexpr const char* WheelSpinsLeft = "txtRemainingSpin";
+    // The board guides: the first level's hint, the element under the finger, the developers'
+    // automatic play panel with its control and countdown, and the press bursts' pool.
+    static constexpr const char* TutorialHint = "TutorialHint";
+    static constexpr const char* FingerFollower = "FingerFollower";
+    static constexpr const char* AutoPlayPanel = "AutoPlayPanel";
+    static constexpr const char* AutoPlayControl = "btnAutoPlay";
+    static constexpr const char* AutoPlayRemaining = "txtRemaining";
+    static constexpr const char* PressBurstPool = "PressBurst";
 };
 
 }  // namespace game
