@@ -23,6 +23,7 @@ void Put(SpriteBatch& batch, const ToolSprites::Sprite& sprite, float cx, float 
 }  // namespace
 
 const engine::Color ToolPainter::kGuideColour{1.0f, 0.76f, 0.18f, 1};
+const engine::Color ToolPainter::kLitPinGlow{1.0f, 0.9f, 0.45f, 1};
 const engine::Color ToolPainter::kFlashEdge{0.2f, 0.14f, 0.3f, 0.55f};
 
 void ToolPainter::PaintOnBoard(const game::WorldPicture& world, const ScreenProjection& view,
@@ -43,6 +44,7 @@ void ToolPainter::PaintOnBoard(const game::WorldPicture& world, const ScreenProj
             batch_.Flush(canvas);
         }
     }
+    PaintLitPinGlow(world, view, sprites);
     PaintGuide(world, view, sprites);
     PaintBounceFlash(world, view, sprites);
     // The dispenser is drawn while its nozzle is: the game hides it away from a board.
@@ -134,6 +136,26 @@ glm::ivec2 ToolPainter::SheetPixels(glm::ivec2 wanted) {
     };
     if (!near(sheetPixels_.x, wanted.x) || !near(sheetPixels_.y, wanted.y)) sheetPixels_ = wanted;
     return sheetPixels_;
+}
+
+engine::Color ToolPainter::LitPinGlowColour(double time) {
+    // Breathes with the guide ring, a little behind it.
+    double phase = std::sin((time * kGuidePulse - 0.15) * 2 * M_PI);
+    return kLitPinGlow.WithAlpha(float(0.6 + 0.25 * phase));
+}
+
+void ToolPainter::PaintLitPinGlow(const game::WorldPicture& world, const ScreenProjection& view,
+                                  const BeadSprites& sprites) {
+    const engine::Color halo = LitPinGlowColour(world.time);
+    const engine::Color core = engine::Color::White().WithAlpha(halo.a * 0.8f);
+    const float cell = sprites.cellPixels();
+    for (const auto& pin : world.pins) {
+        if (!pin.lit) continue;
+        ScreenPoint p = view.ToScreen(pin.position);
+        if (!p.visible) continue;
+        batch_.Add(sprites.spark(), p.x, p.y, cell * 2.2f, cell * 2.2f, halo);
+        batch_.Add(sprites.spark(), p.x, p.y, cell * 1.0f, cell * 1.0f, core);
+    }
 }
 
 void ToolPainter::PaintGuide(const game::WorldPicture& world, const ScreenProjection& view,

@@ -27,9 +27,10 @@ using namespace screen;
 
 namespace {
 
-// The hint stands in the bottom row, under the colour buttons its hand points at.
-const float kHintY = kHeight * ScreenLayout::FromBottom(ScreenLayout::kBottomRowCentre);
-constexpr glm::vec2 kHintSize{860, 120};
+// The hint stands in the bottom row, under the colour buttons its hand points at, to the right
+// of the row's round controls (the store and the rate-us control at its left).
+const glm::vec2 kHintAt{700, kHeight * ScreenLayout::FromBottom(ScreenLayout::kBottomRowCentre)};
+constexpr glm::vec2 kHintSize{720, 110};
 constexpr const char* kFingerCanvas = "FingerCanvas";
 constexpr int kFingerCanvasOrder = 100;
 constexpr float kFollowerSide = 170;
@@ -53,12 +54,13 @@ void GuidesKit::BuildScreen(ScreenSite& site) {
 Tutorial& GuidesKit::BuildHint(ScreenSite& site) {
     auto& tutorial = site.host.AddComponent<Tutorial>();
     ScreenParts& parts = site.parts;
-    engine::UiImage& pill = parts.Image(ObjectNames::TutorialHint, site.canvas,
-                                        {kWidth / 2, kHintY}, kHintSize, "pill", kPill);
+    engine::UiImage& pill =
+        parts.Image(ObjectNames::TutorialHint, site.canvas, kHintAt, kHintSize, "pill", kPill);
     LetPressesThrough(pill);
     engine::GameObject& hint = pill.gameObject();
-    LetPressesThrough(parts.Image("TutorialHand", hint, {-350, 10}, {120, 120}, "icon_hand", kWhite));
-    parts.Label("TutorialText", hint, {50, 0}, Tutorial::kHintText, 46, 680).SetColor(kInk);
+    LetPressesThrough(
+        parts.Image("TutorialHand", hint, {-290, 12}, {110, 110}, "icon_hand", kWhite));
+    parts.Label("TutorialText", hint, {50, 0}, Tutorial::kHintText, 40, 580).SetColor(kInk);
     hint.SetActive(false);
     tutorial.hint = &hint;
     return tutorial;
