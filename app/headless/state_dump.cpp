@@ -155,6 +155,18 @@ json StateDump::Game(GameSession* session) {
         out["specialOffer"] = {{"shown", offer->shown},
                                {"item", offer->item},
                                {"buyEnabled", offer->buyEnabled}};
+    const game::GameView::GuidesReading guides = view.guides();
+    out["guides"] = {{"litPin", guides.litPin},
+                     {"litPins", guides.litPins},
+                     {"hintShown", guides.hintShown},
+                     {"autoMove", guides.autoMove},
+                     {"fingerSpot", {{"shown", guides.fingerSpotShown},
+                                     {"x", guides.fingerSpot.x},
+                                     {"y", guides.fingerSpot.y}}},
+                     {"pressBurstsOut", guides.pressBurstsOut},
+                     {"autoPlayPanel", {{"shown", guides.autoPlayPanel},
+                                        {"playing", guides.autoPlaying},
+                                        {"remaining", guides.autoPlayRemaining}}}};
     out["prefs"] = Prefs(session->scene().prefs());
     return out;
 }
