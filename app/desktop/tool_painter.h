@@ -24,6 +24,10 @@ public:
     // The glow of the pin the guide lights ("_FadeEffect" on its material).
     static const engine::Color kLitPinGlow;
     static engine::Color LitPinGlowColour(double time);
+    // The first level's tutorial arrows over the colour buttons, and how fast they bob.
+    static const engine::Color kArrowColour;
+    static const engine::Color kArrowEdge;
+    static constexpr double kArrowBob = 1.2;
     // A bounce: the dispenser recoils from the pin it met for kRecoilSeconds, drawn at first
     // kRecoilReach of the way into it; the pin's ring blinks the colour it wants.
     static constexpr double kRecoilSeconds = 0.32;
@@ -50,6 +54,8 @@ public:
 private:
     void PaintGuide(const game::WorldPicture& world, const ScreenProjection& view,
                     const BeadSprites& sprites);
+    void PaintArrows(const game::WorldPicture& world, const ScreenProjection& view,
+                     const BeadSprites& sprites, SdlCanvas& canvas);
     void PaintLitPinGlow(const game::WorldPicture& world, const ScreenProjection& view,
                          const BeadSprites& sprites);
     void PaintBounceFlash(const game::WorldPicture& world, const ScreenProjection& view,

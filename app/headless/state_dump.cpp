@@ -159,6 +159,7 @@ json StateDump::Game(GameSession* session) {
     out["guides"] = {{"litPin", guides.litPin},
                      {"litPins", guides.litPins},
                      {"hintShown", guides.hintShown},
+                     {"arrowsShown", guides.arrowsShown},
                      {"autoMove", guides.autoMove},
                      {"fingerSpot", {{"shown", guides.fingerSpotShown},
                                      {"x", guides.fingerSpot.x},

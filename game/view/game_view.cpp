@@ -10,6 +10,8 @@
 #include "game/ui/guides/auto_play.h"
 #include "game/ui/guides/guide_cone.h"
 #include "game/ui/guides/tutorial.h"
+#include "engine/present/sprite_renderer.h"
+#include "game/shared/tags.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -339,6 +341,13 @@ GameView::GuidesReading GameView::guides() const {
     }
     engine::Scene& scene = game_.scene();
     if (const Tutorial* tutorial = scene.FindObjectOfType<Tutorial>()) out.hintShown = tutorial->shown();
+    for (engine::GameObject* button : game_.colourButtons())
+        for (engine::GameObject* child : button->children()) {
+            auto* sprite = child->GetComponent<engine::SpriteRenderer>();
+            if (child->CompareTag(Tags::Arrow) && child->activeInHierarchy() && sprite &&
+                sprite->enabled())
+                ++out.arrowsShown;
+        }
     if (const DispenserFollower* follower = game_.follower()) out.autoMove = follower->autoMove;
     if (engine::GameObject* spot = scene.Find(ObjectNames::FingerFollower)) {
         auto* image = spot->GetComponent<engine::UiImage>();

@@ -150,6 +150,8 @@ public:
         int litPin = -1;
         int litPins = 0;
         bool hintShown = false;
+        // The first level's tutorial arrows over the colour buttons still shown.
+        int arrowsShown = 0;
         bool autoMove = false;
         bool fingerSpotShown = false;
         glm::vec2 fingerSpot{0, 0};

@@ -18,5 +18,7 @@ play guides_hint_gone
 expect guides_hint_gone '.guides.hintShown' 'false'
 expect guides_hint_gone '.guides.autoMove' 'false'
 expect guides_hint_gone '.guides.autoPlayPanel.shown' 'false'
+# Two colours on the first level, two arrows; the first colour's bead flew through its arrow.
+expect guides_hint_gone '.guides.arrowsShown' '1'
 expect guides_hint_gone '.currentIndex' '1'
 echo "guides scripts: all played"

@@ -1,6 +1,8 @@
 #include "game/ui/guides/guides_kit.h"
 
+#include "engine/physics/box_collider.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/present/sprite_renderer.h"
 #include "engine/pool/object_pool.h"
 #include "engine/present/canvas_scaler.h"
 #include "engine/present/particle_effect.h"
@@ -11,9 +13,12 @@
 #include "engine/scene/scene.h"
 #include "game/flow/feature_site.h"
 #include "game/flow/wiring.h"
+#include "game/shared/layers.h"
 #include "game/shared/object_names.h"
 #include "game/shared/screen_layout.h"
 #include "game/shared/screen_parts.h"
+#include "game/shared/tags.h"
+#include "game/ui/guides/arrow.h"
 #include "game/ui/guides/auto_play.h"
 #include "game/ui/guides/guide_cone.h"
 #include "game/ui/guides/mouse_follow.h"
@@ -37,6 +42,10 @@ constexpr float kFollowerSide = 170;
 const engine::Color kFollowerColour{1, 1, 1, 0.35f};
 // The developer panel: a small card at the left, under the heads-up display.
 const glm::vec2 kAutoPlayAt{150, kHeight * ScreenLayout::FromBottom(0.25f)};
+
+constexpr const char* kArrowName = "TutorialArrow";
+// The arrow's centre, in button sides above the button's centre.
+constexpr float kArrowAboveButton = 1.1f;
 
 void LetPressesThrough(engine::UiImage& image) {
     image.SetRaycastTarget(false);
@@ -107,13 +116,40 @@ void GuidesKit::Install(FeatureSite& site, const Board& board) {
         auto& trigger = cone->AddComponent<engine::SphereCollider>();
         trigger.SetRadius(kConeTriggerRadius);
         trigger.SetIsTrigger(true);
+        // Presses on the board find the pin under the cone, never the cone.
+        cone->SetLayer(Layers::IgnoreRaycastNumber);
         cone->AddComponent<GuideCone>()._flow = site.flow;
     } else {
         Unwired("GuidesKit", "the guide cone", "no pin is lit");
     }
     DefinePressBurstPool(site);
-    for (engine::GameObject* button : board.colourButtons)
-        if (button) button->AddComponent<PaintBtns>().pressEffectPool = ObjectNames::PressBurstPool;
+    for (engine::GameObject* button : board.colourButtons) {
+        if (!button) continue;
+        button->AddComponent<PaintBtns>().pressEffectPool = ObjectNames::PressBurstPool;
+        tutorial->arrows.push_back(&BuildArrow(site, *button));
+    }
+}
+
+engine::GameObject& GuidesKit::BuildArrow(FeatureSite& site, engine::GameObject& button) {
+    // In the button's own space: one button's side wide, just above it toward the board, so a
+    // bead flying from the button passes through it.
+    const auto* face = button.GetComponent<engine::BoxCollider>();
+    const float side = face ? face->size().x : 1.0f;
+    // No taller than the button and clear of its edge, so a press near the edge meets the
+    // button, whatever a ray looks for.
+    const float height = face ? face->size().y : 0.1f;
+    engine::GameObject& arrow = site.scene.CreateObject(kArrowName, &button);
+    arrow.SetTag(Tags::Arrow);
+    // Presses find the button or the board under it, never the arrow.
+    arrow.SetLayer(Layers::IgnoreRaycastNumber);
+    arrow.transform().SetLocalPosition({0, 0, side * kArrowAboveButton});
+    arrow.AddComponent<engine::SpriteRenderer>(Arrow::kSprite, glm::vec2(side * 0.6f, side * 0.6f));
+    auto& trigger = arrow.AddComponent<engine::BoxCollider>();
+    trigger.SetSize({side, height, side * 0.8f});
+    trigger.SetIsTrigger(true);
+    arrow.AddComponent<Arrow>();
+    arrow.SetActive(false);
+    return arrow;
 }
 
 void GuidesKit::DefinePressBurstPool(FeatureSite& site) {

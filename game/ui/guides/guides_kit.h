@@ -2,7 +2,8 @@
 // The board guides: the lit next pin (GuideCone on the guide cone), the first level's hint
 // (Tutorial), the colour buttons' press feedback with its pooled bursts (PaintBtns,
 // ReturnObjectToPool), the element under the finger (MouseFollow) and the developers' automatic
-// play (AutoPlay; its panel is built only when the setting "developer.autoPlayPanel" is on).
+// play (AutoPlay; its panel is built only when the setting "developer.autoPlayPanel" is on),
+// and the first level's tutorial arrows over the colour buttons (Arrow), which beads hide.
 
 #include <functional>
 #include <vector>
@@ -45,6 +46,7 @@ private:
     static void BuildFingerFollower(ScreenSite& site);
     static void BuildAutoPlayPanel(ScreenSite& site);
     static void DefinePressBurstPool(FeatureSite& site);
+    static engine::GameObject& BuildArrow(FeatureSite& site, engine::GameObject& button);
 };
 
 }  // namespace game

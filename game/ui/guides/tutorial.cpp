@@ -26,6 +26,13 @@ void Tutorial::OnLevelStart() {
     LevelFlow* flow = _flow.Get();
     const bool firstLevel = flow && flow->levelIndex().Value() == 0;
     if (engine::GameObject* shownHint = hint.Get()) shownHint->SetActive(firstLevel);
+    for (const engine::ObjectRef& arrow : arrows) {
+        engine::GameObject* object = arrow.Get();
+        if (!object) continue;
+        // Enabled afresh, an arrow a bead hid last time shows again.
+        object->SetActive(false);
+        object->SetActive(firstLevel);
+    }
     CancelInvoke(kHideCall);
     Invoke(kHideCall, [this] { DisableThis(); }, kShownSeconds);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The first level's hint: at every start of a level the hint (a pointing hand and its line) is
 // shown on level index 0 and hidden on any other, and kShownSeconds later DisableThis hides it.
-// A new start restarts the time, so a quick restart still shows the hint its full time.
+// A new start restarts the time, so a quick restart still shows the hint its full time. The
+// first level's tutorial arrows come with it at each start, and stay until beads hide them.
+
+#include <vector>
 
 #include "engine/reactive/subscription_bag.h"
 #include "engine/scene/component.h"
@@ -17,6 +20,8 @@ public:
 
     // The hint shown on the first level.
     engine::ObjectRef hint;
+    // The tutorial arrows over the colour buttons.
+    std::vector<engine::ObjectRef> arrows;
     // Wired by the guides kit's install step.
     engine::ComponentRef<LevelFlow> _flow;
 

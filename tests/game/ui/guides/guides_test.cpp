@@ -13,6 +13,7 @@
 #include "engine/present/mesh_renderer.h"
 #include "engine/present/particle_effect.h"
 #include "engine/present/rect_transform.h"
+#include "engine/present/sprite_renderer.h"
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_image.h"
 #include "engine/present/ui_text.h"
@@ -23,6 +24,7 @@
 #include "game/scene/bead_hand.h"
 #include "game/scene/board_probe.h"
 #include "game/shared/object_names.h"
+#include "game/shared/tags.h"
 #include "game/ui/guides/auto_play.h"
 #include "game/ui/guides/guide_cone.h"
 #include "game/ui/guides/guides_kit.h"
@@ -191,6 +193,63 @@ TEST_F(GuidesTest, TheHintOfAnEarlierStartDoesNotHideALaterLevelsHint) {
     ASSERT_TRUE(tutorial().shown());
     Wait(2);
     EXPECT_TRUE(tutorial().shown());
+}
+
+// The tutorial arrows over the colour buttons that show, in button order.
+std::vector<bool> ArrowsShown(GameTestScene& run) {
+    std::vector<bool> shown;
+    for (engine::GameObject* button : run.game().colourButtons())
+        for (engine::GameObject* child : button->children())
+            if (child->CompareTag(game::Tags::Arrow)) {
+                auto* sprite = child->GetComponent<engine::SpriteRenderer>();
+                shown.push_back(child->activeInHierarchy() && sprite && sprite->enabled());
+            }
+    return shown;
+}
+
+TEST_F(GuidesTest, TheFirstLevelsArrowsShowAtEachStartUntilABeadFliesThroughThem) {
+    Launch(OneLevel(Picture(4, 1, {colours::Red, colours::Red, colours::Blue, colours::Blue})));
+    for (bool shown : ArrowsShown(*run)) EXPECT_FALSE(shown) << "hidden on the start screen";
+    manager().StartGame();
+    run->Frames(2, kFrame);
+    std::vector<bool> shown = ArrowsShown(*run);
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_TRUE(shown[0] && shown[1]) << "over the level's two colours";
+    ASSERT_TRUE(hand->LayWith(kRed));
+    hand->Lift(kRed);
+    hand->Wait(0.3);  // the bead's flight from the button onto its pin
+    shown = ArrowsShown(*run);
+    EXPECT_FALSE(shown[0]) << "the red bead flew through its button's arrow";
+    EXPECT_TRUE(shown[1]);
+    manager().ReturnBackToMenu();
+    manager().StartGame();
+    run->Frames(2, kFrame);
+    shown = ArrowsShown(*run);
+    EXPECT_TRUE(shown[0] && shown[1]) << "a new start shows them again";
+}
+
+TEST_F(GuidesTest, OtherLevelsShowNoArrows) {
+    Launch(Levels(3));
+    manager().StartLevel(1);
+    run->Frames(2, kFrame);
+    for (bool shown : ArrowsShown(*run)) EXPECT_FALSE(shown);
+}
+
+TEST_F(GuidesTest, APressOnAnArrowChoosesNothing) {
+    Start(OneLevel(Picture(2, 1, {colours::Red, colours::Blue})));
+    ASSERT_TRUE(hand->HoldUntil(kRed, [&] { return manager().lastClickedMat != nullptr; }));
+    hand->Lift(kRed);
+    const std::shared_ptr<engine::Material> chosen = manager().lastClickedMat;
+    engine::GameObject* arrow = nullptr;
+    for (engine::GameObject* child : run->game().colourButtons()[1]->children())
+        if (child->CompareTag(game::Tags::Arrow)) arrow = child;
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_TRUE(arrow->activeInHierarchy());
+    run->scene().input().PressPointer(run->game().ScreenPointOf(arrow->transform().position()));
+    hand->Wait(0.6);  // past the interval after the release, so the touch is looked at
+    EXPECT_EQ(manager().lastClickedMat, chosen) << "the arrow is no colour to choose";
+    run->ReleasePointer();
+    run->Frames(1, kFrame);
 }
 
 TEST_F(GuidesTest, KeyXStepsTheDispenserWhileAColourButtonLiesUnderTheLastPointer) {
