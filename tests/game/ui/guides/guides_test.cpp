@@ -221,6 +221,11 @@ TEST_F(GuidesTest, TheFirstLevelsArrowsShowAtEachStartUntilABeadFliesThroughThem
     shown = ArrowsShown(*run);
     EXPECT_FALSE(shown[0]) << "the red bead flew through its button's arrow";
     EXPECT_TRUE(shown[1]);
+    game::WorldPicture picture;
+    game::WorldView().Scan(scene(), picture);
+    ASSERT_EQ(picture.arrows.size(), 1u) << "the front-ends draw the arrow still shown";
+    EXPECT_NEAR(picture.arrows[0].x, run->game().colourButtons()[1]->transform().position().x,
+                1e-4f);
     manager().ReturnBackToMenu();
     manager().StartGame();
     run->Frames(2, kFrame);
