@@ -22,6 +22,7 @@ const engine::Color kInk{0.3f, 0.22f, 0.38f, 1};
 const engine::Color kGreen{0.3f, 0.76f, 0.45f, 1};
 const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kEmptyHeart{0.8f, 0.76f, 0.86f, 1};
+const engine::Color kSkin{1.0f, 0.82f, 0.68f, 1};
 
 bool IsWhite(const engine::Color& c) {
     return c.r > 0.99f && c.g > 0.99f && c.b > 0.99f;
@@ -118,6 +119,10 @@ bool IconPainter::Draw(const std::string& sprite, glm::vec2 c, float size,
         // The flying chest; the bead store's shapes are "icon_bead_<pool>", below.
         {"icon_chest", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
              p.Chest(c, r, t.a);
+         }},
+        // The first level's hint: a hand pointing up at the colour buttons.
+        {"icon_hand", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.PointingHand(c, r, Pick(kSkin, t));
          }},
     };
     auto it = icons.find(sprite);
@@ -402,6 +407,25 @@ void IconPainter::Chest(glm::vec2 c, float r, float alpha) {
     brush_.RoundedRect({c.x - r * 0.16f, c.y - r * 0.22f, r * 0.32f, r * 0.38f}, r * 0.08f,
                        Lighter(band, 0.2f), band);
     brush_.Circle({c.x, c.y - r * 0.05f}, r * 0.06f, Faded(kInk, alpha));
+}
+
+void IconPainter::PointingHand(glm::vec2 c, float r, const engine::Color& color) {
+    const engine::Color edge = Darker(color, 0.25f);
+    // The index finger up from the palm, the folded fingers as knuckles, the thumb at the left.
+    Box finger{c.x - r * 0.32f, c.y - r * 0.95f, r * 0.34f, r * 1.2f};
+    Box palm{c.x - r * 0.42f, c.y - r * 0.05f, r * 0.95f, r * 0.95f};
+    Box thumb{c.x - r * 0.78f, c.y + r * 0.05f, r * 0.6f, r * 0.3f};
+    for (const Box& part : {finger, palm, thumb}) {
+        Box rim{part.x - r * 0.05f, part.y - r * 0.05f, part.width + r * 0.1f,
+                part.height + r * 0.1f};
+        brush_.RoundedRect(rim, std::min(rim.width, rim.height) / 2, edge);
+    }
+    for (const Box& part : {finger, palm, thumb})
+        brush_.RoundedRect(part, std::min(part.width, part.height) / 2, color);
+    for (int i = 0; i < 2; ++i)
+        brush_.Circle({c.x + r * (0.18f + 0.27f * float(i)), c.y + r * 0.02f}, r * 0.15f,
+                      Lighter(color, 0.08f));
+    brush_.Circle({c.x - r * 0.2f, c.y - r * 0.78f}, r * 0.07f, Faded(kWhite, 0.55f * color.a));
 }
 
 }  // namespace app

@@ -46,6 +46,7 @@ private:
     // "icon_bead_<pool>": a bead of that shape (false for any other sprite name).
     bool DrawBeadShape(const std::string& sprite, glm::vec2 c, float r, const engine::Color& tint);
     void Chest(glm::vec2 c, float r, float alpha);
+    void PointingHand(glm::vec2 c, float r, const engine::Color& color);
 
     ShapeBrush& brush_;
 };

@@ -23,6 +23,9 @@ void Put(SpriteBatch& batch, const ToolSprites::Sprite& sprite, float cx, float 
 }  // namespace
 
 const engine::Color ToolPainter::kGuideColour{1.0f, 0.76f, 0.18f, 1};
+const engine::Color ToolPainter::kLitPinGlow{1.0f, 0.9f, 0.45f, 1};
+const engine::Color ToolPainter::kArrowColour{1.0f, 0.8f, 0.22f, 1};
+const engine::Color ToolPainter::kArrowEdge{0.45f, 0.3f, 0.1f, 0.85f};
 const engine::Color ToolPainter::kFlashEdge{0.2f, 0.14f, 0.3f, 0.55f};
 
 void ToolPainter::PaintOnBoard(const game::WorldPicture& world, const ScreenProjection& view,
@@ -43,6 +46,7 @@ void ToolPainter::PaintOnBoard(const game::WorldPicture& world, const ScreenProj
             batch_.Flush(canvas);
         }
     }
+    PaintLitPinGlow(world, view, sprites);
     PaintGuide(world, view, sprites);
     PaintBounceFlash(world, view, sprites);
     // The dispenser is drawn while its nozzle is: the game hides it away from a board.
@@ -136,6 +140,26 @@ glm::ivec2 ToolPainter::SheetPixels(glm::ivec2 wanted) {
     return sheetPixels_;
 }
 
+engine::Color ToolPainter::LitPinGlowColour(double time) {
+    // Breathes with the guide ring, a little behind it.
+    double phase = std::sin((time * kGuidePulse - 0.15) * 2 * M_PI);
+    return kLitPinGlow.WithAlpha(float(0.6 + 0.25 * phase));
+}
+
+void ToolPainter::PaintLitPinGlow(const game::WorldPicture& world, const ScreenProjection& view,
+                                  const BeadSprites& sprites) {
+    const engine::Color halo = LitPinGlowColour(world.time);
+    const engine::Color core = engine::Color::White().WithAlpha(halo.a * 0.8f);
+    const float cell = sprites.cellPixels();
+    for (const auto& pin : world.pins) {
+        if (!pin.lit) continue;
+        ScreenPoint p = view.ToScreen(pin.position);
+        if (!p.visible) continue;
+        batch_.Add(sprites.spark(), p.x, p.y, cell * 2.2f, cell * 2.2f, halo);
+        batch_.Add(sprites.spark(), p.x, p.y, cell * 1.0f, cell * 1.0f, core);
+    }
+}
+
 void ToolPainter::PaintGuide(const game::WorldPicture& world, const ScreenProjection& view,
                              const BeadSprites& sprites) {
     double phase = std::sin(world.time * kGuidePulse * 2 * M_PI);
@@ -174,6 +198,7 @@ void ToolPainter::PaintAbove(const game::WorldPicture& world, const ScreenProjec
     }
     PaintButtons(world, view, renderer);
     batch_.Flush(canvas);
+    PaintArrows(world, view, sprites, canvas);
     if (world.finger && !world.buttons.empty()) {
         ScreenRect r = view.FlatRect(world.finger->bounds);
         ScreenRect button = view.FlatRect(world.buttons.front().bounds);
@@ -183,6 +208,34 @@ void ToolPainter::PaintAbove(const game::WorldPicture& world, const ScreenProjec
         Put(batch_, look, r.centreX() + look.height * 0.09f, r.y + look.height * 0.45f);
         batch_.Flush(canvas);
     }
+}
+
+void ToolPainter::PaintArrows(const game::WorldPicture& world, const ScreenProjection& view,
+                              const BeadSprites& sprites, SdlCanvas& canvas) {
+    if (world.arrows.empty()) return;
+    // A chevron pointing up at the board, bobbing a little, edged in dark.
+    const float cell = sprites.cellPixels();
+    const float size = std::max(10.0f, cell * 0.7f);
+    const float bob = float(std::sin(world.time * kArrowBob * 2 * M_PI)) * size * 0.12f;
+    std::vector<CanvasVertex> shapes;
+    auto chevron = [&](ScreenPoint p, float scale, const engine::Color& colour) {
+        const float w = size * 0.5f * scale, h = size * 0.55f * scale, t = size * 0.22f * scale;
+        const float y = p.y - bob;
+        CanvasVertex tip{p.x, y - h, colour}, left{p.x - w, y + h * 0.35f, colour},
+            right{p.x + w, y + h * 0.35f, colour}, notch{p.x, y + h * 0.05f, colour};
+        shapes.insert(shapes.end(), {tip, left, notch, tip, notch, right});
+        // The shaft under the head.
+        CanvasVertex a{p.x - t * 0.8f, y - h * 0.1f, colour}, b{p.x + t * 0.8f, y - h * 0.1f, colour},
+            c{p.x + t * 0.8f, y + h * 0.8f, colour}, d{p.x - t * 0.8f, y + h * 0.8f, colour};
+        shapes.insert(shapes.end(), {a, b, c, a, c, d});
+    };
+    for (const glm::vec3& at : world.arrows) {
+        ScreenPoint p = view.ToScreen(at);
+        if (!p.visible) continue;
+        chevron(p, 1.15f, kArrowEdge);
+        chevron(p, 1.0f, kArrowColour);
+    }
+    canvas.Triangles(shapes);
 }
 
 void ToolPainter::PaintButtons(const game::WorldPicture& world, const ScreenProjection& view,

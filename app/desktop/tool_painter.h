@@ -21,6 +21,13 @@ public:
     // The guide ring's colour and how fast it pulses (per second).
     static const engine::Color kGuideColour;
     static constexpr double kGuidePulse = 1.6;
+    // The glow of the pin the guide lights ("_FadeEffect" on its material).
+    static const engine::Color kLitPinGlow;
+    static engine::Color LitPinGlowColour(double time);
+    // The first level's tutorial arrows over the colour buttons, and how fast they bob.
+    static const engine::Color kArrowColour;
+    static const engine::Color kArrowEdge;
+    static constexpr double kArrowBob = 1.2;
     // A bounce: the dispenser recoils from the pin it met for kRecoilSeconds, drawn at first
     // kRecoilReach of the way into it; the pin's ring blinks the colour it wants.
     static constexpr double kRecoilSeconds = 0.32;
@@ -47,6 +54,10 @@ public:
 private:
     void PaintGuide(const game::WorldPicture& world, const ScreenProjection& view,
                     const BeadSprites& sprites);
+    void PaintArrows(const game::WorldPicture& world, const ScreenProjection& view,
+                     const BeadSprites& sprites, SdlCanvas& canvas);
+    void PaintLitPinGlow(const game::WorldPicture& world, const ScreenProjection& view,
+                         const BeadSprites& sprites);
     void PaintBounceFlash(const game::WorldPicture& world, const ScreenProjection& view,
                           const BeadSprites& sprites);
     // A wrong bead is never hidden under the dispenser: those it covers are drawn over it.

@@ -91,7 +91,8 @@ bool WindowInput::Feed(const SDL_Event& event, engine::Scene& scene, AdPainter& 
             // it leaves the app as the window's close button does.
             if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return true;
             // The developer keys (A: the dispenser's autoplay, M: merge the back meshes, S: end
-            // the combo) and every other letter or digit, as the game reads them: lower case.
+            // the combo, X: the dispenser steps on its own) and every other letter or digit, as
+            // the game reads them: lower case.
             if (key < 128 && std::isalnum(int(key))) scene.input().PressKey(std::tolower(int(key)));
             break;
         }

@@ -198,6 +198,19 @@ json StateDump::Game(GameSession* session) {
                                {"item", offer->item},
                                {"buyEnabled", offer->buyEnabled}};
     MrecAndJoystick(view, session->scene(), out);
+    const game::GameView::GuidesReading guides = view.guides();
+    out["guides"] = {{"litPin", guides.litPin},
+                     {"litPins", guides.litPins},
+                     {"hintShown", guides.hintShown},
+                     {"arrowsShown", guides.arrowsShown},
+                     {"autoMove", guides.autoMove},
+                     {"fingerSpot", {{"shown", guides.fingerSpotShown},
+                                     {"x", guides.fingerSpot.x},
+                                     {"y", guides.fingerSpot.y}}},
+                     {"pressBurstsOut", guides.pressBurstsOut},
+                     {"autoPlayPanel", {{"shown", guides.autoPlayPanel},
+                                        {"playing", guides.autoPlaying},
+                                        {"remaining", guides.autoPlayRemaining}}}};
     out["prefs"] = Prefs(session->scene().prefs());
     return out;
 }

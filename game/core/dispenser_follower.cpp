@@ -1,5 +1,7 @@
 #include "game/core/dispenser_follower.h"
 
+#include <limits>
+
 #include "engine/log/log.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/raycast_hit.h"
@@ -9,6 +11,7 @@
 #include "engine/space/camera.h"
 #include "game/core/game_manager.h"
 #include "game/core/player_script.h"
+#include "game/shared/layers.h"
 #include "game/shared/tags.h"
 
 namespace game {
@@ -86,7 +89,11 @@ bool DispenserFollower::TouchUnderPointer() {
     if (!camera) return false;
     engine::Ray ray = camera->ScreenPointToRay(input().mousePosition());
     engine::RaycastHit hit;
-    if (!scene().GetSystem<engine::PhysicsWorld>().Raycast(ray, hit) || !hit.gameObject)
+    // The guides over the board (the cone, the tutorial arrows) stand on the layer rays pass.
+    constexpr int kTouchable = ~Layers::IgnoreRaycastMask;
+    if (!scene().GetSystem<engine::PhysicsWorld>().Raycast(
+            ray, hit, std::numeric_limits<float>::infinity(), kTouchable) ||
+        !hit.gameObject)
         return false;
 
     engine::GameObject& touched = *hit.gameObject;

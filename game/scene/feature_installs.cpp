@@ -15,6 +15,7 @@
 #include "game/economy/wheel/fortune_wheel_button.h"
 #include "game/economy/wheel/wheel_kit.h"
 #include "game/economy/store/store_panel.h"
+#include "game/core/dispenser_follower.h"
 #include "game/flow/feature_site.h"
 #include "game/scene/game_scene.h"
 #include "game/services/rate/rate_manager.h"
@@ -27,6 +28,7 @@
 #include "game/ui/bonus/level_bonus.h"
 #include "game/ui/bonus/level_bonus_kit.h"
 #include "game/ui/joystick/joystick_kit.h"
+#include "game/ui/guides/guides_kit.h"
 #include "game/ui/levels/level_list_kit.h"
 #include "game/ui/levels/levels_tab_ui.h"
 #include "game/ui/offer/special_offer.h"
@@ -119,6 +121,17 @@ void BuildUiBehaviours(ScreenSite& site, UiManager& ui, LevelBonus& bonus) {
     ui.btnPrivacy = about.privacy;
 }
 
+// The guides sit on the board's cone and colour buttons; "X" lets the dispenser step on its own.
+GuidesKit::Board GuidedBoard(GameScene& built) {
+    GuidesKit::Board board;
+    board.cone = built.guideCone();
+    board.colourButtons = built.colourButtons();
+    board.switchOnAutoMove = [stepping = engine::ComponentRef<DispenserFollower>(built.follower())] {
+        if (DispenserFollower* follower = stepping.Get()) follower->autoMove = true;
+    };
+    return board;
+}
+
 void KeepHandles(DailyRewardUI& daily, UiManager& ui) {
     ui.dailyRewardPanel = daily.dailyRewardPanel;
     ui.btnDailyReward = daily.btnDailyReward;
@@ -158,6 +171,7 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
     AmbianceKit::BuildScreen(site);
     KeepHandles(MrecKit::BuildScreen(site), ui);
     JoystickKit::BuildScreen(site);
+    GuidesKit::BuildScreen(site);
     // The wheel covers every other piece while it is open.
     KeepHandles(WheelKit::BuildScreen(site), ui);
 }
@@ -165,6 +179,7 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
 // Over the start screen and under the game's panels, which cover them while they show.
 void FeatureInstalls::BuildStartScreenPieces(ScreenSite& site, UiManager& ui) {
     KeepHandles(DailyRewardKit::BuildScreen(site), ui);
+    GuidesKit::BuildHint(site);
 }
 
 void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
@@ -180,6 +195,7 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     MrecKit::Install(site);
     JoystickKit::Install(site);
     CountdownKit::Install(site);
+    GuidesKit::Install(site, GuidedBoard(built));
 }
 
 }  // namespace game

@@ -72,6 +72,14 @@ struct ObjectNames {
     static constexpr const char* AdCountdownRoot = "AdCountdown";
     static constexpr const char* AdCountdownPanel = "adCountdownPanel";
     static constexpr const char* AdCountdownText = "txtAdCountdown";
+    // The board guides: the first level's hint, the element under the finger, the developers'
+    // automatic play panel with its control and countdown, and the press bursts' pool.
+    static constexpr const char* TutorialHint = "TutorialHint";
+    static constexpr const char* FingerFollower = "FingerFollower";
+    static constexpr const char* AutoPlayPanel = "AutoPlayPanel";
+    static constexpr const char* AutoPlayControl = "btnAutoPlay";
+    static constexpr const char* AutoPlayRemaining = "txtRemaining";
+    static constexpr const char* PressBurstPool = "PressBurst";
 };
 
 }  // namespace game

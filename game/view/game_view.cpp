@@ -8,6 +8,14 @@
 #include "sdk/audio_ads/local_audio_ads_driver.h"
 #include "game/economy/wheel/fortune_wheel.h"
 #include "game/economy/wheel/fortune_wheel_button.h"
+#include "engine/present/ui_image.h"
+#include "game/core/dispenser_follower.h"
+#include "game/shared/object_names.h"
+#include "game/ui/guides/auto_play.h"
+#include "game/ui/guides/guide_cone.h"
+#include "game/ui/guides/tutorial.h"
+#include "engine/present/sprite_renderer.h"
+#include "game/shared/tags.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -377,6 +385,43 @@ std::optional<GameView::ChestShown> GameView::chest() const {
                       shownChest && shownChest->activeInHierarchy(),
                       glm::vec2(chest->gameObject().transform().localPosition()),
                       chest->flightElapsed()};
+}
+
+GameView::GuidesReading GameView::guides() const {
+    GuidesReading out;
+    for (int i = 0; engine::GameObject* pin = PinAt(i); ++i) {
+        auto* renderer = pin->GetComponent<engine::Renderer>();
+        auto material = renderer ? renderer->sharedMaterial() : nullptr;
+        if (!material || !GuideCone::IsLit(*material)) continue;
+        if (out.litPin < 0) out.litPin = i;
+        ++out.litPins;
+    }
+    engine::Scene& scene = game_.scene();
+    if (const Tutorial* tutorial = scene.FindObjectOfType<Tutorial>()) out.hintShown = tutorial->shown();
+    for (engine::GameObject* button : game_.colourButtons())
+        for (engine::GameObject* child : button->children()) {
+            auto* sprite = child->GetComponent<engine::SpriteRenderer>();
+            if (child->CompareTag(Tags::Arrow) && child->activeInHierarchy() && sprite &&
+                sprite->enabled())
+                ++out.arrowsShown;
+        }
+    if (const DispenserFollower* follower = game_.follower()) out.autoMove = follower->autoMove;
+    if (engine::GameObject* spot = scene.Find(ObjectNames::FingerFollower)) {
+        auto* image = spot->GetComponent<engine::UiImage>();
+        out.fingerSpotShown = spot->activeInHierarchy() && image && image->enabled();
+        out.fingerSpot = glm::vec2(spot->transform().position());
+    }
+    auto& pools = scene.GetSystem<engine::ObjectPool>();
+    if (pools.Has(ObjectNames::PressBurstPool))
+        out.pressBurstsOut = int(pools.ActiveCount(ObjectNames::PressBurstPool));
+    if (engine::GameObject* panel = scene.Find(ObjectNames::AutoPlayPanel))
+        out.autoPlayPanel = panel->activeInHierarchy();
+    if (const AutoPlay* autoPlay = scene.FindObjectOfType<AutoPlay>()) {
+        out.autoPlaying = autoPlay->isPlaying;
+        if (const engine::UiText* text = autoPlay->txtRemaining.Get())
+            out.autoPlayRemaining = text->text();
+    }
+    return out;
 }
 
 std::optional<glm::vec3> GameView::ironPosition() const {

@@ -182,6 +182,25 @@ public:
         int interval = 0;
     };
     std::optional<AudioAdReading> audioAd() const;
+    // The board guides: the pin lit ahead of the dispenser (its place in the board's order, -1
+    // for none), the first level's hint, whether the dispenser steps on its own (key X), the
+    // finger's spot (shown while the finger is down, its place in canvas units), the press
+    // bursts out of their pool, and the developers' automatic play panel when it is built.
+    struct GuidesReading {
+        int litPin = -1;
+        int litPins = 0;
+        bool hintShown = false;
+        // The first level's tutorial arrows over the colour buttons still shown.
+        int arrowsShown = 0;
+        bool autoMove = false;
+        bool fingerSpotShown = false;
+        glm::vec2 fingerSpot{0, 0};
+        int pressBurstsOut = 0;
+        bool autoPlayPanel = false;
+        bool autoPlaying = false;
+        std::string autoPlayRemaining;
+    };
+    GuidesReading guides() const;
 
     // The board.
     // The pin the guide cone marks; null without a cone or a board.

@@ -15,6 +15,7 @@ void WorldPicture::Clear() {
     paper.reset();
     iron.reset();
     bounce.reset();
+    arrows.clear();
     otherMeshes.clear();
     otherSprites.clear();
 }

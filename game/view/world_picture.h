@@ -62,6 +62,8 @@ struct WorldPicture {
     engine::Color nozzleColour{0.3f, 0.3f, 0.35f, 1};
     std::optional<Piece> finger, paper, iron;
     std::optional<Bounce> bounce;
+    // The tutorial arrows shown (a bead passing hides one), pointing up the screen.
+    std::vector<glm::vec3> arrows;
     std::vector<engine::MeshRenderer*> otherMeshes;
     std::vector<engine::SpriteRenderer*> otherSprites;
     double time = 0;

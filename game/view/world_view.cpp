@@ -98,6 +98,10 @@ void WorldView::Scan(engine::Scene& scene, WorldPicture& out) {
             }
             continue;
         }
+        if (object->CompareTag(Tags::Arrow)) {
+            if (Shown(object->GetComponent<engine::SpriteRenderer>())) out.arrows.push_back(at);
+            continue;
+        }
         if (auto* sprite = object->GetComponent<engine::SpriteRenderer>())
             if (Shown(sprite)) out.otherSprites.push_back(sprite);
         if (!drawn) continue;
