@@ -13,6 +13,7 @@
 
 #include "app/common/game_session.h"
 #include "app/common/scripted_player.h"
+#include "engine/io/reachability.h"
 #include "engine/log/log.h"
 #include "engine/time/time_source.h"
 
@@ -101,6 +102,10 @@ public:
     void FinishAd() { finishAd_ = true; }
     std::shared_ptr<sdk::LocalAdsMediation> adStandIn();
 
+    // What the platform reports as its reachability from now on, over relaunches too: "auto"
+    // (the routing table), "on" or "off".
+    void SetNetwork(engine::ReachabilityOverride mode);
+
 private:
     void Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset);
     void SteerAd();
@@ -121,6 +126,7 @@ private:
     bool finishAd_ = false;
     std::optional<double> adFill_;
     std::function<void()> afterStep_;
+    std::optional<engine::ReachabilityOverride> network_;
 };
 
 }  // namespace app

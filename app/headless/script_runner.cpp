@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
+#include "sdk/review/local_review_service.h"
 
 namespace app {
 
@@ -106,6 +107,12 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
             break;
         case Kind::Play:
             run_.SetPlaying(command.word == "on");
+            break;
+        case Kind::Network:
+            run_.SetNetwork(*engine::Reachability::ParseOverride(command.word));
+            break;
+        case Kind::Review:
+            Review(command);
             break;
         default:
             break;
@@ -209,6 +216,15 @@ void ScriptRunner::Ad(const ScriptCommand& command) {
     if (!standIn) Fail(command, "no ad stand-in is running (ads are off)");
     if (command.word == "close") standIn->CloseAd();
     if (command.word == "refuse") standIn->RefuseReward();
+}
+
+void ScriptRunner::Review(const ScriptCommand& command) {
+    auto& review = run_.session()->scene().GetSystem<sdk::LocalReviewService>();
+    if (command.word == "sheet") review.ShowSheets();
+    if (command.word == "close") review.CloseSheet();
+    const auto code = sdk::ParseReviewErrorCode(command.argument);
+    if (command.word == "request-error") review.SetRequestAnswer(*code);
+    if (command.word == "launch-error") review.SetLaunchAnswer(*code);
 }
 
 void ScriptRunner::Screenshot(const ScriptCommand& command) {

@@ -40,6 +40,7 @@ private:
     void App(const ScriptCommand& command);
     void Clock(const ScriptCommand& command);
     void Ad(const ScriptCommand& command);
+    void Review(const ScriptCommand& command);
     void Screenshot(const ScriptCommand& command);
     glm::vec2 PointOf(const ScriptCommand& command, const PointerTarget& target) const;
     // Throws ScriptError when the app is not running.

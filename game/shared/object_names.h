@@ -61,6 +61,8 @@ struct ObjectNames {
     static constexpr const char* SpinAdControl = "btnSpinAd";
     static constexpr const char* WheelPrize = "txtWheelPrize";
     static constexpr const char* WheelSpinsLeft = "txtRemainingSpin";
+    // The no-network panel's retry control.
+    static constexpr const char* RetryConnectionControl = "checkConnection";
 };
 
 }  // namespace game

@@ -149,6 +149,8 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(btnSpinTicket, kOther),
         BEADS_UI_FIELD(btnSpinAd, kOther),
         BEADS_UI_FIELD(txtRemainingSpin, kLabel),
+        // The no-network panel's retry control.
+        BEADS_UI_FIELD(checkConnection, kOther),
     };
     return fields;
 }
