@@ -13,6 +13,8 @@
 #include "engine/scene/scene.h"
 #include "engine/storage/json.h"
 #include "game/view/game_view.h"
+#include "engine/io/reachability.h"
+#include "sdk/review/local_review_service.h"
 
 namespace app {
 
@@ -155,6 +157,14 @@ json StateDump::Game(GameSession* session) {
         out["specialOffer"] = {{"shown", offer->shown},
                                {"item", offer->item},
                                {"buyEnabled", offer->buyEnabled}};
+    // The services: connectivity (and what the platform is told to report), the review
+    // stand-in's sheet, tracking consent (null while its step is not over).
+    if (auto online = view.online()) out["online"] = *online;
+    out["network"] = engine::Reachability::OverrideName(
+        session->scene().GetSystem<engine::Reachability>().override());
+    out["reviewSheet"] = session->scene().GetSystem<sdk::LocalReviewService>().sheet().has_value();
+    if (auto consent = view.trackingConsent())
+        out["trackingConsent"] = *consent ? json(**consent) : json(nullptr);
     out["prefs"] = Prefs(session->scene().prefs());
     return out;
 }

@@ -32,6 +32,8 @@
 #include "game/ui/offer/special_offer.h"
 #include "game/ui/bonus/level_bonus.h"
 #include "game/ui/ui_manager.h"
+#include "game/services/connection_checker.h"
+#include "game/services/consent/att_manager.h"
 
 namespace game {
 
@@ -367,6 +369,18 @@ void GameView::Restart() const {
 
 void GameView::TakeSecondChance() const {
     if (UiManager* ui = game_.uiManager()) ui->ContinueButton();
+}
+
+std::optional<bool> GameView::online() const {
+    const ConnectionChecker* checker = game_.connectionChecker();
+    if (!checker) return std::nullopt;
+    return checker->connectionStatus.Value();
+}
+
+std::optional<std::optional<bool>> GameView::trackingConsent() const {
+    const ATTManager* consent = game_.attManager();
+    if (!consent) return std::nullopt;
+    return consent->attPermissionValue.Value();
 }
 
 void GameView::SeedColourChoice(std::uint32_t seed) const {
