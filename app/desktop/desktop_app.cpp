@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/desktop/gl_preloader.h"
+#include "app/desktop/review_sheet_painter.h"
 #include "app/desktop/sdl_url_opener.h"
 #include "app/headless/run_session.h"
 #include "app/headless/script_runner.h"
@@ -278,6 +279,7 @@ void DesktopApp::Paint(engine::Scene* scene) {
     world_.Paint(*scene, *canvas_, pixelHeight_);
     ui_.Paint(*scene, *canvas_, pixelHeight_);
     ads_.Paint(*scene, *canvas_, pixelWidth_, pixelHeight_);
+    ReviewSheetPainter::Paint(*scene, *canvas_, pixelWidth_, pixelHeight_);
     canvas_->Flush();
 }
 
