@@ -1,6 +1,8 @@
 #include "app/common/game_session.h"
 
 #include "app/common/asset_folder.h"
+#include "engine/io/reachability.h"
+#include "engine/io/routing_table_reachability.h"
 #include "engine/log/log.h"
 #include "game/scene/game_scene_builder.h"
 
@@ -8,6 +10,7 @@ namespace app {
 
 namespace {
 constexpr const char* kAppName = "beads";
+constexpr const char* kReachabilityKey = "network.reachability";
 
 // Hands every line to two sinks.
 class TeeLogSink : public engine::LogSink {
@@ -26,6 +29,18 @@ public:
 private:
     std::shared_ptr<engine::LogSink> first_, second_;
 };
+
+// The platform's reachability is the kernel's routing table, unless the setting forces it.
+void UsePlatformReachability(engine::Scene& scene) {
+    auto& reachability = scene.GetSystem<engine::Reachability>();
+    reachability.SetProbe(std::make_shared<engine::RoutingTableReachability>());
+    const std::string text = scene.settings().GetString(kReachabilityKey, "auto");
+    if (auto mode = engine::Reachability::ParseOverride(text))
+        reachability.SetOverride(*mode);
+    else
+        engine::Log::Error(kReachabilityKey + (" must be auto, on or off, not '" + text) +
+                           "': the routing table decides");
+}
 }  // namespace
 
 GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSource> timeSource) {
@@ -56,6 +71,7 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
         scene_->SetPrefs(engine::PrefsStore::Open(*prefsFile));
     scene_->SetSettings(engine::Settings::FromFile(configPath));
     scene_->SetDataFolder(std::move(folder));
+    UsePlatformReachability(*scene_);
     game::GameSceneConfig sceneConfig;
     sceneConfig.levelsDirectory = assets.levelsFolder();
     sceneConfig.levels = options.levels;

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/desktop/gl_preloader.h"
+#include "app/desktop/review_sheet_painter.h"
 #include "app/desktop/sdl_url_opener.h"
 #include "app/headless/run_session.h"
 #include "app/headless/script_runner.h"
@@ -280,6 +281,7 @@ void DesktopApp::Paint(engine::Scene* scene) {
     ads_.Paint(*scene, *canvas_, pixelWidth_, pixelHeight_);
     audioAds_.Paint(*scene, *canvas_, pixelHeight_);
     if (sound_) audioAds_.Hear(*scene, *sound_);
+    ReviewSheetPainter::Paint(*scene, *canvas_, pixelWidth_, pixelHeight_);
     canvas_->Flush();
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/desktop/ad_painter.h"
 #include "app/desktop/audio_ad_painter.h"
+#include "app/desktop/review_sheet_painter.h"
 #include "engine/scene/scene.h"
 
 namespace app {
@@ -31,6 +32,7 @@ glm::vec2 WindowInput::ToGame(glm::vec2 pixels) const {
 
 void WindowInput::Press(glm::vec2 pixels, engine::Scene& scene, AdPainter& ads) {
     if (AudioAdPainter::TakePress(scene, pixels, pixelHeight_)) return;
+    if (ReviewSheetPainter::TakePress(scene, pixels, pixelWidth_, pixelHeight_)) return;
     if (ads.TakePress(scene, pixels, pixelWidth_, pixelHeight_)) return;
     scene.input().PressPointer(ToGame(pixels));
 }

@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+#include "sdk/review/review_error_code.h"
+
 namespace app {
 
 namespace {
@@ -56,6 +58,7 @@ private:
     std::string OneOf(std::size_t i, const std::set<std::string>& choices, const char* what) const;
     long long DateTime(std::size_t i, bool utc) const;
     void ParseUntil(ScriptCommand& command) const;
+    void ParseReview(ScriptCommand& command) const;
 
     const std::string& file_;
     int line_;
@@ -165,6 +168,20 @@ void LineParser::ParseUntil(ScriptCommand& command) const {
     }
 }
 
+void LineParser::ParseReview(ScriptCommand& command) const {
+    command.word = OneOf(1, {"close", "launch-error", "request-error", "sheet"}, "review control");
+    if (command.word == "launch-error" || command.word == "request-error") {
+        command.argument = Word(2, "an error code's name");
+        if (!sdk::ParseReviewErrorCode(command.argument) ||
+            command.argument == sdk::ReviewErrorName(sdk::ReviewErrorCode::NoError))
+            Fail("unknown review error '" + command.argument + "' (one of: " +
+                 sdk::ReviewErrorNames() + ")");
+        ExpectCount(3);
+    } else {
+        ExpectCount(2);
+    }
+}
+
 ScriptCommand LineParser::Parse() {
     ScriptCommand command;
     command.line = line_;
@@ -253,6 +270,13 @@ ScriptCommand LineParser::Parse() {
     } else if (name == "until") {
         command.kind = Kind::Until;
         ParseUntil(command);
+    } else if (name == "network") {
+        command.kind = Kind::Network;
+        command.word = OneOf(1, {"auto", "off", "on"}, "reachability");
+        ExpectCount(2);
+    } else if (name == "review") {
+        command.kind = Kind::Review;
+        ParseReview(command);
     } else {
         Fail("unknown command '" + name + "'");
     }

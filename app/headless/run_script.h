@@ -46,15 +46,19 @@ struct ScriptCommand {
         Play,
         Until,
         Screenshot,
-        Joystick
+        Joystick,
+        Network,
+        Review
     };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;          // At, Wait, Hold, Drag (duration), Until (time-out)
     int number = 0;              // Level, Until level: the level index; Wheel: notches (up > 0)
     std::string word;            // App, Clock, Ad, Play, Until, Joystick: the sub-command; Key: the key;
-                                 // Screenshot: the file's path
-    std::string argument;        // Ad fill: on/off; Until: the value looked for
+                                 // Screenshot: the file's path; Network: auto/on/off;
+                                 // Review: the sub-command
+    std::string argument;        // Ad fill: on/off; Until: the value looked for; Review: the
+                                 // error code's name
     long long epochSeconds = 0;  // Clock: the moment given, read as UTC
     PointerTarget target;        // Tap (Object), Press, Move, Hold, Drag (from)
     PointerTarget to;            // Drag

@@ -38,6 +38,7 @@ void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset
         options_.verbose, options_.levels};
     session_ = std::make_unique<GameSession>(sessionOptions, std::move(source));
     game::GameView(session_->game()).SeedColourChoice(options_.seed);
+    if (network_) SetNetwork(*network_);
     player_ = std::make_unique<ScriptedPlayer>(session_->game());
     player_->SetMistakes(options_.mistakes, options_.seed);
     paused_ = false;
@@ -55,6 +56,11 @@ std::shared_ptr<sdk::LocalAudioAds> RunSession::audioAdStandIn() {
     if (!session_) return nullptr;
     auto driven = session_->scene().GetSystem<sdk::LocalAudioAdsDriver>().driven();
     return driven.empty() ? nullptr : driven.front();
+}
+
+void RunSession::SetNetwork(engine::ReachabilityOverride mode) {
+    network_ = mode;
+    if (session_) session_->scene().GetSystem<engine::Reachability>().SetOverride(mode);
 }
 
 void RunSession::SteerAd() {

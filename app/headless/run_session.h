@@ -13,6 +13,7 @@
 
 #include "app/common/game_session.h"
 #include "app/common/scripted_player.h"
+#include "engine/io/reachability.h"
 #include "engine/log/log.h"
 #include "engine/time/time_source.h"
 
@@ -105,6 +106,10 @@ public:
     void SetAudioAdFill(bool fill) { audioAdFill_ = fill; }
     std::shared_ptr<sdk::LocalAudioAds> audioAdStandIn();
 
+    // What the platform reports as its reachability from now on, over relaunches too: "auto"
+    // (the routing table), "on" or "off".
+    void SetNetwork(engine::ReachabilityOverride mode);
+
 private:
     void Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset);
     void SteerAd();
@@ -126,6 +131,7 @@ private:
     std::optional<double> adFill_;
     std::optional<bool> audioAdFill_;
     std::function<void()> afterStep_;
+    std::optional<engine::ReachabilityOverride> network_;
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
 #include "sdk/audio_ads/local_audio_ads.h"
+#include "sdk/review/local_review_service.h"
 
 namespace app {
 
@@ -110,6 +111,12 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
             break;
         case Kind::Joystick:
             Joystick(command);
+            break;
+        case Kind::Network:
+            run_.SetNetwork(*engine::Reachability::ParseOverride(command.word));
+            break;
+        case Kind::Review:
+            Review(command);
             break;
         default:
             break;
@@ -248,6 +255,15 @@ void ScriptRunner::AudioAd(const ScriptCommand& command) {
     auto standIn = run_.audioAdStandIn();
     if (!standIn) Fail(command, "no audio-ad stand-in is running");
     standIn->ClickLogo();
+}
+
+void ScriptRunner::Review(const ScriptCommand& command) {
+    auto& review = run_.session()->scene().GetSystem<sdk::LocalReviewService>();
+    if (command.word == "sheet") review.ShowSheets();
+    if (command.word == "close") review.CloseSheet();
+    const auto code = sdk::ParseReviewErrorCode(command.argument);
+    if (command.word == "request-error") review.SetRequestAnswer(*code);
+    if (command.word == "launch-error") review.SetLaunchAnswer(*code);
 }
 
 void ScriptRunner::Screenshot(const ScriptCommand& command) {

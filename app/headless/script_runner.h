@@ -41,6 +41,7 @@ private:
     void Clock(const ScriptCommand& command);
     void Ad(const ScriptCommand& command);
     void AudioAd(const ScriptCommand& command);
+    void Review(const ScriptCommand& command);
     void Screenshot(const ScriptCommand& command);
     void Joystick(const ScriptCommand& command);
     glm::vec2 PointOf(const ScriptCommand& command, const PointerTarget& target) const;

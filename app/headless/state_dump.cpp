@@ -15,6 +15,8 @@
 #include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
 #include "sdk/ads_mediation/local_ads_mediation_driver.h"
+#include "engine/io/reachability.h"
+#include "sdk/review/local_review_service.h"
 
 namespace app {
 
@@ -211,6 +213,14 @@ json StateDump::Game(GameSession* session) {
                      {"autoPlayPanel", {{"shown", guides.autoPlayPanel},
                                         {"playing", guides.autoPlaying},
                                         {"remaining", guides.autoPlayRemaining}}}};
+    // The services: connectivity (and what the platform is told to report), the review
+    // stand-in's sheet, tracking consent (null while its step is not over).
+    if (auto online = view.online()) out["online"] = *online;
+    out["network"] = engine::Reachability::OverrideName(
+        session->scene().GetSystem<engine::Reachability>().override());
+    out["reviewSheet"] = session->scene().GetSystem<sdk::LocalReviewService>().sheet().has_value();
+    if (auto consent = view.trackingConsent())
+        out["trackingConsent"] = *consent ? json(**consent) : json(nullptr);
     out["prefs"] = Prefs(session->scene().prefs());
     return out;
 }

@@ -21,6 +21,10 @@
 #include "game/services/rate/rate_manager.h"
 #include "game/services/rate/rate_us_kit.h"
 #include "game/services/rate/rate_us_prompt.h"
+#include "game/services/connection_checker.h"
+#include "game/services/connectivity/connectivity_kit.h"
+#include "game/services/consent/att_manager.h"
+#include "game/services/consent/consent_kit.h"
 #include "game/shared/object_names.h"
 #include "game/shared/screen_parts.h"
 #include "game/ui/ambiance/ambiance_kit.h"
@@ -182,7 +186,13 @@ void FeatureInstalls::BuildStartScreenPieces(ScreenSite& site, UiManager& ui) {
     GuidesKit::BuildHint(site);
 }
 
+void FeatureInstalls::BuildNoNetworkPieces(ScreenSite& site, UiManager& ui) {
+    ui.checkConnection = &ConnectivityKit::BuildScreen(site);
+}
+
 void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
+    built.connectionChecker_ = &ConnectivityKit::Install(site, built.uiManager()->checkConnection);
+    built.attManager_ = &ConsentKit::Install(site);
     built.rateManager_ = &RateUsKit::Install(site);
     StoreKit::Install(site);
     FlyingChestKit::Install(site);

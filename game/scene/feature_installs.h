@@ -15,6 +15,8 @@ public:
     static void BuildScreens(ScreenSite& site, UiManager& ui);
     // The pieces that belong to the start screen, built right after it.
     static void BuildStartScreenPieces(ScreenSite& site, UiManager& ui);
+    // The pieces on the no-network panel, built with it (the site's canvas is the panel).
+    static void BuildNoNetworkPieces(ScreenSite& site, UiManager& ui);
     static void Install(FeatureSite& site, GameScene& built);
 };
 

@@ -21,6 +21,7 @@ class AdManager;
 class AdSettings;
 class BoardFraming;
 class ConnectionChecker;
+class ATTManager;
 class DispenserFollower;
 class Economy;
 class GA_AB_Manager;
@@ -51,6 +52,7 @@ public:
     LogManager* logManager() const { return logManager_.Get(); }
     RateManager* rateManager() const { return rateManager_.Get(); }
     ConnectionChecker* connectionChecker() const { return connectionChecker_.Get(); }
+    ATTManager* attManager() const { return attManager_.Get(); }
     GA_AB_Manager* abManager() const { return abManager_.Get(); }
 
     // The dispenser, tagged "Player".
@@ -94,6 +96,7 @@ private:
     engine::ComponentRef<LogManager> logManager_;
     engine::ComponentRef<RateManager> rateManager_;
     engine::ComponentRef<ConnectionChecker> connectionChecker_;
+    engine::ComponentRef<ATTManager> attManager_;
     engine::ComponentRef<GA_AB_Manager> abManager_;
     engine::ObjectRef dispenser_;
     engine::ComponentRef<PlayerScript> player_;

@@ -90,8 +90,6 @@ void GameSceneBuilder::BuildServices() {
     GameScene& built = *built_;
     FeatureSite kits{scene_, *featureHost_, built.gameManager(), built.economy()};
     FeatureInstalls::Install(kits, built);
-    built.connectionChecker_ =
-        &scene_.CreateObject("ConnectionChecker").AddComponent<ConnectionChecker>();
     built.abManager_ = &scene_.CreateObject("GA_AB_Manager").AddComponent<GA_AB_Manager>();
 }
 

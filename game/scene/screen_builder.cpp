@@ -397,13 +397,15 @@ void ScreenBuilder::BuildSecondChancePanel(engine::GameObject& canvas) {
 }
 
 void ScreenBuilder::BuildNoNetworkPanel(engine::GameObject& canvas) {
-    // A strip just under the heads-up band.
+    // A strip just under the heads-up band; its retry control stands at the right end.
     engine::GameObject& strip = Image("NoNetworkPanel", canvas, {kWidth / 2, kHeight - 490},
-                                      {860, 100}, "pill", kWrong)
+                                      {960, 116}, "pill", kWrong)
                                     .gameObject();
     strip.AddComponent<engine::UiPanel>();
-    Image("Icon", strip, {-370, 0}, {64, 64}, "icon_no_signal", kWhite);
-    Label("Text", strip, {40, 0}, "NO INTERNET CONNECTION", 44, 700).SetColor(kWhite);
+    Image("Icon", strip, {-410, 0}, {64, 64}, "icon_no_signal", kWhite);
+    Label("Text", strip, {-95, 0}, "NO INTERNET CONNECTION", 40, 540).SetColor(kWhite);
+    ScreenSite onStrip{*this, strip, canvas};
+    FeatureInstalls::BuildNoNetworkPieces(onStrip, ui_);
     strip.SetActive(false);
     ui_.noNetworkPanel = &strip;
 }

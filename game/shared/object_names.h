@@ -80,6 +80,8 @@ struct ObjectNames {
     static constexpr const char* AutoPlayControl = "btnAutoPlay";
     static constexpr const char* AutoPlayRemaining = "txtRemaining";
     static constexpr const char* PressBurstPool = "PressBurst";
+    // The no-network panel's retry control.
+    static constexpr const char* RetryConnectionControl = "checkConnection";
 };
 
 }  // namespace game

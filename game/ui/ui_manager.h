@@ -147,6 +147,8 @@ public:
     engine::ObjectRef aboutPanel;
     engine::ComponentRef<engine::UiButton> btnAbout;
     engine::ComponentRef<engine::UiButton> btnPrivacy;
+    // The no-network panel's retry control (built by the connectivity kit, services/connectivity).
+    engine::ComponentRef<engine::UiButton> checkConnection;
 
     // --- Found before the first frame ---
     // The completion sound, on this component's own object.

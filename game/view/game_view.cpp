@@ -46,6 +46,8 @@
 #include "game/ui/ui_manager.h"
 #include "game/ads/mrec/mrec_ad_manager.h"
 #include "game/ui/joystick/joystick_move.h"
+#include "game/services/connection_checker.h"
+#include "game/services/consent/att_manager.h"
 
 namespace game {
 
@@ -469,6 +471,18 @@ void GameView::Restart() const {
 
 void GameView::TakeSecondChance() const {
     if (UiManager* ui = game_.uiManager()) ui->ContinueButton();
+}
+
+std::optional<bool> GameView::online() const {
+    const ConnectionChecker* checker = game_.connectionChecker();
+    if (!checker) return std::nullopt;
+    return checker->connectionStatus.Value();
+}
+
+std::optional<std::optional<bool>> GameView::trackingConsent() const {
+    const ATTManager* consent = game_.attManager();
+    if (!consent) return std::nullopt;
+    return consent->attPermissionValue.Value();
 }
 
 void GameView::SeedColourChoice(std::uint32_t seed) const {

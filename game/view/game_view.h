@@ -202,6 +202,11 @@ public:
     };
     GuidesReading guides() const;
 
+    // The services: whether the game counts as online, and the tracking-consent step's result
+    // (empty while it is not over); nothing when the service is not in the scene.
+    std::optional<bool> online() const;
+    std::optional<std::optional<bool>> trackingConsent() const;
+
     // The board.
     // The pin the guide cone marks; null without a cone or a board.
     engine::GameObject* MarkedPin() const;

@@ -164,6 +164,8 @@ const std::vector<Field>& Fields() {
         // The in-game ad countdown.
         Field{ObjectNames::AdCountdownPanel, CountdownPart(false), kPanel},
         Field{ObjectNames::AdCountdownText, CountdownPart(true), kLabel},
+        // The no-network panel's retry control.
+        BEADS_UI_FIELD(checkConnection, kOther),
     };
     return fields;
 }

@@ -113,6 +113,43 @@ TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
     }
 }
 
+TEST(RunScript, NetworkAndReviewCommandsCarryTheirWords) {
+    RunScript script = RunScript::Parse(
+        "network off\nnetwork auto\nreview sheet\nreview close\n"
+        "review request-error ServiceUnavailable\nreview launch-error InternalError\n",
+        "s.txt");
+    ASSERT_EQ(script.commands.size(), 6u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Network);
+    EXPECT_EQ(script.commands[0].word, "off");
+    EXPECT_EQ(script.commands[1].word, "auto");
+    EXPECT_EQ(script.commands[2].kind, Kind::Review);
+    EXPECT_EQ(script.commands[2].word, "sheet");
+    EXPECT_EQ(script.commands[3].word, "close");
+    EXPECT_EQ(script.commands[4].word, "request-error");
+    EXPECT_EQ(script.commands[4].argument, "ServiceUnavailable");
+    EXPECT_EQ(script.commands[5].word, "launch-error");
+    EXPECT_EQ(script.commands[5].argument, "InternalError");
+
+    const std::pair<std::string, std::string> bad[] = {
+        {"network down\n", "s.txt:1: unknown reachability 'down'"},
+        {"network\n", "s.txt:1: 'network' needs reachability"},
+        {"review open\n", "s.txt:1: unknown review control 'open'"},
+        {"review request-error\n", "s.txt:1: 'review' needs an error code's name"},
+        {"review launch-error Oops\n", "s.txt:1: unknown review error 'Oops'"},
+        {"review launch-error NoError\n", "s.txt:1: unknown review error 'NoError'"},
+        {"review close now\n", "s.txt:1: unexpected 'now' after 'review'"},
+    };
+    for (const auto& [text, message] : bad) {
+        SCOPED_TRACE(text);
+        try {
+            RunScript::Parse(text, "s.txt");
+            ADD_FAILURE() << "no error";
+        } catch (const ScriptError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+        }
+    }
+}
+
 TEST(RunScript, AFileThatCannotBeReadIsABadScript) {
     testing_support::TempDir folder;
     EXPECT_THROW(RunScript::Load((folder / "missing.txt").string()), ScriptError);

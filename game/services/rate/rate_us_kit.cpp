@@ -12,6 +12,7 @@
 #include "game/services/rate/rate_us_prompt.h"
 #include "game/shared/object_names.h"
 #include "game/shared/screen_parts.h"
+#include "sdk/review/local_review_service.h"
 
 namespace game {
 
@@ -52,6 +53,9 @@ RateUsPrompt& RateUsKit::BuildScreen(ScreenSite& site) {
 
 RateManager& RateUsKit::Install(FeatureSite& site) {
     auto& rate = site.scene.CreateObject("RateManager").AddComponent<RateManager>();
+    // The platform's review service: the local stand-in, which the window draws and a runner
+    // script steers.
+    rate.reviewService = &site.scene.GetSystem<sdk::LocalReviewService>();
     if (auto* prompt = site.host.GetComponent<RateUsPrompt>()) {
         prompt->_flow = site.flow;
         prompt->_rateManager = &rate;
