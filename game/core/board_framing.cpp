@@ -15,11 +15,7 @@ namespace {
 
 namespace layout = ScreenLayout;
 
-// The board area in viewport units (0..1 from the lower left).
-constexpr float kAreaLow = layout::FromBottom(layout::kBoardAreaBottom);
-constexpr float kAreaHigh = layout::FromBottom(layout::kBoardAreaTop);
 constexpr float kAreaWidth = 1.0f - 2.0f * layout::kBoardSideMargin;
-constexpr float kStartAreaLow = layout::FromBottom(layout::kStartBoardAreaBottom);
 // The camera never sees less far than this, so a big board stays inside its depth range.
 constexpr float kMinFarClip = 100.0f;
 
@@ -80,13 +76,20 @@ void BoardFraming::PlaceCamera(engine::Camera& view, const BoardGeometry& board)
     // Looking straight down, a plane at distance d shows 2 d tan(half angle) across the view.
     const glm::vec2 half = view.viewHalfExtents();
     const glm::vec3 plate = board.PlateExtent();
-    const float low = startScreen_ ? kStartAreaLow : kAreaLow;
-    const float areaHeight = kAreaHigh - low;
+    // The board area in viewport units (0..1 from the lower left).
+    const float screenHeight = static_cast<float>(view.pixelHeight());
+    const layout::Frame frame =
+        layout::FrameOf(static_cast<float>(view.pixelWidth()), screenHeight);
+    const float low = frame.YFromTop(startScreen_ ? layout::kStartBoardAreaBottom
+                                                  : layout::kBoardAreaBottom) /
+                      screenHeight;
+    const float high = frame.YFromTop(layout::kBoardAreaTop) / screenHeight;
+    const float areaHeight = high - low;
     const float distance = std::max(plate.x / (kAreaWidth * 2.0f * half.x),
                                     plate.z / (areaHeight * 2.0f * half.y));
     const glm::vec3 centre = board.PinAreaCentre(kPlateTop);
     // The view's middle sits above the area's middle by the gap between them.
-    const float shiftZ = (0.5f - (low + kAreaHigh) / 2.0f) * 2.0f * distance * half.y;
+    const float shiftZ = (0.5f - (low + high) / 2.0f) * 2.0f * distance * half.y;
     view.transform().SetPosition({centre.x, kPlateTop + distance, centre.z + shiftZ});
     view.farClip = std::max(kMinFarClip, 4.0f * distance);
 }
@@ -99,8 +102,9 @@ void BoardFraming::PlaceButtons(const engine::Camera& view) const {
     std::vector<engine::GameObject*> shown;
     for (const engine::ObjectRef& button : buttons)
         if (button && button->activeSelf()) shown.push_back(button.Get());
-    float buttonPixels = std::min(layout::kButtonWidthOfScreenWidth * width,
-                                  layout::kButtonWidthOfScreenHeight * height);
+    const layout::Frame frame = layout::FrameOf(width, height);
+    float buttonPixels = std::min(layout::kButtonWidthOfScreenWidth * frame.width,
+                                  layout::kButtonWidthOfScreenHeight * frame.height);
     float gapPixels = layout::kButtonGapOfScreenWidth * width;
     // A full row of eight keeps inside the board's side margins: buttons and gaps shrink alike.
     const float count = static_cast<float>(std::max<std::size_t>(shown.size(), 1));
@@ -110,7 +114,7 @@ void BoardFraming::PlaceButtons(const engine::Camera& view) const {
         buttonPixels *= roomPixels / rowPixels;
         gapPixels *= roomPixels / rowPixels;
     }
-    const glm::vec2 rowCentre{width / 2.0f, layout::FromBottom(layout::kButtonRowCentre) * height};
+    const glm::vec2 rowCentre{width / 2.0f, frame.YFromTop(layout::kButtonRowCentre)};
     const float rootY = root->transform().position().y;
     const float scale = buttonPixels * WorldPerPixel(view, rootY) / buttonSize;
 
