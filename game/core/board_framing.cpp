@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/space/camera.h"
+#include "engine/space/virtual_camera.h"
 #include "game/core/ironing_step.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
@@ -35,6 +36,7 @@ void BoardFraming::Frame(int width, int height) {
     const BoardGeometry board(width, height);
     PlaceCamera(*view, board);
     PlaceButtons(*view);
+    PlaceReference(*view);
     SizeIron(board);
     SizePaper(*view, board);
     if (engine::GameObject* burst = levelCompleteBurst.Get())
@@ -67,6 +69,10 @@ BoardFraming::Framed BoardFraming::Current(int boardWidth, int boardHeight) cons
     now.boardWidth = boardWidth;
     now.boardHeight = boardHeight;
     now.startScreen = startScreen_;
+    if (const engine::Camera* view = camera.Get()) {
+        now.fieldOfView = view->fieldOfView;
+        now.orthographicSize = view->orthographicSize;
+    }
     for (const engine::ObjectRef& button : buttons)
         now.shownButtons.push_back(button && button->activeSelf());
     return now;
@@ -92,6 +98,25 @@ void BoardFraming::PlaceCamera(engine::Camera& view, const BoardGeometry& board)
     const float shiftZ = (0.5f - (low + high) / 2.0f) * 2.0f * distance * half.y;
     view.transform().SetPosition({centre.x, kPlateTop + distance, centre.z + shiftZ});
     view.farClip = std::max(kMinFarClip, 4.0f * distance);
+    // The virtual camera puts its place on the main camera every late frame: it goes there too.
+    if (engine::VirtualCamera* driver = virtualCamera.Get()) {
+        driver->transform().SetPositionAndRotation(view.transform().position(),
+                                                   view.transform().rotation());
+        driver->lens.farClip = view.farClip;
+    }
+}
+
+void BoardFraming::PlaceReference(const engine::Camera& view) const {
+    engine::GameObject* marker = referenceMarker.Get();
+    const float width = static_cast<float>(view.pixelWidth());
+    const float height = static_cast<float>(view.pixelHeight());
+    if (!marker || width <= 0 || height <= 0) return;
+    const layout::Frame frame = layout::FrameOf(width, height);
+    const float areaMiddle =
+        (frame.YFromTop(layout::kBoardAreaTop) + frame.YFromTop(layout::kBoardAreaBottom)) / 2;
+    marker->transform().SetPosition(WorldAt(view, {width, areaMiddle}, kPlateTop));
+    const float distance = view.transform().position().y - kPlateTop;
+    marker->transform().SetLocalScale(glm::vec3(2 * kReferenceHalfSizePerDistance * distance));
 }
 
 void BoardFraming::PlaceButtons(const engine::Camera& view) const {

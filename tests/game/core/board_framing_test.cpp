@@ -12,6 +12,7 @@
 #include "engine/pool/object_pool.h"
 #include "engine/present/animator.h"
 #include "engine/space/camera.h"
+#include "engine/space/virtual_camera.h"
 #include "game/board/board_geometry.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
@@ -132,6 +133,25 @@ TEST_F(BoardFramingTest, TheShownBoardIsFramedAgainWhenTheScreenChanges) {
         EXPECT_LE(plate.high.y, area.top + kPixels);
         EXPECT_TRUE(std::abs(plate.high.x - area.right) < kPixels ||
                     std::abs(plate.high.y - area.top) < kPixels);
+    }
+}
+
+TEST_F(BoardFramingTest, TheShownBoardIsFramedAgainWhenTheLensChanges) {
+    GameTestScene run(OneLevel(FilledPicture(14, 7, Red)));
+    run.game().gameManager()->StartGame();
+    auto* driver = run.scene().FindObjectOfType<engine::VirtualCamera>();
+    ASSERT_NE(driver, nullptr);
+    const Screen screen{540, 960};
+    for (float fieldOfView : {40.0f, 75.0f}) {
+        SCOPED_TRACE(fieldOfView);
+        driver->lens.fieldOfView = fieldOfView;
+        run.Frames(2);
+        EXPECT_EQ(run.game().mainCamera()->fieldOfView, fieldOfView);
+        const Area area = BoardArea(screen);
+        const ScreenRect plate = PlateOnScreen(run.game(), 14, 7);
+        EXPECT_NEAR(plate.low.x, area.left, kPixels);
+        EXPECT_NEAR(plate.high.x, area.right, kPixels);
+        EXPECT_NEAR((plate.low.y + plate.high.y) / 2, (area.bottom + area.top) / 2, kPixels);
     }
 }
 
