@@ -11,7 +11,9 @@
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/space/camera.h"
 #include "engine/storage/json.h"
+#include "engine/time/app_frame_rate.h"
 #include "game/view/game_view.h"
 
 namespace app {
@@ -156,6 +158,11 @@ json StateDump::Game(GameSession* session) {
                                {"item", offer->item},
                                {"buyEnabled", offer->buyEnabled}};
     out["prefs"] = Prefs(session->scene().prefs());
+    // The view's fitted lens and the app's target frame rate.
+    if (const engine::Camera* camera = session->game().mainCamera())
+        out["cameraFieldOfView"] = camera->fieldOfView;
+    out["targetFrameRate"] =
+        session->scene().GetSystem<engine::AppFrameRate>().targetFrameRate();
     return out;
 }
 
