@@ -161,8 +161,7 @@ json StateDump::Game(GameSession* session) {
     // The view's fitted lens and the app's target frame rate.
     if (const engine::Camera* camera = session->game().mainCamera())
         out["cameraFieldOfView"] = camera->fieldOfView;
-    out["targetFrameRate"] =
-        session->scene().GetSystem<engine::AppFrameRate>().targetFrameRate();
+    out["targetFrameRate"] = session->scene().GetSystem<engine::AppFrameRate>().targetFrameRate();
     return out;
 }
 

@@ -84,11 +84,12 @@ void BoardFraming::PlaceCamera(engine::Camera& view, const BoardGeometry& board)
     const glm::vec3 plate = board.PlateExtent();
     // The board area in viewport units (0..1 from the lower left).
     const float screenHeight = static_cast<float>(view.pixelHeight());
+    if (screenHeight <= 0) return;
     const layout::Frame frame =
         layout::FrameOf(static_cast<float>(view.pixelWidth()), screenHeight);
-    const float low = frame.YFromTop(startScreen_ ? layout::kStartBoardAreaBottom
-                                                  : layout::kBoardAreaBottom) /
-                      screenHeight;
+    const float low =
+        frame.YFromTop(startScreen_ ? layout::kStartBoardAreaBottom : layout::kBoardAreaBottom) /
+        screenHeight;
     const float high = frame.YFromTop(layout::kBoardAreaTop) / screenHeight;
     const float areaHeight = high - low;
     const float distance = std::max(plate.x / (kAreaWidth * 2.0f * half.x),

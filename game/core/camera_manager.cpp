@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "engine/space/camera.h"
-#include "engine/log/log.h"
 #include "game/shared/renderer_extensions.h"
 
 namespace game {

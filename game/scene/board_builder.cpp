@@ -16,8 +16,8 @@
 #include "game/core/dispenser_follower.h"
 #include "game/core/iron_press_sound.h"
 #include "game/core/pipe_manager.h"
-#include "game/core/target_frame.h"
 #include "game/core/player_script.h"
+#include "game/core/target_frame.h"
 #include "game/shared/object_names.h"
 #include "game/shared/sound_clips.h"
 #include "game/shared/tags.h"
@@ -91,7 +91,8 @@ void BoardBuilder::BuildViewFitting() {
                           camera->farClip};
     // The fitting's reference: never drawn, only its box is seen or not. The framing places it.
     engine::GameObject& reference = scene_.CreateObject("CameraReference");
-    reference.AddComponent<engine::MeshFilter>(std::make_shared<const engine::Mesh>(engine::Mesh::Box()));
+    reference.AddComponent<engine::MeshFilter>(
+        std::make_shared<const engine::Mesh>(engine::Mesh::Box()));
     auto& referenceRenderer = reference.AddComponent<engine::MeshRenderer>();
     referenceRenderer.SetEnabled(false);
 

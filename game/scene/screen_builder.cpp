@@ -109,7 +109,8 @@ void ScreenBuilder::Build() {
     // Scaled so the whole design fits the window: by the window's height, so the layout's bands
     // keep their fractions of it, unless the window is narrower than the design, where its width
     // decides. The whole layout hangs from one object kept centred in the window.
-    auto& scaler = root.AddComponent<engine::CanvasScaler>(glm::vec2(kWidth, kHeight), kMatchHeight);
+    auto& scaler =
+        root.AddComponent<engine::CanvasScaler>(glm::vec2(kWidth, kHeight), kMatchHeight);
     scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     engine::GameObject& canvas = scene_.CreateObject("Screen", &root);
     canvas.AddComponent<ScreenCentring>(glm::vec2(kWidth, kHeight));

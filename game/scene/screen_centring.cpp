@@ -20,8 +20,7 @@ void ScreenCentring::Centre() {
     const engine::Input& screen = input();
     glm::vec2 offset = OffsetFor(float(screen.screenWidth()), float(screen.screenHeight()));
     glm::vec3 position = gameObject().transform().localPosition();
-    if (std::abs(position.x - offset.x) < 0.01f && std::abs(position.y - offset.y) < 0.01f)
-        return;
+    if (std::abs(position.x - offset.x) < 0.01f && std::abs(position.y - offset.y) < 0.01f) return;
     gameObject().transform().SetLocalPosition({offset.x, offset.y, position.z});
 }
 

@@ -13,10 +13,10 @@ TEST(FramePacerTest, AFrameFasterThanTheTargetWaitsOutTheRestOfItsFrame) {
     const Case cases[] = {
         {0.004, 60, 1.0 / 60 - 0.004},
         {0.004, 120, 1.0 / 120 - 0.004},
-        {1.0 / 60, 60, 0},     // on time
-        {0.030, 60, 0},        // late: no wait
+        {1.0 / 60, 60, 0},           // on time
+        {0.030, 60, 0},              // late: no wait
         {1.0 / 60 - 0.0005, 60, 0},  // too short to sleep
-        {0.004, -1, 0},        // the platform's own pace
+        {0.004, -1, 0},              // the platform's own pace
         {0.004, 0, 0},
     };
     for (const Case& c : cases) {

@@ -264,7 +264,8 @@ TEST_F(UiPainterTest, ACoveringPanelCoversTheWholeWindowBeyondTheLayoutOfANarrow
     engine::GameObject& panel = *ui().GameoverPanel;
     panel.SetActive(false);
     PaintUi();
-    const int bandAbove = Marked(0, 0, kNarrow, 100), bandBelow = Marked(0, kHeight - 100, kNarrow, kHeight);
+    const int bandAbove = Marked(0, 0, kNarrow, 100),
+              bandBelow = Marked(0, kHeight - 100, kNarrow, kHeight);
     panel.SetActive(true);
     PaintUi();
     EXPECT_GT(Marked(0, 0, kNarrow, 100), bandAbove + kNarrow * 90);

@@ -40,9 +40,9 @@ TEST(CanvasScaler, ExpandFitsTheWholeReferenceIntoScreensOfAnyShape) {
         float expected;
     };
     const Case cases[] = {
-        {{540, 960}, 0.5f},    // the reference's shape
+        {{540, 960}, 0.5f},            // the reference's shape
         {{480, 1040}, 480.0f / 1080},  // narrower: the width decides
-        {{720, 960}, 0.5f},    // wider: the height decides
+        {{720, 960}, 0.5f},            // wider: the height decides
         {{960, 540}, 540.0f / 1920},
     };
     Scene scene;

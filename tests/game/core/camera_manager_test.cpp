@@ -62,7 +62,9 @@ struct FittingRig {
         scene.Load();
     }
 
-    float lens() const { return camera->orthographic ? camera->orthographicSize : camera->fieldOfView; }
+    float lens() const {
+        return camera->orthographic ? camera->orthographicSize : camera->fieldOfView;
+    }
     bool Seen() const { return game::RendererExtensions::IsVisibleFrom(*reference, *camera); }
     bool SeenWithLens(float value) {
         float& field = camera->orthographic ? camera->orthographicSize : camera->fieldOfView;
@@ -89,7 +91,8 @@ float RightBorder(bool orthographic, float lens) {
 
 }  // namespace
 
-TEST(CameraManagerTest, TheLensIsSteppedAFrameAtATimeUntilTheReferenceJustLeavesOrJustEntersTheView) {
+TEST(CameraManagerTest,
+     TheLensIsSteppedAFrameAtATimeUntilTheReferenceJustLeavesOrJustEntersTheView) {
     struct Case {
         const char* name;
         bool orthographic;
@@ -163,8 +166,8 @@ TEST(CameraManagerTest, FittedAtStartUpTheBoardAndTheButtonsStayWholeInWindowsOf
     for (const Window& window : kWindows) {
         SCOPED_TRACE(window.name);
         GameTestOptions options;
-        options.levels = {MakeLevel("Level_Test", FilledPicture(kBoardWidth, kBoardHeight,
-                                                                colours::Red))};
+        options.levels = {
+            MakeLevel("Level_Test", FilledPicture(kBoardWidth, kBoardHeight, colours::Red))};
         options.levels[0].picture.pixels[0] = colours::Blue;
         options.screenWidth = window.width;
         options.screenHeight = window.height;
@@ -205,8 +208,8 @@ TEST(CameraManagerTest, FittedAtStartUpTheBoardAndTheButtonsStayWholeInWindowsOf
             const glm::vec3 at = button->transform().position();
             const float buttonHalf =
                 game::BoardBuilder::kButtonSize / 2 * button->transform().lossyScale().x;
-            for (glm::vec3 corner : {glm::vec3(-buttonHalf, 0, -buttonHalf),
-                                     glm::vec3(buttonHalf, 0, buttonHalf)}) {
+            for (glm::vec3 corner :
+                 {glm::vec3(-buttonHalf, 0, -buttonHalf), glm::vec3(buttonHalf, 0, buttonHalf)}) {
                 const glm::vec2 point = run.game().ScreenPointOf(at + corner);
                 EXPECT_TRUE(InWindow(point, window)) << point.x << "," << point.y;
                 EXPECT_LT(point.y, low.y);
@@ -217,8 +220,7 @@ TEST(CameraManagerTest, FittedAtStartUpTheBoardAndTheButtonsStayWholeInWindowsOf
         // The reference stands on the window's right border at the board area's middle.
         auto* reference = fitting->referanceObject.Get();
         ASSERT_NE(reference, nullptr);
-        const glm::vec2 marker =
-            run.game().ScreenPointOf(reference->transform().position());
+        const glm::vec2 marker = run.game().ScreenPointOf(reference->transform().position());
         EXPECT_NEAR(marker.x, float(window.width), 0.5f);
         EXPECT_TRUE(game::RendererExtensions::IsVisibleFrom(*reference, camera));
     }
