@@ -65,6 +65,7 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
         options.configPath.empty() ? assets.configFile().string() : options.configPath;
 
     scene_ = std::make_unique<engine::Scene>(std::move(timeSource));
+    scene_->GetSystem<engine::AppFrameRate>().SetTargetFrameRate(options.platformFrameRate);
     if (options.screenWidth > 0 && options.screenHeight > 0)
         scene_->input().SetScreenSize(options.screenWidth, options.screenHeight);
     if (auto prefsFile = folder.File("prefs.db"))

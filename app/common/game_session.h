@@ -9,6 +9,7 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
+#include "engine/time/app_frame_rate.h"
 #include "game/board/level_catalogue_file.h"
 #include "game/scene/game_scene.h"
 
@@ -29,6 +30,9 @@ struct SessionOptions {
     // Played in place of the shipped catalogue when given (benchmarks of boards larger than the
     // catalogue takes).
     std::optional<std::vector<game::CatalogueLevel>> levels;
+    // The platform's own target frame rate the app starts with: the window hands in the
+    // display's refresh rate (kPlatformDefault when the display does not say).
+    int platformFrameRate = engine::AppFrameRate::kPlatformDefault;
 };
 
 class GameSession {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "app/desktop/frame_pacer.h"
 #include "app/desktop/gl_preloader.h"
 #include "app/desktop/review_sheet_painter.h"
 #include "app/desktop/sdl_url_opener.h"
@@ -116,13 +117,22 @@ bool DesktopApp::Open() {
         SDL_GetRendererInfo(renderer_, &info);
         std::cerr << "frame log: " << options_.frameLogPath << ", renderer " << info.name
                   << ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ", uncapped") << ", "
-                  << pixelWidth_ << "x" << pixelHeight_ << " pixels\n";
+                  << pixelWidth_ << "x" << pixelHeight_ << " pixels, display "
+                  << DisplayRefreshRate() << " Hz\n";
     }
     return true;
 }
 
+int DesktopApp::DisplayRefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0)
+        return engine::AppFrameRate::kPlatformDefault;
+    return mode.refresh_rate;
+}
+
 void DesktopApp::OpenSession() {
     SessionOptions session = options_.session;
+    session.platformFrameRate = DisplayRefreshRate();
     session.screenWidth = pixelWidth_;
     session.screenHeight = pixelHeight_;
     session_ = std::make_unique<GameSession>(session, std::make_unique<engine::SystemTimeSource>());
@@ -221,8 +231,17 @@ bool DesktopApp::Frame() {
     Present();
     RecordFrame(start, Milliseconds(paintStart - updateStart),
                 Milliseconds(presentStart - paintStart), Milliseconds(Clock::now() - presentStart));
+    // Played by a person, frames come no faster than the app's target frame rate.
+    if (!fixedStep() && !options_.uncapped) PaceFrame(start, scene);
     if (options_.frames > 0 && frame_ >= options_.frames) running_ = false;
     return running_;
+}
+
+void DesktopApp::PaceFrame(Clock::time_point start, engine::Scene& scene) {
+    const double took = Milliseconds(Clock::now() - start) / 1000.0;
+    const int target = scene.GetSystem<engine::AppFrameRate>().targetFrameRate();
+    const double wait = FramePacer::WaitSeconds(took, target);
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
 }
 
 void DesktopApp::PlayScript() {
@@ -236,6 +255,7 @@ void DesktopApp::PlayScript() {
         runOptions.screenWidth = pixelWidth_;
         runOptions.screenHeight = pixelHeight_;
         runOptions.levels = options_.session.levels;
+        runOptions.platformFrameRate = DisplayRefreshRate();
         RunSession run(runOptions);
         scriptRun_ = &run;
         lastFrameEnd_ = Clock::now();

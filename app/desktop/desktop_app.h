@@ -89,6 +89,10 @@ private:
     void FollowWindowSize(engine::Scene* scene);
     void Paint(engine::Scene* scene);
     void Present();
+    // Waits out the rest of a frame that beat the app's target frame rate.
+    void PaceFrame(Clock::time_point start, engine::Scene& scene);
+    // The display's refresh rate in Hz, or the platform's default where it does not say.
+    int DisplayRefreshRate() const;
     void RecordFrame(Clock::time_point start, double updateMs, double paintMs, double presentMs);
     bool SaveScreenshot(const std::string& path);
     std::string SaveScriptScreenshot(const std::string& path, RunSession& run);

@@ -71,6 +71,7 @@ void UiPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeight)
     brush_ = &brush;
     icons_ = &icons;
     windowHeight_ = windowHeight;
+    windowWidth_ = scene.input().screenWidth();
     const engine::Input& input = scene.input();
     held_ = input.GetMouseButton()
                 ? scene.GetSystem<engine::EventSystem>().ButtonAt(input.mousePosition())
@@ -125,7 +126,10 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image, Box box
         return inherited;
     }
     if (sprite == "scrim") {
-        brush_->VerticalGradient(box, Faded(kScrimTop, color.a), Faded(kScrimBottom, color.a));
+        // A covering panel covers the whole window, also beyond the layout on a window of
+        // another shape than the design's.
+        const Box window{0, 0, static_cast<float>(windowWidth_), static_cast<float>(windowHeight_)};
+        brush_->VerticalGradient(window, Faded(kScrimTop, color.a), Faded(kScrimBottom, color.a));
         inherited.alpha *= image.color().a;
     } else if (sprite == "wash") {
         // Fading out at its lower end, so it has no edge above the bottom row.

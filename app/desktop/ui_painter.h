@@ -81,6 +81,7 @@ private:
     ShapeBrush* brush_ = nullptr;
     IconPainter* icons_ = nullptr;
     int windowHeight_ = 0;
+    int windowWidth_ = 0;
     const engine::UiButton* held_ = nullptr;
 };
 

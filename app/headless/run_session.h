@@ -41,6 +41,9 @@ struct RunOptions {
     bool verbose = false;
     // Played in place of the shipped catalogue when given (see SessionOptions::levels).
     std::optional<std::vector<game::CatalogueLevel>> levels;
+    // The platform's target frame rate: headless a fixed value, the platform's default (the
+    // window playing a script hands in its display's refresh rate).
+    int platformFrameRate = engine::AppFrameRate::kPlatformDefault;
 };
 
 // Keeps every log line written while it is installed in a session (for a dump).

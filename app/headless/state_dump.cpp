@@ -11,7 +11,9 @@
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
+#include "engine/space/camera.h"
 #include "engine/storage/json.h"
+#include "engine/time/app_frame_rate.h"
 #include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
 #include "sdk/ads_mediation/local_ads_mediation_driver.h"
@@ -222,6 +224,10 @@ json StateDump::Game(GameSession* session) {
     if (auto consent = view.trackingConsent())
         out["trackingConsent"] = *consent ? json(**consent) : json(nullptr);
     out["prefs"] = Prefs(session->scene().prefs());
+    // The view's fitted lens and the app's target frame rate.
+    if (const engine::Camera* camera = session->game().mainCamera())
+        out["cameraFieldOfView"] = camera->fieldOfView;
+    out["targetFrameRate"] = session->scene().GetSystem<engine::AppFrameRate>().targetFrameRate();
     return out;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/space/camera.h"
+#include "engine/space/virtual_camera.h"
 #include "game/core/ironing_step.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
@@ -15,11 +16,7 @@ namespace {
 
 namespace layout = ScreenLayout;
 
-// The board area in viewport units (0..1 from the lower left).
-constexpr float kAreaLow = layout::FromBottom(layout::kBoardAreaBottom);
-constexpr float kAreaHigh = layout::FromBottom(layout::kBoardAreaTop);
 constexpr float kAreaWidth = 1.0f - 2.0f * layout::kBoardSideMargin;
-constexpr float kStartAreaLow = layout::FromBottom(layout::kStartBoardAreaBottom);
 // The camera never sees less far than this, so a big board stays inside its depth range.
 constexpr float kMinFarClip = 100.0f;
 
@@ -39,6 +36,7 @@ void BoardFraming::Frame(int width, int height) {
     const BoardGeometry board(width, height);
     PlaceCamera(*view, board);
     PlaceButtons(*view);
+    PlaceReference(*view);
     SizeIron(board);
     SizePaper(*view, board);
     if (engine::GameObject* burst = levelCompleteBurst.Get())
@@ -71,6 +69,10 @@ BoardFraming::Framed BoardFraming::Current(int boardWidth, int boardHeight) cons
     now.boardWidth = boardWidth;
     now.boardHeight = boardHeight;
     now.startScreen = startScreen_;
+    if (const engine::Camera* view = camera.Get()) {
+        now.fieldOfView = view->fieldOfView;
+        now.orthographicSize = view->orthographicSize;
+    }
     for (const engine::ObjectRef& button : buttons)
         now.shownButtons.push_back(button && button->activeSelf());
     return now;
@@ -80,15 +82,42 @@ void BoardFraming::PlaceCamera(engine::Camera& view, const BoardGeometry& board)
     // Looking straight down, a plane at distance d shows 2 d tan(half angle) across the view.
     const glm::vec2 half = view.viewHalfExtents();
     const glm::vec3 plate = board.PlateExtent();
-    const float low = startScreen_ ? kStartAreaLow : kAreaLow;
-    const float areaHeight = kAreaHigh - low;
+    // The board area in viewport units (0..1 from the lower left).
+    const float screenHeight = static_cast<float>(view.pixelHeight());
+    if (screenHeight <= 0) return;
+    const layout::Frame frame =
+        layout::FrameOf(static_cast<float>(view.pixelWidth()), screenHeight);
+    const float low =
+        frame.YFromTop(startScreen_ ? layout::kStartBoardAreaBottom : layout::kBoardAreaBottom) /
+        screenHeight;
+    const float high = frame.YFromTop(layout::kBoardAreaTop) / screenHeight;
+    const float areaHeight = high - low;
     const float distance = std::max(plate.x / (kAreaWidth * 2.0f * half.x),
                                     plate.z / (areaHeight * 2.0f * half.y));
     const glm::vec3 centre = board.PinAreaCentre(kPlateTop);
     // The view's middle sits above the area's middle by the gap between them.
-    const float shiftZ = (0.5f - (low + kAreaHigh) / 2.0f) * 2.0f * distance * half.y;
+    const float shiftZ = (0.5f - (low + high) / 2.0f) * 2.0f * distance * half.y;
     view.transform().SetPosition({centre.x, kPlateTop + distance, centre.z + shiftZ});
     view.farClip = std::max(kMinFarClip, 4.0f * distance);
+    // The virtual camera puts its place on the main camera every late frame: it goes there too.
+    if (engine::VirtualCamera* driver = virtualCamera.Get()) {
+        driver->transform().SetPositionAndRotation(view.transform().position(),
+                                                   view.transform().rotation());
+        driver->lens.farClip = view.farClip;
+    }
+}
+
+void BoardFraming::PlaceReference(const engine::Camera& view) const {
+    engine::GameObject* marker = referenceMarker.Get();
+    const float width = static_cast<float>(view.pixelWidth());
+    const float height = static_cast<float>(view.pixelHeight());
+    if (!marker || width <= 0 || height <= 0) return;
+    const layout::Frame frame = layout::FrameOf(width, height);
+    const float areaMiddle =
+        (frame.YFromTop(layout::kBoardAreaTop) + frame.YFromTop(layout::kBoardAreaBottom)) / 2;
+    marker->transform().SetPosition(WorldAt(view, {width, areaMiddle}, kPlateTop));
+    const float distance = view.transform().position().y - kPlateTop;
+    marker->transform().SetLocalScale(glm::vec3(2 * kReferenceHalfSizePerDistance * distance));
 }
 
 void BoardFraming::PlaceButtons(const engine::Camera& view) const {
@@ -99,8 +128,9 @@ void BoardFraming::PlaceButtons(const engine::Camera& view) const {
     std::vector<engine::GameObject*> shown;
     for (const engine::ObjectRef& button : buttons)
         if (button && button->activeSelf()) shown.push_back(button.Get());
-    float buttonPixels = std::min(layout::kButtonWidthOfScreenWidth * width,
-                                  layout::kButtonWidthOfScreenHeight * height);
+    const layout::Frame frame = layout::FrameOf(width, height);
+    float buttonPixels = std::min(layout::kButtonWidthOfScreenWidth * frame.width,
+                                  layout::kButtonWidthOfScreenHeight * frame.height);
     float gapPixels = layout::kButtonGapOfScreenWidth * width;
     // A full row of eight keeps inside the board's side margins: buttons and gaps shrink alike.
     const float count = static_cast<float>(std::max<std::size_t>(shown.size(), 1));
@@ -110,7 +140,7 @@ void BoardFraming::PlaceButtons(const engine::Camera& view) const {
         buttonPixels *= roomPixels / rowPixels;
         gapPixels *= roomPixels / rowPixels;
     }
-    const glm::vec2 rowCentre{width / 2.0f, layout::FromBottom(layout::kButtonRowCentre) * height};
+    const glm::vec2 rowCentre{width / 2.0f, frame.YFromTop(layout::kButtonRowCentre)};
     const float rootY = root->transform().position().y;
     const float scale = buttonPixels * WorldPerPixel(view, rootY) / buttonSize;
 

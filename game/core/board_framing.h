@@ -21,6 +21,7 @@
 
 namespace engine {
 class Camera;
+class VirtualCamera;
 }
 
 namespace game {
@@ -42,7 +43,13 @@ public:
     static constexpr double kIronSweepSeconds = 1.0;
     static constexpr float kBurstHeight = 1.0f;
 
+    // The marker's half size, per unit of the camera's height over the plate: well under what one
+    // step of the fitting's lens moves the border by.
+    static constexpr float kReferenceHalfSizePerDistance = 1e-4f;
+
     engine::ComponentRef<engine::Camera> camera;
+    engine::ComponentRef<engine::VirtualCamera> virtualCamera;
+    engine::ObjectRef referenceMarker;
     engine::ObjectRef buttonsRoot;
     std::vector<engine::ObjectRef> buttons;
     // A button's side in its root's space.
@@ -78,12 +85,14 @@ private:
         int boardWidth = 0, boardHeight = 0;
         std::vector<bool> shownButtons;
         bool startScreen = false;
+        float fieldOfView = 0, orthographicSize = 0;
         bool operator==(const Framed&) const = default;
     };
 
     Framed Current(int boardWidth, int boardHeight) const;
     void PlaceCamera(engine::Camera& view, const BoardGeometry& board) const;
     void PlaceButtons(const engine::Camera& view) const;
+    void PlaceReference(const engine::Camera& view) const;
     void SizeIron(const BoardGeometry& board);
     void SizePaper(const engine::Camera& view, const BoardGeometry& board);
     // The world point on the plane at height y seen at the screen point (in pixels).

@@ -9,12 +9,15 @@
 #include "engine/present/particle_effect.h"
 #include "engine/scene/scene.h"
 #include "engine/space/camera.h"
+#include "engine/space/virtual_camera.h"
 #include "game/board/board_geometry.h"
 #include "game/core/board_framing.h"
+#include "game/core/camera_manager.h"
 #include "game/core/dispenser_follower.h"
 #include "game/core/iron_press_sound.h"
 #include "game/core/pipe_manager.h"
 #include "game/core/player_script.h"
+#include "game/core/target_frame.h"
 #include "game/shared/object_names.h"
 #include "game/shared/sound_clips.h"
 #include "game/shared/tags.h"
@@ -52,6 +55,7 @@ engine::GameObject& BoardBuilder::MakeDrawn(const std::string& name, engine::Gam
 
 void BoardBuilder::Build() {
     BuildCamera();
+    BuildViewFitting();
     BuildColourButtons();
     BuildDispenser();
     BuildGuides();
@@ -73,6 +77,32 @@ void BoardBuilder::BuildCamera() {
     camera.nearClip = 0.3f;
     camera.farClip = 100;
     built_.mainCamera_ = &camera;
+}
+
+void BoardBuilder::BuildViewFitting() {
+    const engine::Camera* camera = built_.mainCamera();
+    if (!camera) return;
+    // The virtual camera that drives the main one, with its lens.
+    engine::GameObject& driver = scene_.CreateObject("CM vcam1");
+    driver.transform().SetPositionAndRotation(camera->transform().position(),
+                                              camera->transform().rotation());
+    auto& virtualCamera = driver.AddComponent<engine::VirtualCamera>();
+    virtualCamera.lens = {camera->fieldOfView, camera->orthographicSize, camera->nearClip,
+                          camera->farClip};
+    // The fitting's reference: never drawn, only its box is seen or not. The framing places it.
+    engine::GameObject& reference = scene_.CreateObject("CameraReference");
+    reference.AddComponent<engine::MeshFilter>(
+        std::make_shared<const engine::Mesh>(engine::Mesh::Box()));
+    auto& referenceRenderer = reference.AddComponent<engine::MeshRenderer>();
+    referenceRenderer.SetEnabled(false);
+
+    engine::GameObject& manager = scene_.CreateObject("CameraManager");
+    auto& fitting = manager.AddComponent<CameraManager>();
+    fitting.cameraVM = &virtualCamera;
+    fitting.referanceObject = &referenceRenderer;
+    manager.AddComponent<TargetFrame>();
+    virtualCamera_ = &virtualCamera;
+    referenceMarker_ = &reference;
 }
 
 void BoardBuilder::BuildColourButtons() {
@@ -192,6 +222,8 @@ void BoardBuilder::BuildFraming() {
     if (!camera) return;
     auto& framing = camera->gameObject().AddComponent<BoardFraming>();
     framing.camera = camera;
+    framing.virtualCamera = virtualCamera_;
+    framing.referenceMarker = referenceMarker_;
     framing.buttonsRoot = buttonsRoot_;
     framing.buttons = built_.colourButtons_;
     framing.buttonSize = kButtonSize;

@@ -3,7 +3,9 @@
 // follower, trigger, placement controller and bead flight (with the landing burst); the row of
 // colour buttons below the board; the guide cone and the finger pointer; the iron and the paper
 // with their animations; the object that receives merged pin meshes; the level-complete effect; and
-// the main camera looking down on the board with the buttons in view.
+// the main camera looking down on the board with the buttons in view, driven by a virtual camera
+// whose lens the view's fitting steps once at start-up (CameraManager, with the frame-rate floor
+// TargetFrame beside it).
 //
 // The board lies in the x-z plane, +z toward the top of the screen. The camera's place, the
 // buttons row's place and size, the iron's and the paper's sizes and slides follow the board
@@ -21,6 +23,7 @@ namespace engine {
 class GameObject;
 class ParticleEffect;
 class Scene;
+class VirtualCamera;
 }  // namespace engine
 
 namespace game {
@@ -45,6 +48,7 @@ public:
 
 private:
     void BuildCamera();
+    void BuildViewFitting();
     void BuildColourButtons();
     void BuildDispenser();
     void BuildBeadFlight(engine::GameObject& dispenser);
@@ -63,6 +67,8 @@ private:
     engine::ObjectRef buttonsRoot_;
     engine::ObjectRef backPinObject_;
     engine::ObjectRef particle_;
+    engine::ComponentRef<engine::VirtualCamera> virtualCamera_;
+    engine::ObjectRef referenceMarker_;
 };
 
 }  // namespace game

@@ -106,11 +106,14 @@ engine::AnimationClip SettleScale() {
 
 void ScreenBuilder::Build() {
     engine::GameObject& root = scene_.CreateObject("Canvas");
-    // Scaled by the window's height, so the layout's bands keep their fractions of it; the whole
-    // layout hangs from one object kept centred across the window's width.
-    root.AddComponent<engine::CanvasScaler>(glm::vec2(kWidth, kHeight), kMatchHeight);
+    // Scaled so the whole design fits the window: by the window's height, so the layout's bands
+    // keep their fractions of it, unless the window is narrower than the design, where its width
+    // decides. The whole layout hangs from one object kept centred in the window.
+    auto& scaler =
+        root.AddComponent<engine::CanvasScaler>(glm::vec2(kWidth, kHeight), kMatchHeight);
+    scaler.SetScreenMatchMode(engine::CanvasScaler::ScreenMatchMode::Expand);
     engine::GameObject& canvas = scene_.CreateObject("Screen", &root);
-    canvas.AddComponent<ScreenCentring>(kWidth);
+    canvas.AddComponent<ScreenCentring>(glm::vec2(kWidth, kHeight));
     AddCompletionSound();
     // Drawn in this order: the HUD under the panels, the small panels on top.
     BuildHud(canvas);

@@ -8,21 +8,20 @@
 
 namespace game {
 
-float ScreenCentring::OffsetFor(float screenWidth, float screenHeight) const {
+glm::vec2 ScreenCentring::OffsetFor(float screenWidth, float screenHeight) const {
     const engine::CanvasScaler* scaler = engine::CanvasScaler::Above(gameObject());
-    if (!scaler) return 0;
+    if (!scaler) return {0, 0};
     float scale = scaler->ScaleFactor({screenWidth, screenHeight});
-    if (scale <= 0) return 0;
-    return (screenWidth / scale - designWidth_) / 2;
+    if (scale <= 0) return {0, 0};
+    return (glm::vec2(screenWidth, screenHeight) / scale - designSize_) / 2.0f;
 }
 
 void ScreenCentring::Centre() {
     const engine::Input& screen = input();
-    float x = OffsetFor(float(screen.screenWidth()), float(screen.screenHeight()));
+    glm::vec2 offset = OffsetFor(float(screen.screenWidth()), float(screen.screenHeight()));
     glm::vec3 position = gameObject().transform().localPosition();
-    if (std::abs(position.x - x) < 0.01f) return;
-    position.x = x;
-    gameObject().transform().SetLocalPosition(position);
+    if (std::abs(position.x - offset.x) < 0.01f && std::abs(position.y - offset.y) < 0.01f) return;
+    gameObject().transform().SetLocalPosition({offset.x, offset.y, position.z});
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #pragma once
-// Keeps the portrait screen layout (its design width, in canvas units) centred across the
-// window: the canvas scales with the window's height, so the heads-up band, the board area and
-// the bottom row keep their fractions of it at any size, and a window wider or narrower than the
-// design moves the layout sideways by half the difference. Sits on the object that holds the
-// whole layout, a child of the canvas.
+// Keeps the portrait screen layout (its design size, in canvas units) centred in the window: the
+// canvas fits the whole design into the window, so a window wider than the design moves the
+// layout sideways by half the difference and one narrower moves it up by half the difference
+// (the heads-up band, the board area and the bottom row keep their fractions of the layout's
+// frame, see ScreenLayout::FrameOf). Sits on the object that holds the whole layout, a child of
+// the canvas.
+
+#include <glm/vec2.hpp>
 
 #include "engine/scene/component.h"
 
@@ -11,16 +14,17 @@ namespace game {
 
 class ScreenCentring : public engine::Component {
 public:
-    explicit ScreenCentring(float designWidth) : designWidth_(designWidth) {}
+    explicit ScreenCentring(glm::vec2 designSize) : designSize_(designSize) {}
     void OnCreate() override { Centre(); }
     void OnFrame() override { Centre(); }
-    // The layout's offset from the canvas's left edge for this screen size, in canvas units.
-    float OffsetFor(float screenWidth, float screenHeight) const;
+    // The layout's offset from the canvas's lower left corner for this screen size, in canvas
+    // units.
+    glm::vec2 OffsetFor(float screenWidth, float screenHeight) const;
 
 private:
     void Centre();
 
-    float designWidth_;
+    glm::vec2 designSize_;
 };
 
 }  // namespace game

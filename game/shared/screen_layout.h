@@ -2,8 +2,29 @@
 // The shared layout of the portrait screen, as fractions of the screen's width W and height H.
 // Heights are measured from the TOP of the screen (as the layout is drawn); FromBottom turns
 // them into the pointer's and the camera's screen coordinates, whose origin is the lower left.
+//
+// W and H are those of the layout's frame (FrameOf): the whole screen, except on a screen
+// narrower than the 9:16 design, where the frame keeps the design's shape across the full width,
+// centred in the height, so nothing of the layout falls off the sides.
+
+#include <algorithm>
 
 namespace game::ScreenLayout {
+
+// The design's shape: width over height.
+constexpr float kDesignAspect = 9.0f / 16.0f;
+
+// The layout's frame in screen pixels, the origin at the lower left.
+struct Frame {
+    float left = 0, bottom = 0, width = 0, height = 0;
+    // The screen height (from the bottom) of a height given as a share of the frame from its top.
+    constexpr float YFromTop(float share) const { return bottom + (1.0f - share) * height; }
+};
+
+constexpr Frame FrameOf(float screenWidth, float screenHeight) {
+    const float height = std::min(screenHeight, screenWidth / kDesignAspect);
+    return {0, (screenHeight - height) / 2, screenWidth, height};
+}
 
 // The HUD band: 0 .. 0.215 H.
 constexpr float kHudBottom = 0.215f;

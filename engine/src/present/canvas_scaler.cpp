@@ -15,6 +15,9 @@ float CanvasScaler::ScaleFactor(glm::vec2 screenSize) const {
     if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0 || screenSize.x <= 0 ||
         screenSize.y <= 0)
         return 1.0f;
+    if (mode_ == ScreenMatchMode::Expand)
+        return std::min(screenSize.x / referenceResolution_.x,
+                        screenSize.y / referenceResolution_.y);
     float logWidth = std::log2(screenSize.x / referenceResolution_.x);
     float logHeight = std::log2(screenSize.y / referenceResolution_.y);
     return std::exp2(logWidth + (logHeight - logWidth) * match_);
@@ -34,6 +37,7 @@ const CanvasScaler* CanvasScaler::Above(const GameObject& object) {
 void CanvasScaler::CloneOnto(GameObject& target) const {
     auto& copy = target.AddComponent<CanvasScaler>(referenceResolution_, match_);
     copy.SetSortingOrder(sortingOrder_);
+    copy.SetScreenMatchMode(mode_);
 }
 
 }  // namespace engine

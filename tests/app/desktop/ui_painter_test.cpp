@@ -255,6 +255,23 @@ TEST_F(UiPainterTest, APanelFadingInDrawsNothingAtZeroAndItsContentOnceShown) {
     EXPECT_GT(Marked(whole.x, whole.y, whole.w, whole.h), without + 50000);
 }
 
+TEST_F(UiPainterTest, ACoveringPanelCoversTheWholeWindowBeyondTheLayoutOfANarrowerWindow) {
+    // Narrower than 9:16: the layout stands in the middle of the height, the backdrop above and
+    // below it.
+    constexpr int kNarrow = 400;
+    scene().input().SetScreenSize(kNarrow, kHeight);
+    scene().Frame(1.0 / 60);
+    engine::GameObject& panel = *ui().GameoverPanel;
+    panel.SetActive(false);
+    PaintUi();
+    const int bandAbove = Marked(0, 0, kNarrow, 100),
+              bandBelow = Marked(0, kHeight - 100, kNarrow, kHeight);
+    panel.SetActive(true);
+    PaintUi();
+    EXPECT_GT(Marked(0, 0, kNarrow, 100), bandAbove + kNarrow * 90);
+    EXPECT_GT(Marked(0, kHeight - 100, kNarrow, kHeight), bandBelow + kNarrow * 90);
+}
+
 TEST_F(UiPainterTest, ABannerIsAStripAlongTheBottomEdgeWithTheBottomRowAboveIt) {
     auto& standIn = ReadyStandIn();
     standIn.CreateBanner("banner-test", sdk::AdViewPosition::BottomCenter);

@@ -34,6 +34,31 @@ TEST(CanvasScaler, ScaleBlendsWidthAndHeightFitOnALogScale) {
     EXPECT_EQ(scaler.CanvasSize({540, 960}), glm::vec2(1080, 1920));
 }
 
+TEST(CanvasScaler, ExpandFitsTheWholeReferenceIntoScreensOfAnyShape) {
+    struct Case {
+        glm::vec2 screen;
+        float expected;
+    };
+    const Case cases[] = {
+        {{540, 960}, 0.5f},            // the reference's shape
+        {{480, 1040}, 480.0f / 1080},  // narrower: the width decides
+        {{720, 960}, 0.5f},            // wider: the height decides
+        {{960, 540}, 540.0f / 1920},
+    };
+    Scene scene;
+    auto& scaler = scene.CreateObject("Canvas").AddComponent<CanvasScaler>(glm::vec2(1080, 1920));
+    // The match is not read in this mode.
+    scaler.SetMatchWidthOrHeight(1);
+    scaler.SetScreenMatchMode(CanvasScaler::ScreenMatchMode::Expand);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        EXPECT_NEAR(scaler.ScaleFactor(c.screen), c.expected, 1e-6f);
+        const glm::vec2 canvas = scaler.CanvasSize(c.screen);
+        EXPECT_GE(canvas.x, 1080 - 1e-3f);
+        EXPECT_GE(canvas.y, 1920 - 1e-3f);
+    }
+}
+
 TEST(CanvasScaler, RectanglesMapFromReferencePixelsToTheScreen) {
     Scene scene;
     scene.input().SetScreenSize(540, 960);

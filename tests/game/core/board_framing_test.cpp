@@ -12,6 +12,7 @@
 #include "engine/pool/object_pool.h"
 #include "engine/present/animator.h"
 #include "engine/space/camera.h"
+#include "engine/space/virtual_camera.h"
 #include "game/board/board_geometry.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
@@ -30,10 +31,15 @@ struct Screen {
     int width;
     int height;
 };
-const Screen kScreens[] = {{540, 960}, {1080, 1920}, {960, 540}};
+// 9:16, 9:19.5, 3:4 and landscape windows.
+const Screen kScreens[] = {{540, 960}, {1080, 1920}, {480, 1040}, {720, 960}, {960, 540}};
 
 std::string Name(const Screen& screen) {
     return std::to_string(screen.width) + "x" + std::to_string(screen.height);
+}
+
+layout::Frame FrameOf(const Screen& screen) {
+    return layout::FrameOf(static_cast<float>(screen.width), static_cast<float>(screen.height));
 }
 
 // The board area in screen pixels, the origin at the lower left.
@@ -41,10 +47,10 @@ struct Area {
     float left, right, bottom, top;
 };
 Area BoardArea(const Screen& screen) {
-    const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+    const layout::Frame frame = FrameOf(screen);
+    const float w = frame.width;
     return {layout::kBoardSideMargin * w, (1 - layout::kBoardSideMargin) * w,
-            layout::FromBottom(layout::kBoardAreaBottom) * h,
-            layout::FromBottom(layout::kBoardAreaTop) * h};
+            frame.YFromTop(layout::kBoardAreaBottom), frame.YFromTop(layout::kBoardAreaTop)};
 }
 
 // The plate's top face as it shows on the screen: its lower-left and upper-right corners.
@@ -130,6 +136,25 @@ TEST_F(BoardFramingTest, TheShownBoardIsFramedAgainWhenTheScreenChanges) {
     }
 }
 
+TEST_F(BoardFramingTest, TheShownBoardIsFramedAgainWhenTheLensChanges) {
+    GameTestScene run(OneLevel(FilledPicture(14, 7, Red)));
+    run.game().gameManager()->StartGame();
+    auto* driver = run.scene().FindObjectOfType<engine::VirtualCamera>();
+    ASSERT_NE(driver, nullptr);
+    const Screen screen{540, 960};
+    for (float fieldOfView : {40.0f, 75.0f}) {
+        SCOPED_TRACE(fieldOfView);
+        driver->lens.fieldOfView = fieldOfView;
+        run.Frames(2);
+        EXPECT_EQ(run.game().mainCamera()->fieldOfView, fieldOfView);
+        const Area area = BoardArea(screen);
+        const ScreenRect plate = PlateOnScreen(run.game(), 14, 7);
+        EXPECT_NEAR(plate.low.x, area.left, kPixels);
+        EXPECT_NEAR(plate.high.x, area.right, kPixels);
+        EXPECT_NEAR((plate.low.y + plate.high.y) / 2, (area.bottom + area.top) / 2, kPixels);
+    }
+}
+
 TEST_F(BoardFramingTest, TheShownButtonsAreACentredRowOfTheLayoutsSizeAndThePointerHitsThem) {
     struct Case {
         int colours;
@@ -144,9 +169,10 @@ TEST_F(BoardFramingTest, TheShownButtonsAreACentredRowOfTheLayoutsSizeAndThePoin
             run.game().gameManager()->StartGame();
             run.game().boardFraming()->Frame(c.boardSide, c.boardSide);
 
-            const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
+            const float w = static_cast<float>(screen.width);
+            const layout::Frame frame = FrameOf(screen);
             float size = std::min(layout::kButtonWidthOfScreenWidth * w,
-                                  layout::kButtonWidthOfScreenHeight * h);
+                                  layout::kButtonWidthOfScreenHeight * frame.height);
             float gap = layout::kButtonGapOfScreenWidth * w;
             // A row wider than the board area shrinks, buttons and gaps alike, to fit it.
             const float room = (1 - 2 * layout::kBoardSideMargin) * w;
@@ -155,7 +181,7 @@ TEST_F(BoardFramingTest, TheShownButtonsAreACentredRowOfTheLayoutsSizeAndThePoin
                 size *= room / row;
                 gap *= room / row;
             }
-            const float rowY = layout::FromBottom(layout::kButtonRowCentre) * h;
+            const float rowY = frame.YFromTop(layout::kButtonRowCentre);
             const std::vector<engine::GameObject*> buttons = run.game().colourButtons();
             for (int i = 0; i < c.colours; ++i) {
                 SCOPED_TRACE("button " + std::to_string(i));

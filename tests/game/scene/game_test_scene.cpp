@@ -58,6 +58,8 @@ void GameTestScene::Launch() {
     scene_ = std::make_unique<engine::Scene>();
     if (!options_.prefsFile.empty()) scene_->SetPrefs(engine::PrefsStore::Open(options_.prefsFile));
     scene_->SetSettings(engine::Settings::FromJson(settings));
+    if (options_.screenWidth > 0 && options_.screenHeight > 0)
+        scene_->input().SetScreenSize(options_.screenWidth, options_.screenHeight);
     game::GameSceneConfig config;
     config.levels = options_.levels;
     game_ = game::GameSceneBuilder::Build(*scene_, config);

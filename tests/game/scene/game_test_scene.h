@@ -70,6 +70,8 @@ struct GameTestOptions {
     engine::Json settings = engine::Json::object();
     // Empty: the preferences live in memory.
     std::filesystem::path prefsFile;
+    // The screen the scene starts on, in pixels (0: the input's default).
+    int screenWidth = 0, screenHeight = 0;
 };
 
 class GameTestScene {

@@ -2,6 +2,8 @@
 // Sits on the root of a canvas and scales its reference-pixel layout to the screen. The scale
 // blends, on a log scale, between fitting the reference width (match 0) and the reference
 // height (match 1): scale = 2^lerp(log2(screenW / refW), log2(screenH / refH), match).
+// In the Expand mode it fits the whole reference into the screen instead, whatever its shape:
+// scale = min(screenW / refW, screenH / refH), so the canvas is never smaller than the reference.
 // The sorting order puts one canvas above another.
 
 #include <glm/vec2.hpp>
@@ -12,6 +14,8 @@ namespace engine {
 
 class CanvasScaler : public UiComponent {
 public:
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
     CanvasScaler() = default;
     explicit CanvasScaler(glm::vec2 referenceResolution, float match = 0)
         : referenceResolution_(referenceResolution), match_(match) {}
@@ -20,6 +24,8 @@ public:
     void SetReferenceResolution(glm::vec2 resolution) { referenceResolution_ = resolution; }
     float matchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);  // clamped to 0..1
+    ScreenMatchMode screenMatchMode() const { return mode_; }
+    void SetScreenMatchMode(ScreenMatchMode mode) { mode_ = mode; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -39,6 +45,7 @@ public:
 private:
     glm::vec2 referenceResolution_{1080, 1920};
     float match_ = 0;
+    ScreenMatchMode mode_ = ScreenMatchMode::MatchWidthOrHeight;
     int sortingOrder_ = 0;
 };
 
