@@ -29,6 +29,9 @@ struct SessionOptions {
     // Played in place of the shipped catalogue when given (benchmarks of boards larger than the
     // catalogue takes).
     std::optional<std::vector<game::CatalogueLevel>> levels;
+    // Every frame waits for the web requests sent in it (the fixed-step runs, so their frames
+    // are the same on any machine); the window turns it off and never waits.
+    bool webLockstep = true;
 };
 
 class GameSession {

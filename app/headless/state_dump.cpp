@@ -149,6 +149,10 @@ json StateDump::Game(GameSession* session) {
                         {"state", wheel->state},
                         {"spinsLeft", wheel->spinsLeft},
                         {"prize", wheel->prize}};
+    if (auto promo = view.promo())
+        out["promo"] = {{"shown", promo->shown},     {"playing", promo->playing},
+                        {"video", promo->video},     {"game", promo->game},
+                        {"index", promo->index},     {"downloaded", promo->downloaded}};
     Screen(view.screen(), out);
     out["levelList"] = LevelList(view);
     if (auto offer = view.offer())

@@ -14,6 +14,7 @@
 #include "game/economy/store/store_panel.h"
 #include "game/flow/feature_site.h"
 #include "game/scene/game_scene.h"
+#include "game/services/promo/cross_promo_kit.h"
 #include "game/services/rate/rate_manager.h"
 #include "game/services/rate/rate_us_kit.h"
 #include "game/services/rate/rate_us_prompt.h"
@@ -152,6 +153,7 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
 // Over the start screen and under the game's panels, which cover them while they show.
 void FeatureInstalls::BuildStartScreenPieces(ScreenSite& site, UiManager& ui) {
     KeepHandles(DailyRewardKit::BuildScreen(site), ui);
+    CrossPromoKit::BuildScreen(site);
 }
 
 void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
@@ -164,6 +166,7 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     AmbianceKit::Install(site);
     DailyRewardKit::Install(site);
     WheelKit::Install(site);
+    CrossPromoKit::Install(site);
 }
 
 }  // namespace game

@@ -61,6 +61,10 @@ struct ObjectNames {
     static constexpr const char* SpinAdControl = "btnSpinAd";
     static constexpr const char* WheelPrize = "txtWheelPrize";
     static constexpr const char* WheelSpinsLeft = "txtRemainingSpin";
+    // The cross-promotion panel: its card, a tap on which opens the store page, and the video
+    // on its face.
+    static constexpr const char* CrossPromoControl = "btnCrossPromo";
+    static constexpr const char* CrossPromoVideo = "CrossPromoVideo";
 };
 
 }  // namespace game

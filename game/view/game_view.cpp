@@ -32,6 +32,10 @@
 #include "game/ui/offer/special_offer.h"
 #include "game/ui/bonus/level_bonus.h"
 #include "game/ui/ui_manager.h"
+#include "engine/present/video_player.h"
+#include "game/services/promo/cross_promo_manager.h"
+
+#include <filesystem>
 
 namespace game {
 
@@ -227,6 +231,22 @@ std::optional<GameView::WheelReading> GameView::wheel() const {
     WheelReading reading{turning->angle(), FortuneWheel::StateName(turning->state()),
                          spins->remainingSpinCount, ""};
     if (const engine::UiText* prize = turning->txtPrize.Get()) reading.prize = prize->text();
+    return reading;
+}
+
+std::optional<GameView::PromoReading> GameView::promo() const {
+    const auto* promo = scene().FindObjectOfType<CrossPromoManager>();
+    if (!promo) return std::nullopt;
+    PromoReading reading;
+    reading.shown = promo->showing();
+    reading.downloaded = static_cast<int>(promo->downloadedItems.size());
+    reading.index = promo->currentItemIndex;
+    if (const engine::VideoPlayer* player = promo->videoPlayer.Get()) {
+        reading.playing = player->isPlaying();
+        reading.video = std::filesystem::path(player->url()).filename().string();
+    }
+    if (reading.index >= 0 && reading.index < reading.downloaded)
+        reading.game = promo->downloadedItems[reading.index].gameName;
     return reading;
 }
 

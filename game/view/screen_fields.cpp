@@ -13,6 +13,7 @@
 #include "game/economy/chest/flying_chest.h"
 #include "game/economy/store/store_item.h"
 #include "game/economy/store/store_manager.h"
+#include "game/services/promo/cross_promo_manager.h"
 #include "game/shared/object_names.h"
 #include "game/ui/ui_manager.h"
 
@@ -61,6 +62,13 @@ Getter ChestControl() {
     return [](const UiManager& ui) -> engine::GameObject* {
         auto* chest = ui.scene().FindObjectOfType<FlyingChest>();
         return chest ? chest->chest.Get() : nullptr;
+    };
+}
+
+Getter CrossPromoCard() {
+    return [](const UiManager& ui) -> engine::GameObject* {
+        auto* promo = ui.scene().FindObjectOfType<CrossPromoManager>();
+        return promo ? promo->screen.Get() : nullptr;
     };
 }
 
@@ -149,6 +157,8 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(btnSpinTicket, kOther),
         BEADS_UI_FIELD(btnSpinAd, kOther),
         BEADS_UI_FIELD(txtRemainingSpin, kLabel),
+        // The cross-promotion panel's card (a tap opens the promoted game's store page).
+        Field{ObjectNames::CrossPromoControl, CrossPromoCard(), kPanel},
     };
     return fields;
 }
