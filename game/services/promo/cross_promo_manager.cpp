@@ -181,7 +181,9 @@ engine::Routine CrossPromoManager::DownloadFilesRoutine() {
     engine::WebRequest feed = feedRequest;
     feed.url = crossPromoUrl;
     auto feedGet = web.Get(feed);
-    co_await engine::WaitUntil{[feedGet] { return feedGet->done(); }};
+    // Awaited as named objects: GCC 12 mishandles an awaited temporary that owns a closure.
+    engine::WaitUntil feedDone{[feedGet] { return feedGet->done(); }};
+    co_await feedDone;
 
     std::vector<CrossPromoItem> items;
     if (!feedGet->response().ok) {
@@ -206,7 +208,8 @@ engine::Routine CrossPromoManager::DownloadFilesRoutine() {
             engine::WebRequest video = videoRequest;
             video.url = item.videoUrl;
             auto videoGet = web.Get(video);
-            co_await engine::WaitUntil{[videoGet] { return videoGet->done(); }};
+            engine::WaitUntil videoDone{[videoGet] { return videoGet->done(); }};
+            co_await videoDone;
             if (!videoGet->response().ok)
                 engine::Log::Error(Line({kVideoFailedLine, videoGet->response().error}));
             else if (KeepVideo(item, *name, videoGet->response().body))
