@@ -15,6 +15,7 @@
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
+#include "engine/present/video_player.h"
 #include "game/view/picture_widget.h"
 #include "game/view/wheel_widget.h"
 
@@ -70,6 +71,7 @@ void UiPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeight)
     brush_ = &brush;
     icons_ = &icons;
     windowHeight_ = windowHeight;
+    now_ = scene.clock().unscaledTime();
     const engine::Input& input = scene.input();
     held_ = input.GetMouseButton()
                 ? scene.GetSystem<engine::EventSystem>().ButtonAt(input.mousePosition())
@@ -175,6 +177,9 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image, Box box
             PaintWheel(*wheel, box, inherited);
     } else if (sprite == "wheel_pointer") {
         PaintWheelPointer(box, color);
+    } else if (sprite == "promo_video") {
+        if (auto* player = image.gameObject().GetComponent<engine::VideoPlayer>())
+            video_.Paint(*canvas_, *player, box, now_, color.a);
     } else {
         brush_->RoundedRect({box.x, box.y, box.width * image.fillAmount(), box.height},
                             std::min(small * 0.25f, 24 * s), color);

@@ -10,7 +10,8 @@
 // (frame K of the coin's turn and the gift's hop), "picture" (the finished board the object
 // shows), "level_picture" (a level's own picture on its level-list button, tinted by the image's
 // colour), "wheel" (the fortune wheel the object holds, turned), "wheel_pointer" (the marker
-// over the wheel's top), or an icon
+// over the wheel's top), "promo_video" (the video the object's VideoPlayer plays, see
+// VideoPainter), or an icon
 // ("icon_star", ...; see IconPainter). A button is drawn bevelled,
 // round when its sprite is "circle" or an icon, pressed while the pointer holds it, greyed when
 // not interactable. A slider is a rounded bar with its percentage under it. Labels shrink to fit
@@ -23,6 +24,7 @@
 #include "app/desktop/icon_painter.h"
 #include "app/desktop/sdl_canvas.h"
 #include "app/desktop/shape_brush.h"
+#include "app/desktop/video_painter.h"
 
 namespace engine {
 class Material;
@@ -80,6 +82,8 @@ private:
     IconPainter* icons_ = nullptr;
     int windowHeight_ = 0;
     const engine::UiButton* held_ = nullptr;
+    double now_ = 0;
+    VideoPainter video_;
 };
 
 }  // namespace app

@@ -61,7 +61,9 @@ CrossPromoManager& CrossPromoKit::BuildScreen(ScreenSite& site) {
 }
 
 void CrossPromoKit::ApplySettings(const engine::Settings& settings, CrossPromoManager& promo) {
-    promo.crossPromoUrl = settings.GetString("promo.feedUrl", promo.crossPromoUrl);
+    // No feed address in the settings, no feed: a scene built without the game's config (a
+    // test's) fetches nothing.
+    promo.crossPromoUrl = settings.GetString("promo.feedUrl", "");
     promo.itemDefaults.androidLink =
         settings.GetString("promo.androidLink", promo.itemDefaults.androidLink);
     promo.itemDefaults.iphoneLink =

@@ -5,8 +5,9 @@
 // step, which reads the feed address and the default store links from the settings and wires
 // the controller to the flow.
 //
-// Settings: "promo.feedUrl", "promo.androidLink", "promo.iphoneLink", and the panel's place in
-// canvas units from the lower left, "promo.panelX", "promo.panelY", "promo.panelSize".
+// Settings: "promo.feedUrl" (without it no feed is fetched), "promo.androidLink",
+// "promo.iphoneLink", and the panel's place in canvas units from the lower left, "promo.panelX",
+// "promo.panelY", "promo.panelSize".
 
 #include <glm/vec2.hpp>
 

@@ -177,6 +177,10 @@ bool CrossPromoManager::KeepVideo(const CrossPromoItem& item, const std::string&
 }
 
 engine::Routine CrossPromoManager::DownloadFilesRoutine() {
+    if (crossPromoUrl.empty()) {
+        engine::Log::Info(kNoFeedLine);
+        co_return;
+    }
     auto& web = scene().GetSystem<engine::WebRequests>();
     engine::WebRequest feed = feedRequest;
     feed.url = crossPromoUrl;

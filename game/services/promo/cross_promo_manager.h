@@ -42,6 +42,7 @@ public:
     static constexpr const char* kDisabledLine = "Cross promo disabled";
     static constexpr const char* kDestroyedLine = "Cross promo destroyed";
     static constexpr const char* kClickEvent = "CPromo Click";
+    static constexpr const char* kNoFeedLine = "Cross promo: no feed address; nothing fetched";
     static constexpr const char* kDefaultFeedUrl = "https://games.example.org/cp/cp.json";
     static constexpr std::size_t kFeedMaxBytes = std::size_t{256} << 10;
     static constexpr std::size_t kVideoMaxBytes = std::size_t{20} << 20;
@@ -49,6 +50,7 @@ public:
     static constexpr const char* kDefaultAndroidLink = "market://details?id=org.example.beads";
 
     engine::ComponentRef<engine::UiButton> marketButton;
+    // Empty: no feed pass.
     std::string crossPromoUrl = kDefaultFeedUrl;
     double downloadInterval = 45;
     std::vector<CrossPromoItem> downloadedItems;
