@@ -30,6 +30,8 @@ void VideoDecoder::Close() {
 
 bool VideoDecoder::Open(const std::string& path) {
     Close();
+    // A file that does not play is reported once, below; FFmpeg's own lines would repeat it.
+    av_log_set_level(AV_LOG_FATAL);
     auto fail = [&](const char* why) {
         std::cerr << "video: cannot play \"" << path << "\" (" << why << ")\n";
         Close();
