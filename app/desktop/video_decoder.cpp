@@ -10,7 +10,9 @@ extern "C" {
 
 namespace app {
 
-VideoDecoder::~VideoDecoder() { Close(); }
+VideoDecoder::~VideoDecoder() {
+    Close();
+}
 
 void VideoDecoder::Close() {
     sws_freeContext(scaler_);
@@ -44,8 +46,7 @@ bool VideoDecoder::Open(const std::string& path) {
     stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream_ < 0 || !decoder) return fail("no video stream");
     codec_ = avcodec_alloc_context3(decoder);
-    if (!codec_ ||
-        avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar) < 0 ||
+    if (!codec_ || avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar) < 0 ||
         avcodec_open2(codec_, decoder, nullptr) < 0)
         return fail("no decoder");
     frame_ = av_frame_alloc();
@@ -92,9 +93,9 @@ void VideoDecoder::Rewind() {
 void VideoDecoder::Convert() {
     width_ = frame_->width;
     height_ = frame_->height;
-    scaler_ = sws_getCachedContext(scaler_, width_, height_, AVPixelFormat(frame_->format), width_,
-                                   height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr,
-                                   nullptr);
+    scaler_ =
+        sws_getCachedContext(scaler_, width_, height_, AVPixelFormat(frame_->format), width_,
+                             height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!scaler_) return;
     pixels_.resize(std::size_t(width_) * height_ * 4);
     std::uint8_t* planes[1] = {pixels_.data()};

@@ -38,17 +38,17 @@ bool VideoPainter::Upload(SDL_Renderer* renderer) {
     return true;
 }
 
-void VideoPainter::Paint(SdlCanvas& canvas, const engine::VideoPlayer& player, Box box,
-                         double now, float alpha) {
+void VideoPainter::Paint(SdlCanvas& canvas, const engine::VideoPlayer& player, Box box, double now,
+                         float alpha) {
     if (!player.isPlaying() || box.width <= 0 || box.height <= 0) return;
     const bool fresh = player.starts() != starts_ || player.url() != url_;
     if (fresh) Restart(player, now);
     if (failed_) return;
     const bool changed = decoder_.AdvanceTo(std::max(0.0, now - startedAt_));
-    if ((changed || fresh || !texture_ || textureWidth_ == 0) && !Upload(canvas.renderer()))
-        return;
+    if ((changed || fresh || !texture_ || textureWidth_ == 0) && !Upload(canvas.renderer())) return;
     // The picture fills the box, its own shape kept, centred.
-    const float scale = std::min(box.width / float(textureWidth_), box.height / float(textureHeight_));
+    const float scale =
+        std::min(box.width / float(textureWidth_), box.height / float(textureHeight_));
     const SDL_FRect target{box.centre().x - textureWidth_ * scale / 2,
                            box.centre().y - textureHeight_ * scale / 2, textureWidth_ * scale,
                            textureHeight_ * scale};

@@ -40,20 +40,20 @@ LoopbackHttpServer::LoopbackHttpServer() : state_(std::make_unique<State>()) {
                 return true;
             });
     });
-    s.server.Get(R"(/chunked/(\d+))", [&s](const httplib::Request& request,
-                                           httplib::Response& response) {
-        s.Count(request.path);
-        const std::size_t size = std::stoul(request.matches[1]);
-        response.set_chunked_content_provider(
-            "application/octet-stream", [size](std::size_t, httplib::DataSink& sink) {
-                const std::string block(1024, 'x');
-                for (std::size_t sent = 0; sent < size; sent += block.size())
-                    if (!sink.write(block.data(), std::min(block.size(), size - sent)))
-                        return false;
-                sink.done();
-                return true;
-            });
-    });
+    s.server.Get(R"(/chunked/(\d+))",
+                 [&s](const httplib::Request& request, httplib::Response& response) {
+                     s.Count(request.path);
+                     const std::size_t size = std::stoul(request.matches[1]);
+                     response.set_chunked_content_provider(
+                         "application/octet-stream", [size](std::size_t, httplib::DataSink& sink) {
+                             const std::string block(1024, 'x');
+                             for (std::size_t sent = 0; sent < size; sent += block.size())
+                                 if (!sink.write(block.data(), std::min(block.size(), size - sent)))
+                                     return false;
+                             sink.done();
+                             return true;
+                         });
+                 });
     s.server.Get(R"(/.*)", [&s](const httplib::Request& request, httplib::Response& response) {
         s.Count(request.path);
         std::lock_guard lock(s.mutex);
@@ -103,6 +103,8 @@ int LoopbackHttpServer::Requests(const std::string& path) const {
     return found == state_->requests.end() ? 0 : found->second;
 }
 
-int LoopbackHttpServer::port() const { return state_->port; }
+int LoopbackHttpServer::port() const {
+    return state_->port;
+}
 
 }  // namespace testing_support

@@ -134,7 +134,8 @@ WebResponse CurlWebClient::Transfer(const Job& job) {
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(job.request.connectTimeout.count()));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(job.request.totalTimeout.count()));
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS,
+                     static_cast<long>(job.request.totalTimeout.count()));
     curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE,
                      static_cast<curl_off_t>(job.request.maxBytes));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, OnBody);

@@ -32,7 +32,9 @@ bool IsLoopback(const std::string& host) {
     return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 
-WebAddressRules::Checked Refused(std::string why) { return {"", std::move(why)}; }
+WebAddressRules::Checked Refused(std::string why) {
+    return {"", std::move(why)};
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ WebAddressRules::Checked WebAddressRules::Check(const std::string& url) const {
     }
     if (scheme == "file") {
         // Only "file:///path" (an empty host) names a path.
-        if (rest.empty() || rest.front() != '/') return Refused("a file address must start file:///");
+        if (rest.empty() || rest.front() != '/')
+            return Refused("a file address must start file:///");
         return CheckFile(rest);
     }
     return Refused("the scheme \"" + scheme + "\" is not allowed (https, file, loopback http)");
@@ -66,7 +69,8 @@ WebAddressRules::Checked WebAddressRules::CheckFile(const std::string& path) con
     const std::filesystem::path relative = std::filesystem::path(path).relative_path();
     for (const auto& part : relative)
         if (part == "..") return Refused("a file address may not climb out with \"..\"");
-    if (relative.empty() || !relative.has_filename()) return Refused("a file address names no file");
+    if (relative.empty() || !relative.has_filename())
+        return Refused("a file address names no file");
     return {"file://" + (fileRoot_ / relative).lexically_normal().string(), ""};
 }
 

@@ -37,8 +37,9 @@ std::optional<CrossPromoItem> CrossPromoItem::FromJson(const engine::Json& json,
     return item;
 }
 
-std::optional<std::vector<CrossPromoItem>> CrossPromoItem::ParseList(
-    const std::string& text, const CrossPromoItem& defaults, std::string& error) {
+std::optional<std::vector<CrossPromoItem>> CrossPromoItem::ParseList(const std::string& text,
+                                                                     const CrossPromoItem& defaults,
+                                                                     std::string& error) {
     engine::JsonParseResult parsed = engine::ParseJson(text);
     if (!parsed) {
         error = parsed.error;
@@ -52,8 +53,8 @@ std::optional<std::vector<CrossPromoItem>> CrossPromoItem::ParseList(
     for (const engine::Json& element : *parsed.value) {
         std::optional<CrossPromoItem> item = FromJson(element, defaults);
         if (!item) {
-            error = "element " + std::to_string(items.size()) +
-                    " is not an object of string members";
+            error =
+                "element " + std::to_string(items.size()) + " is not an object of string members";
             return std::nullopt;
         }
         items.push_back(std::move(*item));

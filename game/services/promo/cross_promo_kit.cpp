@@ -23,8 +23,9 @@ constexpr float kVideoShare = 0.88f;
 constexpr float kLipShare = 0.06f;
 
 glm::vec2 PanelCentre(const engine::Settings& settings) {
-    return {static_cast<float>(settings.GetDouble("promo.panelX", CrossPromoKit::kDefaultCentre.x)),
-            static_cast<float>(settings.GetDouble("promo.panelY", CrossPromoKit::kDefaultCentre.y))};
+    return {
+        static_cast<float>(settings.GetDouble("promo.panelX", CrossPromoKit::kDefaultCentre.x)),
+        static_cast<float>(settings.GetDouble("promo.panelY", CrossPromoKit::kDefaultCentre.y))};
 }
 
 float PanelSize(const engine::Settings& settings) {
@@ -38,15 +39,15 @@ CrossPromoManager& CrossPromoKit::BuildScreen(ScreenSite& site) {
     ScreenParts& parts = site.parts;
     const engine::Settings& settings = parts.scene().settings();
     const float size = PanelSize(settings);
-    engine::GameObject& card =
-        parts.Element(ObjectNames::CrossPromoControl, site.canvas, PanelCentre(settings),
-                      {size, size * (1 + kLipShare)});
+    engine::GameObject& card = parts.Element(ObjectNames::CrossPromoControl, site.canvas,
+                                             PanelCentre(settings), {size, size * (1 + kLipShare)});
     card.AddComponent<engine::UiImage>("rounded", kWhite);
     auto& tap = card.AddComponent<engine::UiButton>();
     const float video = size * kVideoShare;
     engine::GameObject& screen =
-        parts.Image(ObjectNames::CrossPromoVideo, card, {0, size * kLipShare / 2}, {video, video},
-                    "promo_video", kWhite)
+        parts
+            .Image(ObjectNames::CrossPromoVideo, card, {0, size * kLipShare / 2}, {video, video},
+                   "promo_video", kWhite)
             .gameObject();
     auto& player = screen.AddComponent<engine::VideoPlayer>();
     player.isLooping = true;

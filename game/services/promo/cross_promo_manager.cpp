@@ -48,7 +48,9 @@ bool CrossPromoManager::MayOpenLink(const std::string& link) {
                         [](unsigned char c) { return c <= ' ' || c == 0x7f; });
 }
 
-void CrossPromoManager::OnEnable() { StartRoutine(DownloadFilesRoutine()); }
+void CrossPromoManager::OnEnable() {
+    StartRoutine(DownloadFilesRoutine());
+}
 
 void CrossPromoManager::OnStart() {
     LoadDownloadedItems();
@@ -62,15 +64,21 @@ void CrossPromoManager::OnStart() {
         flow->state().Subscribe([this](const Enums::LevelState& state) { OnLevelState(state); }));
 }
 
-void CrossPromoManager::OnDisable() { engine::Log::Info(kDisabledLine); }
+void CrossPromoManager::OnDisable() {
+    engine::Log::Info(kDisabledLine);
+}
 
-void CrossPromoManager::OnDestroy() { engine::Log::Info(kDestroyedLine); }
+void CrossPromoManager::OnDestroy() {
+    engine::Log::Info(kDestroyedLine);
+}
 
 void CrossPromoManager::OnAppPause(bool paused) {
     if (paused) StoreDownloadedItems();
 }
 
-void CrossPromoManager::OnAppQuit() { StoreDownloadedItems(); }
+void CrossPromoManager::OnAppQuit() {
+    StoreDownloadedItems();
+}
 
 void CrossPromoManager::LoadDownloadedItems() {
     const std::string stored = StoredKeys::kDownloadedItems.Read(scene().prefs());
@@ -85,7 +93,8 @@ void CrossPromoManager::LoadDownloadedItems() {
 }
 
 void CrossPromoManager::StoreDownloadedItems() {
-    StoredKeys::kDownloadedItems.Write(scene().prefs(), CrossPromoItem::ListToText(downloadedItems));
+    StoredKeys::kDownloadedItems.Write(scene().prefs(),
+                                       CrossPromoItem::ListToText(downloadedItems));
 }
 
 // While a level is played the panel is out of the way; every state picks anew.
@@ -151,15 +160,16 @@ void CrossPromoManager::OnMarketTapped() {
         engine::Log::Warning(
             Line({"Cross promo: the platform could not open \"", item.androidLink, "\""}));
     if (LogManager* hub = LogManager::instance.Get())
-        hub->LogCustomEvent(kClickEvent, {Line({"game_name=", item.gameName}),
-                                          Line({"url=", item.androidLink})});
+        hub->LogCustomEvent(
+            kClickEvent, {Line({"game_name=", item.gameName}), Line({"url=", item.androidLink})});
     else
         engine::Log::Error(Line({kClickEvent, " found no logging hub; not reported"}));
 }
 
 CrossPromoItem* CrossPromoManager::FindDownloaded(const std::string& videoUrl) {
-    auto found = std::find_if(downloadedItems.begin(), downloadedItems.end(),
-                              [&](const CrossPromoItem& item) { return item.videoUrl == videoUrl; });
+    auto found =
+        std::find_if(downloadedItems.begin(), downloadedItems.end(),
+                     [&](const CrossPromoItem& item) { return item.videoUrl == videoUrl; });
     return found == downloadedItems.end() ? nullptr : &*found;
 }
 

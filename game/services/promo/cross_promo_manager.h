@@ -46,7 +46,8 @@ public:
     static constexpr const char* kDefaultFeedUrl = "https://games.example.org/cp/cp.json";
     static constexpr std::size_t kFeedMaxBytes = std::size_t{256} << 10;
     static constexpr std::size_t kVideoMaxBytes = std::size_t{20} << 20;
-    static constexpr const char* kDefaultIphoneLink = "itms-apps://itunes.apple.com/app/id0000000000";
+    static constexpr const char* kDefaultIphoneLink =
+        "itms-apps://itunes.apple.com/app/id0000000000";
     static constexpr const char* kDefaultAndroidLink = "market://details?id=org.example.beads";
 
     engine::ComponentRef<engine::UiButton> marketButton;

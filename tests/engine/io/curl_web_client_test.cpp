@@ -52,8 +52,8 @@ TEST(CurlWebClientTest, ABodyOverTheLimitIsCutOff) {
         const char* path;
         bool ok;
     };
-    const Case cases[] = {{"/big", false}, {"/chunked/5000", false}, {"/fits", true},
-                          {"/chunked/4000", true}};
+    const Case cases[] = {
+        {"/big", false}, {"/chunked/5000", false}, {"/fits", true}, {"/chunked/4000", true}};
     for (const Case& c : cases) {
         const WebResponse response = Fetch(client, {server.Url(c.path), 4000});
         EXPECT_EQ(response.ok, c.ok) << c.path << ": " << response.error;

@@ -12,7 +12,8 @@ namespace engine {
 
 class WebAddressRules {
 public:
-    explicit WebAddressRules(std::filesystem::path fileRoot = {}) : fileRoot_(std::move(fileRoot)) {}
+    explicit WebAddressRules(std::filesystem::path fileRoot = {})
+        : fileRoot_(std::move(fileRoot)) {}
 
     // The address to hand the transfer (a file address turned into the folder's own path), or
     // the reason it is refused.

@@ -54,8 +54,8 @@ TEST_F(CrossPromoKitTest, WithoutAFeedAddressNothingIsFetched) {
 TEST_F(CrossPromoKitTest, TheViewReadsWhatThePanelPlays) {
     LoopbackHttpServer server;
     server.Serve("/v/knots.mp4", "KNOTS");
-    server.Serve("/cp.json", "[{\"gameName\":\"Knots\",\"videoUrl\":\"" +
-                                 server.Url("/v/knots.mp4") + "\"}]");
+    server.Serve("/cp.json",
+                 "[{\"gameName\":\"Knots\",\"videoUrl\":\"" + server.Url("/v/knots.mp4") + "\"}]");
     GameTestOptions options = Levels(1);
     options.settings["promo.feedUrl"] = server.Url("/cp.json");
     GameTestScene test(options);

@@ -185,7 +185,8 @@ TEST_F(CrossPromoTest, AFirstRunDownloadsThreeGamesInFeedOrderEachFollowedByAPic
     const std::string stored = scene->prefs().GetString("DownloadedItems");
     EXPECT_EQ(stored.rfind("[{\"iphoneLink\":\"itms-apps://itunes.apple.com/app/id1\",\"gameName\":"
                            "\"Knots\",\"androidLink\":\"market://details?id=org.example.knots\","
-                           "\"videoUrl\":\"" + server.Url("/v/knots.mp4") + "\"},{",
+                           "\"videoUrl\":\"" +
+                               server.Url("/v/knots.mp4") + "\"},{",
                            0),
               0u)
         << stored;
@@ -255,7 +256,7 @@ TEST_F(CrossPromoTest, AFailedFeedWithOneStoredEntryStillPicksItsVideo) {
 TEST_F(CrossPromoTest, HostileVideoFileNamesAreRefusedAndTheirItemsSkipped) {
     server.Serve("/v/knots.mp4", "KNOTS");
     const std::string hostile[] = {
-        server.Url("/v/"),           server.Url("/v/."),       server.Url("/v/.."),
+        server.Url("/v/"),          server.Url("/v/."),         server.Url("/v/.."),
         server.Url("/v/..\\..\\x"), server.Url("/v/a\x01.mp4"), server.Url("/v/a") + '\0' + "b",
     };
     std::vector<std::string> items;
@@ -301,8 +302,9 @@ TEST_F(CrossPromoTest, AFeedThatDoesNotParseEndsThePassWithOneErrorLine) {
     server.Serve("/v/knots.mp4", "KNOTS");
     const std::string knots = FeedItem("Knots", server.Url("/v/knots.mp4"));
     const std::string feeds[] = {
-        "not json", "{\"gameName\":\"Knots\"}", "[" + knots + ",1]",
-        "[" + knots + ",{\"videoUrl\":5}]", "[" + knots + ",",
+        "not json",          "{\"gameName\":\"Knots\"}",
+        "[" + knots + ",1]", "[" + knots + ",{\"videoUrl\":5}]",
+        "[" + knots + ",",
     };
     for (const std::string& feed : feeds) {
         server.Serve("/cp/cp.json", feed);
@@ -354,8 +356,8 @@ TEST_F(CrossPromoTest, ATapOpensTheChosenGamesStoreLinkAndReportsIt) {
     EXPECT_TRUE(events->events.empty()) << "no video chosen yet: the tap does nothing";
     RunPass();
     tap->Click();
-    auto& opener = static_cast<engine::UrlRecorder&>(
-        scene->GetSystem<engine::UrlOpening>().opener());
+    auto& opener =
+        static_cast<engine::UrlRecorder&>(scene->GetSystem<engine::UrlOpening>().opener());
     EXPECT_EQ(opener.opened(), (std::vector<std::string>{"market://details?id=org.example.knots"}));
     ASSERT_EQ(events->events.size(), 1u);
     EXPECT_EQ(events->events[0],
@@ -382,8 +384,8 @@ TEST_F(CrossPromoTest, AStoreLinkIsOpenedOnlyOnTheMarketOrHttpsScheme) {
         {"", false},
     };
     Launch("/cp/missing.json");
-    auto& opener = static_cast<engine::UrlRecorder&>(
-        scene->GetSystem<engine::UrlOpening>().opener());
+    auto& opener =
+        static_cast<engine::UrlRecorder&>(scene->GetSystem<engine::UrlOpening>().opener());
     for (const Case& c : cases) {
         promo->downloadedItems = {CrossPromoItem{"", "Game", c.link, "https://x.example/a.mp4"}};
         promo->currentItemIndex = 0;
