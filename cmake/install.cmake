@@ -17,7 +17,7 @@ set_property(SOURCE app/common/asset_folder.cpp APPEND PROPERTY COMPILE_DEFINITI
              BEADS_DATA_DIR_FROM_BIN="${BEADS_DATA_DIR_FROM_BIN}")
 
 install(TARGETS beads RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY assets/config assets/levels DESTINATION ${BEADS_DATA_SUBDIR}
+install(DIRECTORY assets/config assets/levels assets/promo DESTINATION ${BEADS_DATA_SUBDIR}
         PATTERN src EXCLUDE)
 
 set(BEADS_PACKAGING_OUT "${CMAKE_BINARY_DIR}/packaging")

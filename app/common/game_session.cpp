@@ -3,6 +3,8 @@
 #include "app/common/asset_folder.h"
 #include "engine/io/reachability.h"
 #include "engine/io/routing_table_reachability.h"
+#include "engine/io/curl_web_client.h"
+#include "engine/io/web_requests.h"
 #include "engine/log/log.h"
 #include "game/scene/game_scene_builder.h"
 
@@ -73,6 +75,10 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
     scene_->SetSettings(engine::Settings::FromFile(configPath));
     scene_->SetDataFolder(std::move(folder));
     UsePlatformReachability(*scene_);
+    // Web GETs for real; file addresses read the shipped data (the offline promotion feed).
+    auto& web = scene_->GetSystem<engine::WebRequests>();
+    web.SetClient(std::make_shared<engine::CurlWebClient>(engine::WebAddressRules(assets.root())));
+    web.SetLockstep(options.webLockstep);
     game::GameSceneConfig sceneConfig;
     sceneConfig.levelsDirectory = assets.levelsFolder();
     sceneConfig.levels = options.levels;

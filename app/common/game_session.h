@@ -33,6 +33,9 @@ struct SessionOptions {
     // The platform's own target frame rate the app starts with: the window hands in the
     // display's refresh rate (kPlatformDefault when the display does not say).
     int platformFrameRate = engine::AppFrameRate::kPlatformDefault;
+    // Every frame waits for the web requests sent in it (the fixed-step runs, so their frames
+    // are the same on any machine); the window turns it off and never waits.
+    bool webLockstep = true;
 };
 
 class GameSession {

@@ -135,6 +135,7 @@ void DesktopApp::OpenSession() {
     session.platformFrameRate = DisplayRefreshRate();
     session.screenWidth = pixelWidth_;
     session.screenHeight = pixelHeight_;
+    session.webLockstep = false;
     session_ = std::make_unique<GameSession>(session, std::make_unique<engine::SystemTimeSource>());
     sound_ = SdlAudioOutput::AttachTo(session_->scene());
     // Played by a person, links open in the browser; a script's run only records them.

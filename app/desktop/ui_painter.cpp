@@ -16,6 +16,7 @@
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "engine/scene/scene.h"
+#include "engine/present/video_player.h"
 #include "game/view/picture_widget.h"
 #include "game/view/wheel_widget.h"
 
@@ -72,6 +73,7 @@ void UiPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeight)
     icons_ = &icons;
     windowHeight_ = windowHeight;
     windowWidth_ = scene.input().screenWidth();
+    now_ = scene.clock().unscaledTime();
     const engine::Input& input = scene.input();
     held_ = input.GetMouseButton()
                 ? scene.GetSystem<engine::EventSystem>().ButtonAt(input.mousePosition())
@@ -182,6 +184,9 @@ UiPainter::Inherited UiPainter::PaintImage(const engine::UiImage& image, Box box
         PaintWheelPointer(box, color);
     } else if (sprite == "countdown_dial") {
         PaintCountdownDial(box, image.fillAmount(), color);
+    } else if (sprite == "promo_video") {
+        if (auto* player = image.gameObject().GetComponent<engine::VideoPlayer>())
+            video_.Paint(*canvas_, *player, box, now_, color.a);
     } else {
         brush_->RoundedRect({box.x, box.y, box.width * image.fillAmount(), box.height},
                             std::min(small * 0.25f, 24 * s), color);

@@ -11,7 +11,8 @@
 // shows), "level_picture" (a level's own picture on its level-list button, tinted by the image's
 // colour), "wheel" (the fortune wheel the object holds, turned), "wheel_pointer" (the marker
 // over the wheel's top), "countdown_dial" (the in-game ad countdown's face with the ring of its
-// running second, cut at its fill amount), or an icon
+// running second, cut at its fill amount), "promo_video" (the video the object's VideoPlayer
+// plays, see VideoPainter), or an icon
 // ("icon_star", ...; see IconPainter). A button is drawn bevelled,
 // round when its sprite is "circle" or an icon, pressed while the pointer holds it, greyed when
 // not interactable. A slider is a rounded bar with its percentage under it. Labels shrink to fit
@@ -24,6 +25,7 @@
 #include "app/desktop/icon_painter.h"
 #include "app/desktop/sdl_canvas.h"
 #include "app/desktop/shape_brush.h"
+#include "app/desktop/video_painter.h"
 
 namespace engine {
 class Material;
@@ -83,6 +85,8 @@ private:
     int windowHeight_ = 0;
     int windowWidth_ = 0;
     const engine::UiButton* held_ = nullptr;
+    double now_ = 0;
+    VideoPainter video_;
 };
 
 }  // namespace app

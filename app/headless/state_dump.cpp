@@ -195,6 +195,10 @@ json StateDump::Game(GameSession* session) {
                           {"length", audio->length},
                           {"spotsPlayed", audio->spotsPlayed},
                           {"interval", audio->interval}};
+    if (auto promo = view.promo())
+        out["promo"] = {{"shown", promo->shown},     {"playing", promo->playing},
+                        {"video", promo->video},     {"game", promo->game},
+                        {"index", promo->index},     {"downloaded", promo->downloaded}};
     Screen(view.screen(), out);
     out["levelList"] = LevelList(view);
     if (auto offer = view.offer())

@@ -18,6 +18,7 @@
 #include "game/core/dispenser_follower.h"
 #include "game/flow/feature_site.h"
 #include "game/scene/game_scene.h"
+#include "game/services/promo/cross_promo_kit.h"
 #include "game/services/rate/rate_manager.h"
 #include "game/services/rate/rate_us_kit.h"
 #include "game/services/rate/rate_us_prompt.h"
@@ -184,6 +185,7 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
 void FeatureInstalls::BuildStartScreenPieces(ScreenSite& site, UiManager& ui) {
     KeepHandles(DailyRewardKit::BuildScreen(site), ui);
     GuidesKit::BuildHint(site);
+    CrossPromoKit::BuildScreen(site);
 }
 
 void FeatureInstalls::BuildNoNetworkPieces(ScreenSite& site, UiManager& ui) {
@@ -206,6 +208,7 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     JoystickKit::Install(site);
     CountdownKit::Install(site);
     GuidesKit::Install(site, GuidedBoard(built));
+    CrossPromoKit::Install(site);
 }
 
 }  // namespace game

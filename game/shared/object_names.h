@@ -82,6 +82,10 @@ struct ObjectNames {
     static constexpr const char* PressBurstPool = "PressBurst";
     // The no-network panel's retry control.
     static constexpr const char* RetryConnectionControl = "checkConnection";
+    // The cross-promotion panel: its card, a tap on which opens the store page, and the video
+    // on its face.
+    static constexpr const char* CrossPromoControl = "btnCrossPromo";
+    static constexpr const char* CrossPromoVideo = "CrossPromoVideo";
 };
 
 }  // namespace game

@@ -72,6 +72,9 @@ struct StoredKeys {
     static constexpr StoredText kLastDailyReward{"LastDailyReward", "0001-01-01 00:00:00"};
     static constexpr StoredText kLastSpin{"LastSpin", "0001-01-01 00:00:00"};
     static constexpr StoredInt kRemainingSpin{"RemainingSpin", 7};
+    // The promoted games whose video is on the device, in order of download, as a compact JSON
+    // array (CrossPromoManager); empty when none was ever stored.
+    static constexpr StoredText kDownloadedItems{"DownloadedItems", ""};
 };
 
 }  // namespace game

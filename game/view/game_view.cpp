@@ -48,6 +48,10 @@
 #include "game/ui/joystick/joystick_move.h"
 #include "game/services/connection_checker.h"
 #include "game/services/consent/att_manager.h"
+#include "engine/present/video_player.h"
+#include "game/services/promo/cross_promo_manager.h"
+
+#include <filesystem>
 
 namespace game {
 
@@ -294,6 +298,22 @@ std::optional<GameView::AudioAdReading> GameView::audioAd() const {
         reading.elapsed = spot->elapsed;
         reading.length = spot->length;
     }
+    return reading;
+}
+
+std::optional<GameView::PromoReading> GameView::promo() const {
+    const auto* promo = scene().FindObjectOfType<CrossPromoManager>();
+    if (!promo) return std::nullopt;
+    PromoReading reading;
+    reading.shown = promo->showing();
+    reading.downloaded = static_cast<int>(promo->downloadedItems.size());
+    reading.index = promo->currentItemIndex;
+    if (const engine::VideoPlayer* player = promo->videoPlayer.Get()) {
+        reading.playing = player->isPlaying();
+        reading.video = std::filesystem::path(player->url()).filename().string();
+    }
+    if (reading.index >= 0 && reading.index < reading.downloaded)
+        reading.game = promo->downloadedItems[reading.index].gameName;
     return reading;
 }
 

@@ -206,6 +206,18 @@ public:
     // (empty while it is not over); nothing when the service is not in the scene.
     std::optional<bool> online() const;
     std::optional<std::optional<bool>> trackingConsent() const;
+    // The cross-promotion panel: whether its card shows, whether its video plays, the video
+    // file's name (in the data folder's promo/ folder), the promoted game's name, its index
+    // among the games downloaded and how many there are.
+    struct PromoReading {
+        bool shown = false;
+        bool playing = false;
+        std::string video;
+        std::string game;
+        int index = -1;
+        int downloaded = 0;
+    };
+    std::optional<PromoReading> promo() const;
 
     // The board.
     // The pin the guide cone marks; null without a cone or a board.

@@ -14,6 +14,7 @@
 #include "game/economy/chest/flying_chest.h"
 #include "game/economy/store/store_item.h"
 #include "game/economy/store/store_manager.h"
+#include "game/services/promo/cross_promo_manager.h"
 #include "game/shared/object_names.h"
 #include "game/ui/ui_manager.h"
 
@@ -71,6 +72,13 @@ Getter CountdownPart(bool number) {
         auto* dial = ui.scene().FindObjectOfType<AdCountdownDial>();
         if (!dial) return nullptr;
         return number ? ObjectOf(dial->txtAdCountdown) : dial->adCountdownPanel.Get();
+    };
+}
+
+Getter CrossPromoCard() {
+    return [](const UiManager& ui) -> engine::GameObject* {
+        auto* promo = ui.scene().FindObjectOfType<CrossPromoManager>();
+        return promo ? promo->screen.Get() : nullptr;
     };
 }
 
@@ -166,6 +174,8 @@ const std::vector<Field>& Fields() {
         Field{ObjectNames::AdCountdownText, CountdownPart(true), kLabel},
         // The no-network panel's retry control.
         BEADS_UI_FIELD(checkConnection, kOther),
+        // The cross-promotion panel's card (a tap opens the promoted game's store page).
+        Field{ObjectNames::CrossPromoControl, CrossPromoCard(), kPanel},
     };
     return fields;
 }

@@ -447,5 +447,25 @@ TEST_F(RunCommandTest, DeeplyNestedFilesInTheDataFolderCrashNeitherTheRunNorItsD
     EXPECT_EQ(run.dump["analytics"]["progression_analytics.jsonl"][0], deep);
 }
 
+// A fresh data folder reads the shipped offline feed at launch: its three videos are copied into
+// the data folder and the panel plays one; while a level is played it plays none.
+TEST_F(RunCommandTest, TheShippedPromotionFeedPlaysOnAFreshDataFolder) {
+    RunResult run = Run("wait 1\n");
+    ASSERT_EQ(run.code, 0) << run.errors;
+    const json& promo = run.dump["promo"];
+    EXPECT_TRUE(promo["shown"].get<bool>());
+    EXPECT_TRUE(promo["playing"].get<bool>());
+    EXPECT_EQ(promo["downloaded"], 3);
+    for (const char* video : {"bee_line.mp4", "flower_fuse.mp4", "castle_stack.mp4"})
+        EXPECT_GT(std::filesystem::file_size(data() / "promo" / video), 1000u) << video;
+    EXPECT_TRUE(run.dump["panels"]["btnCrossPromo"].get<bool>());
+
+    RunResult playing = Run("tap btnStart\nwait 0.5\n");
+    ASSERT_EQ(playing.code, 0) << playing.errors;
+    EXPECT_FALSE(playing.dump["promo"]["playing"].get<bool>());
+    EXPECT_FALSE(playing.dump["promo"]["shown"].get<bool>());
+    EXPECT_EQ(playing.dump["promo"]["downloaded"], 3) << "the list kept from the first run";
+}
+
 }  // namespace
 }  // namespace app

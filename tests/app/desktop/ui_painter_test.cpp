@@ -16,6 +16,7 @@
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_image.h"
 #include "engine/present/ui_text.h"
+#include "engine/present/video_player.h"
 #include "engine/scene/scene.h"
 #include "engine/time/time_source.h"
 #include "game/ui/finished_picture.h"
@@ -372,6 +373,27 @@ TEST_F(UiPainterTest, AnInterstitialsCloseButtonTakesNoPressUntilItMayClose) {
     ASSERT_TRUE(standIn.overlay()->canClose);
     EXPECT_TRUE(ads_.TakePress(scene(), corner, kWidth, kHeight));
     EXPECT_FALSE(standIn.overlay().has_value());
+}
+
+// The promotion panel's video is decoded and drawn into its rectangle on the panel's card.
+TEST_F(UiPainterTest, ThePromotionVideoIsDrawnIntoItsRectangle) {
+    engine::GameObject* screen = scene().Find("CrossPromoVideo");
+    ASSERT_NE(screen, nullptr) << "the shipped feed's panel shows at launch";
+    auto* player = screen->GetComponent<engine::VideoPlayer>();
+    ASSERT_NE(player, nullptr);
+    player->SetUrl(std::string(BEADS_ASSET_DIR) + "/promo/bee_line.mp4");
+    player->Play();
+    PaintUi();
+    const SDL_Rect box = WindowRect(*screen);
+    // The clip's pale yellow background, in a corner of the box, clear of the picture.
+    const Pixel corner = At(box.x + 4, box.y + 4);
+    EXPECT_NEAR(corner.r, 255, 8);
+    EXPECT_NEAR(corner.g, 241, 8);
+    EXPECT_NEAR(corner.b, 201, 8);
+    player->Stop();
+    PaintUi();
+    const Pixel stopped = At(box.x + 4, box.y + 4);
+    EXPECT_GT(stopped.b, 235) << "the card's white face shows once the video stops";
 }
 
 }  // namespace

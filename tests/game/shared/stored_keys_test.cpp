@@ -48,6 +48,7 @@ TEST(StoredKeysTest, TextKeysKeepTheirTextsAndFallbacks) {
         {StoredKeys::kCompletedLevels, "CompletedLevels", ""},
         {StoredKeys::kLastDailyReward, "LastDailyReward", "0001-01-01 00:00:00"},
         {StoredKeys::kLastSpin, "LastSpin", "0001-01-01 00:00:00"},
+        {StoredKeys::kDownloadedItems, "DownloadedItems", ""},
     };
     engine::PrefsStore prefs = engine::PrefsStore::InMemory();
     for (const Case& c : cases) {
@@ -79,6 +80,7 @@ TEST(StoredKeysTest, NoTwoKeysShareAText) {
         StoredKeys::kLockedLevels.name, StoredKeys::kCompletedLevels.name,
         StoredKeys::kLastDailyReward.name, StoredKeys::kLastSpin.name,
         StoredKeys::kRemainingSpin.name,
+        StoredKeys::kDownloadedItems.name,
     };
     std::set<std::string_view> distinct(std::begin(names), std::end(names));
     EXPECT_EQ(distinct.size(), std::size(names));
