@@ -5,6 +5,9 @@
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "game/ads/countdown/ingame_ads.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/remote/ga_ab_manager.h"
+#include "game/ads/remote/remote_config_kit.h"
 #include "game/economy/chest/flying_chest.h"
 #include "game/economy/chest/flying_chest_kit.h"
 #include "game/economy/daily/daily_reward_kit.h"
@@ -166,6 +169,8 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     DailyRewardKit::Install(site);
     WheelKit::Install(site);
     site.host.AddComponent<IngameAds>();
+    // The remote readers tune the audio ads on the ad manager's object.
+    if (AdManager* ads = built.adManager()) built.abManager_ = &RemoteConfigKit::Install(ads->gameObject());
 }
 
 }  // namespace game

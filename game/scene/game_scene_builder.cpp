@@ -8,7 +8,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_settings.h"
 #include "game/ads/audio/odeo_ads.h"
-#include "game/analytics/ga_ab_manager.h"
+#include "game/ads/remote/ga_ab_manager.h"
 #include "game/analytics/log_manager.h"
 #include "game/core/board_framing.h"
 #include "game/core/dispenser_follower.h"
@@ -92,7 +92,6 @@ void GameSceneBuilder::BuildServices() {
     FeatureInstalls::Install(kits, built);
     built.connectionChecker_ =
         &scene_.CreateObject("ConnectionChecker").AddComponent<ConnectionChecker>();
-    built.abManager_ = &scene_.CreateObject("GA_AB_Manager").AddComponent<GA_AB_Manager>();
 }
 
 void GameSceneBuilder::BuildEconomy() {

@@ -13,7 +13,7 @@
 #include "engine/space/camera.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_settings.h"
-#include "game/analytics/ga_ab_manager.h"
+#include "game/ads/remote/ga_ab_manager.h"
 #include "game/analytics/log_manager.h"
 #include "game/economy/economy.h"
 #include "game/economy/reward_manager.h"
