@@ -118,10 +118,11 @@ void AnalyticsSdks::ChangeRemoteConfig(const std::string& key,
         source.Unset(key);
     if (const engine::DataFolder* folder = scene_.dataFolder())
         folder->WriteFile(RemoteConfigSource::fileName, source.FileText());
-    // Only a stand-in still in use hands out the source's values.
-    if (auto standIn = progressionStandIn_.lock(); standIn && standIn == progression_)
-        standIn->RefetchRemoteConfig();
+    // Only a stand-in still in use hands out the source's values. The custom-event SDK first,
+    // as at start-up, where its values arrive first.
     if (auto standIn = customEventsStandIn_.lock(); standIn && standIn == customEvents_)
+        standIn->RefetchRemoteConfig();
+    if (auto standIn = progressionStandIn_.lock(); standIn && standIn == progression_)
         standIn->RefetchRemoteConfig();
 }
 
