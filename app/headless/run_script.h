@@ -45,7 +45,8 @@ struct ScriptCommand {
         Ad,
         Play,
         Until,
-        Screenshot
+        Screenshot,
+        Remote
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -57,6 +58,8 @@ struct ScriptCommand {
     long long epochSeconds = 0;  // Clock: the moment given, read as UTC
     PointerTarget target;        // Tap (Object), Press, Move, Hold, Drag (from)
     PointerTarget to;            // Drag
+    std::string remoteKey;       // Remote: the remote configuration key
+    std::optional<std::string> remoteValue;  // Remote set: its text; unset: none
 };
 
 struct RunScript {

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
+#include "sdk/analytics/analytics_sdks.h"
 
 namespace app {
 
@@ -106,6 +107,9 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
             break;
         case Kind::Play:
             run_.SetPlaying(command.word == "on");
+            break;
+        case Kind::Remote:
+            Remote(command);
             break;
         default:
             break;
@@ -217,6 +221,12 @@ void ScriptRunner::Screenshot(const ScriptCommand& command) {
     if (std::string error = screenshot_(command.word); !error.empty())
         throw std::runtime_error(script_.file + ":" + std::to_string(command.line) +
                                  ": cannot save the screenshot " + command.word + ": " + error);
+}
+
+// The remote side changes its configuration; the analytics SDKs deliver it at the next frame.
+void ScriptRunner::Remote(const ScriptCommand& command) {
+    run_.session()->scene().GetSystem<sdk::AnalyticsSdks>().ChangeRemoteConfig(
+        command.remoteKey, command.remoteValue);
 }
 
 bool ScriptRunner::Holds(const ScriptCommand& command) const {

@@ -97,6 +97,23 @@ json LevelList(const game::GameView& view) {
     return json{{"buttons", buttons}, {"scroll", view.levelListScroll()}};
 }
 
+template <class T>
+json OrNull(const std::optional<T>& value) {
+    return value ? json(*value) : json();
+}
+
+// The remote values as the analytics SDKs hold them, and what they put in force in the ads.
+json RemoteConfig(const game::GameView::RemoteReading& remote) {
+    json values = json::object();
+    for (const auto& [key, value] : remote.values) values[key] = OrNull(value);
+    return json{{"values", values},
+                {"adsShownInterval", remote.adsShownInterval},
+                {"inGameAdsEnabled", remote.inGameAdsEnabled},
+                {"inAdsInterval", OrNull(remote.inAdsInterval)},
+                {"enableAudioAds", remote.enableAudioAds},
+                {"audioAdsInterval", OrNull(remote.audioAdsInterval)}};
+}
+
 }  // namespace
 
 json StateDump::Game(GameSession* session) {
@@ -155,6 +172,10 @@ json StateDump::Game(GameSession* session) {
         out["specialOffer"] = {{"shown", offer->shown},
                                {"item", offer->item},
                                {"buyEnabled", offer->buyEnabled}};
+    if (auto remote = view.remoteConfig()) {
+        out["remoteConfig"] = RemoteConfig(*remote);
+        out["abName"] = remote->abName;
+    }
     out["prefs"] = Prefs(session->scene().prefs());
     return out;
 }
