@@ -13,6 +13,13 @@ void BB_RemoteConfig::OnCreate() {
     SubscribeListeners();
 }
 
+void BB_RemoteConfig::OnEnable() {
+    enabled_ = true;
+    if (!registerWhenEnabled_) return;
+    registerWhenEnabled_ = false;
+    RegisterConfigListener();
+}
+
 void BB_RemoteConfig::OnDestroy() {
     subscriptions_.Clear();
     if (handler_ && sdk_) sdk_->UnregisterRemoteConfigsUpdated(*handler_);
@@ -22,7 +29,11 @@ void BB_RemoteConfig::OnDestroy() {
 void BB_RemoteConfig::SubscribeListeners() {
     LogManager& hub = LogManager::Instance(scene());
     subscriptions_.Add(hub.isInitialized.Subscribe([this](const bool& initialized) {
-        if (initialized) RegisterConfigListener();
+        if (!initialized) return;
+        if (enabled_)
+            RegisterConfigListener();
+        else
+            registerWhenEnabled_ = true;
     }));
 }
 

@@ -20,6 +20,7 @@ public:
     static constexpr double kRetrySeconds = 3;
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     // Follows the hub's isInitialized: each time it is true, RegisterConfigListener runs.
@@ -31,6 +32,10 @@ private:
     std::shared_ptr<sdk::ICustomEventAnalytics> sdk_;
     std::optional<sdk::RemoteConfigsHandlerId> handler_;
     engine::SubscriptionBag subscriptions_;
+    // A component not yet enabled can delay no call: a hub already initialized at creation
+    // has the first registration wait for the enable step, so its retries can be delayed.
+    bool enabled_ = false;
+    bool registerWhenEnabled_ = false;
 };
 
 }  // namespace game

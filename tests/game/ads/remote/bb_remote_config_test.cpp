@@ -93,6 +93,22 @@ TEST_F(BBRemoteConfigTest, RegistersAtOnceWhenTheSdkIsReadyWithTheHub) {
     EXPECT_EQ(sdk->askedAt.size(), 1u);
 }
 
+TEST_F(BBRemoteConfigTest, AReaderAddedAfterTheHubWasInitializedStillWaitsForTheSdk) {
+    Start();
+    run->Run(0.25);
+    engine::GameObject& adObject = run->ads->gameObject();
+    adObject.GetComponent<BB_RemoteConfig>()->SetEnabled(false);
+    sdk->askedAt.clear();
+
+    adObject.AddComponent<BB_RemoteConfig>();
+    ASSERT_EQ(sdk->askedAt.size(), 1u);
+    run->Run(6);
+    EXPECT_EQ(sdk->askedAt.size(), 3u);
+    sdk->ready = true;
+    run->Run(3);
+    EXPECT_EQ(sdk->handlers.size(), 1u);
+}
+
 TEST_F(BBRemoteConfigTest, PushNotificationsStartAtTheStartStep) {
     Start();
     run->ads->gameObject().AddComponent<ByteBrewNotification>();
