@@ -14,7 +14,7 @@ void BB_RemoteConfig::OnCreate() {
 }
 
 void BB_RemoteConfig::OnEnable() {
-    enabled_ = true;
+    enableStepDone_ = true;
     if (!registerWhenEnabled_) return;
     registerWhenEnabled_ = false;
     RegisterConfigListener();
@@ -30,7 +30,7 @@ void BB_RemoteConfig::SubscribeListeners() {
     LogManager& hub = LogManager::Instance(scene());
     subscriptions_.Add(hub.isInitialized.Subscribe([this](const bool& initialized) {
         if (!initialized) return;
-        if (enabled_)
+        if (enableStepDone_)
             RegisterConfigListener();
         else
             registerWhenEnabled_ = true;

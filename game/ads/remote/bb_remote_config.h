@@ -34,7 +34,7 @@ private:
     engine::SubscriptionBag subscriptions_;
     // A component not yet enabled can delay no call: a hub already initialized at creation
     // has the first registration wait for the enable step, so its retries can be delayed.
-    bool enabled_ = false;
+    bool enableStepDone_ = false;
     bool registerWhenEnabled_ = false;
 };
 

@@ -9,8 +9,9 @@
 namespace game {
 
 GA_AB_Manager& RemoteConfigKit::Install(engine::GameObject& adManagerObject) {
-    // Where two readers write the same value, the last one to run wins; the SDKs deliver in
-    // the order the readers registered.
+    // Where two readers write the same value, the last one to run wins: the custom-event SDK's
+    // reader runs first, then the progression SDK's two in the order they are added here, so
+    // the text rule has the last word.
     adManagerObject.AddComponent<BB_RemoteConfig>();
     adManagerObject.AddComponent<GA_RemoteConfig>();
     auto& variants = adManagerObject.AddComponent<GA_AB_Manager>();

@@ -56,4 +56,23 @@ TEST_F(GameTest, RemoteValuesChangedMidSessionReachTheAdsAtTheNextUpdate) {
     EXPECT_EQ(run.game().abManager()->currentABName, "control");
 }
 
+// "audioads" 2 is on by the number rule and off by the text rule: the text rule runs last.
+TEST_F(GameTest, TheTextRuleReaderHasTheLastWordAtStartAndAtEveryChange) {
+    GameTestOptions options = Levels(1);
+    options.settings["ads.enableAudioAds"] = true;
+    options.settings["analytics.remoteConfig.audioads"] = "2";
+    GameTestScene run(std::move(options));
+    run.Frames(3);
+    game::AdManager& ads = *run.game().adManager();
+    EXPECT_FALSE(ads.enableAudioAds);
+
+    auto& sdks = run.scene().GetSystem<sdk::AnalyticsSdks>();
+    sdks.ChangeRemoteConfig("audioads", "1");
+    run.Frames(1);
+    EXPECT_TRUE(ads.enableAudioAds);
+    sdks.ChangeRemoteConfig("audioads", "2");
+    run.Frames(1);
+    EXPECT_FALSE(ads.enableAudioAds);
+}
+
 }  // namespace
