@@ -267,6 +267,18 @@ ScriptCommand LineParser::Parse() {
         } else {
             ExpectCount(2);
         }
+    } else if (name == "remote") {
+        command.kind = Kind::Remote;
+        command.word = OneOf(1, {"set", "unset"}, "remote change");
+        command.remoteKey = OneOf(2, {"a_adinterval", "adinterval", "audioads", "autoadinterval"},
+                                  "remote configuration key");
+        if (command.word == "set") {
+            // A text as the remote side holds it, not a script number: any word goes.
+            command.remoteValue = Word(3, "the value's text");
+            ExpectCount(4);
+        } else {
+            ExpectCount(3);
+        }
     } else if (name == "until") {
         command.kind = Kind::Until;
         ParseUntil(command);

@@ -48,7 +48,8 @@ struct ScriptCommand {
         Screenshot,
         Joystick,
         Network,
-        Review
+        Review,
+        Remote
     };
     Kind kind = Kind::Wait;
     int line = 0;
@@ -63,6 +64,8 @@ struct ScriptCommand {
     PointerTarget target;        // Tap (Object), Press, Move, Hold, Drag (from)
     PointerTarget to;            // Drag
     float radiiX = 0, radiiY = 0;  // Joystick drag: the finger's offset in base radii
+    std::string remoteKey;       // Remote: the remote configuration key
+    std::optional<std::string> remoteValue;  // Remote set: its text; unset: none
 };
 
 struct RunScript {

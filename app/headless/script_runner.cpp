@@ -11,6 +11,7 @@
 #include "sdk/ads_mediation/local_ads_mediation.h"
 #include "sdk/audio_ads/local_audio_ads.h"
 #include "sdk/review/local_review_service.h"
+#include "sdk/analytics/analytics_sdks.h"
 
 namespace app {
 
@@ -117,6 +118,9 @@ void ScriptRunner::Execute(const ScriptCommand& command) {
             break;
         case Kind::Review:
             Review(command);
+            break;
+        case Kind::Remote:
+            Remote(command);
             break;
         default:
             break;
@@ -272,6 +276,12 @@ void ScriptRunner::Screenshot(const ScriptCommand& command) {
     if (std::string error = screenshot_(command.word); !error.empty())
         throw std::runtime_error(script_.file + ":" + std::to_string(command.line) +
                                  ": cannot save the screenshot " + command.word + ": " + error);
+}
+
+// The remote side changes its configuration; the analytics SDKs deliver it at the next frame.
+void ScriptRunner::Remote(const ScriptCommand& command) {
+    run_.session()->scene().GetSystem<sdk::AnalyticsSdks>().ChangeRemoteConfig(
+        command.remoteKey, command.remoteValue);
 }
 
 bool ScriptRunner::Holds(const ScriptCommand& command) const {

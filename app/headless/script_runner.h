@@ -44,6 +44,7 @@ private:
     void Review(const ScriptCommand& command);
     void Screenshot(const ScriptCommand& command);
     void Joystick(const ScriptCommand& command);
+    void Remote(const ScriptCommand& command);
     glm::vec2 PointOf(const ScriptCommand& command, const PointerTarget& target) const;
     // Throws ScriptError when the app is not running.
     void NeedRunning(const ScriptCommand& command) const;

@@ -129,6 +129,23 @@ void MrecAndJoystick(const game::GameView& view, engine::Scene& scene, json& out
                            {"radius", stick->radius}};
 }
 
+template <class T>
+json OrNull(const std::optional<T>& value) {
+    return value ? json(*value) : json();
+}
+
+// The remote values as the analytics SDKs hold them, and what they put in force in the ads.
+json RemoteConfig(const game::GameView::RemoteReading& remote) {
+    json values = json::object();
+    for (const auto& [key, value] : remote.values) values[key] = OrNull(value);
+    return json{{"values", values},
+                {"adsShownInterval", remote.adsShownInterval},
+                {"inGameAdsEnabled", remote.inGameAdsEnabled},
+                {"inAdsInterval", OrNull(remote.inAdsInterval)},
+                {"enableAudioAds", remote.enableAudioAds},
+                {"audioAdsInterval", OrNull(remote.audioAdsInterval)}};
+}
+
 }  // namespace
 
 json StateDump::Game(GameSession* session) {
@@ -227,6 +244,10 @@ json StateDump::Game(GameSession* session) {
     out["reviewSheet"] = session->scene().GetSystem<sdk::LocalReviewService>().sheet().has_value();
     if (auto consent = view.trackingConsent())
         out["trackingConsent"] = *consent ? json(**consent) : json(nullptr);
+    if (auto remote = view.remoteConfig()) {
+        out["remoteConfig"] = RemoteConfig(*remote);
+        out["abName"] = remote->abName;
+    }
     out["prefs"] = Prefs(session->scene().prefs());
     // The view's fitted lens and the app's target frame rate.
     if (const engine::Camera* camera = session->game().mainCamera())

@@ -7,6 +7,9 @@
 #include "game/ads/mrec/mrec_ad_manager.h"
 #include "game/ads/mrec/mrec_kit.h"
 #include "game/ads/countdown/countdown_kit.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/remote/ga_ab_manager.h"
+#include "game/ads/remote/remote_config_kit.h"
 #include "game/economy/chest/flying_chest.h"
 #include "game/economy/chest/flying_chest_kit.h"
 #include "game/economy/daily/daily_reward_kit.h"
@@ -209,6 +212,8 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     CountdownKit::Install(site);
     GuidesKit::Install(site, GuidedBoard(built));
     CrossPromoKit::Install(site);
+    // The remote readers tune the audio ads on the ad manager's object.
+    if (AdManager* ads = built.adManager()) built.abManager_ = &RemoteConfigKit::Install(ads->gameObject());
 }
 
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_settings.h"
 #include "game/ads/audio/odeo_ads.h"
-#include "game/analytics/ga_ab_manager.h"
+#include "game/ads/remote/ga_ab_manager.h"
 #include "game/analytics/log_manager.h"
 #include "game/core/board_framing.h"
 #include "game/core/dispenser_follower.h"
@@ -90,7 +90,6 @@ void GameSceneBuilder::BuildServices() {
     GameScene& built = *built_;
     FeatureSite kits{scene_, *featureHost_, built.gameManager(), built.economy()};
     FeatureInstalls::Install(kits, built);
-    built.abManager_ = &scene_.CreateObject("GA_AB_Manager").AddComponent<GA_AB_Manager>();
 }
 
 void GameSceneBuilder::BuildEconomy() {
@@ -118,7 +117,6 @@ void GameSceneBuilder::BuildAdsAndAnalytics() {
     ads.enableBanner = tuning_.enableBanner;
     ads.isTestMode = tuning_.isTestMode;
     ads.enableAudioAds = tuning_.enableAudioAds;
-    ads.inGameAdsEnabled.SetValue(tuning_.inGameAdsEnabled);
     built.adManager_ = &ads;
     // The audio ads and the remote readers that tune them share the ad manager's object.
     ads.gameObject().AddComponent<OdeoAds>()._flow = built.gameManager();

@@ -43,7 +43,6 @@ GameTuning GameTuning::FromSettings(const engine::Settings& settings) {
     tuning.enableBanner = settings.GetBool("ads.enableBanner", tuning.enableBanner);
     tuning.isTestMode = settings.GetBool("ads.isTestMode", tuning.isTestMode);
     tuning.enableAudioAds = settings.GetBool("ads.enableAudioAds", tuning.enableAudioAds);
-    tuning.inGameAdsEnabled = settings.GetBool("ads.inGameAdsEnabled", tuning.inGameAdsEnabled);
     for (int i = 0; i < kPoolCount; ++i) {
         std::string key = "pools." + ToString(static_cast<Pools>(i));
         tuning.poolSizes[i] = IntInRange(settings, key, tuning.poolSizes[i], 0, kLargestPoolSize);

@@ -38,7 +38,6 @@ struct GameTuning {
     bool isTestMode = false;
     bool enableAudioAds = false;
     // The in-game ad countdown's switch until remote configuration sets it.
-    bool inGameAdsEnabled = false;
 
     // Health of 0 freezes the board for good; ten already forgives most mistakes and keeps the
     // health display short.

@@ -14,7 +14,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/ads/ad_manager.h"
-#include "game/analytics/ga_ab_manager.h"
+#include "game/ads/remote/ga_ab_manager.h"
 #include "game/economy/reward_manager.h"
 #include "game/flow/wiring.h"
 #include "game/shared/reward_type.h"

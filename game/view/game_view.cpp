@@ -16,6 +16,12 @@
 #include "game/ui/guides/tutorial.h"
 #include "engine/present/sprite_renderer.h"
 #include "game/shared/tags.h"
+#include "game/ads/ad_manager.h"
+#include "game/ads/audio/odeo_ads.h"
+#include "game/ads/countdown/ingame_ads.h"
+#include "game/ads/remote/ga_ab_manager.h"
+#include "game/ads/remote/remote_ad_settings.h"
+#include "sdk/analytics/analytics_sdks.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -507,6 +513,25 @@ std::optional<std::optional<bool>> GameView::trackingConsent() const {
 
 void GameView::SeedColourChoice(std::uint32_t seed) const {
     if (UiManager* ui = game_.uiManager()) ui->SeedColourChoice(seed);
+}
+
+std::optional<GameView::RemoteReading> GameView::remoteConfig() const {
+    AdManager* ads = game_.adManager();
+    if (!ads) return std::nullopt;
+    RemoteReading reading;
+    auto& sdks = scene().GetSystem<sdk::AnalyticsSdks>();
+    for (const char* key : {RemoteAdSettings::kAdInterval, RemoteAdSettings::kAutoAdInterval,
+                            RemoteAdSettings::kAudioAds, RemoteAdSettings::kAudioAdInterval})
+        reading.values.emplace_back(key, sdks.RemoteConfigValue(key));
+    reading.adsShownInterval = ads->adsShownInterval;
+    reading.inGameAdsEnabled = ads->inGameAdsEnabled.Value();
+    reading.enableAudioAds = ads->enableAudioAds;
+    if (auto* countdown = scene().FindObjectOfType<IngameAds>())
+        reading.inAdsInterval = countdown->inAdsInterval;
+    if (auto* audio = ads->gameObject().GetComponent<OdeoAds>())
+        reading.audioAdsInterval = audio->adsShownInterval;
+    if (GA_AB_Manager* variants = game_.abManager()) reading.abName = variants->currentABName;
+    return reading;
 }
 
 }  // namespace game

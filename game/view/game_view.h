@@ -218,6 +218,19 @@ public:
         int downloaded = 0;
     };
     std::optional<PromoReading> promo() const;
+    // Remote configuration: the remote values as the analytics SDKs hand them out (each of the
+    // keys the game reads, empty when not set), what they put in force in the ads, and the A/B
+    // variant's name.
+    struct RemoteReading {
+        std::vector<std::pair<std::string, std::optional<std::string>>> values;
+        int adsShownInterval = 0;
+        bool inGameAdsEnabled = false;
+        std::optional<int> inAdsInterval;
+        bool enableAudioAds = false;
+        std::optional<int> audioAdsInterval;
+        std::string abName;
+    };
+    std::optional<RemoteReading> remoteConfig() const;
 
     // The board.
     // The pin the guide cone marks; null without a cone or a board.

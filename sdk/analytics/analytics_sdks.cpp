@@ -62,10 +62,13 @@ LineStamp AnalyticsSdks::Stamp() const {
 }
 
 std::shared_ptr<IProgressionAnalytics> AnalyticsSdks::progression() {
-    if (!progression_)
-        progression_ = std::make_shared<ProgressionAnalyticsStandIn>(
+    if (!progression_) {
+        auto standIn = std::make_shared<ProgressionAnalyticsStandIn>(
             EventFile(ProgressionAnalyticsStandIn::fileName), RemoteConfig(), MainThreadPoster(),
             AdImpressions());
+        progressionStandIn_ = standIn;
+        progression_ = std::move(standIn);
+    }
     return progression_;
 }
 
@@ -77,9 +80,12 @@ std::shared_ptr<IAppEvents> AnalyticsSdks::appEvents() {
 }
 
 std::shared_ptr<ICustomEventAnalytics> AnalyticsSdks::customEvents() {
-    if (!customEvents_)
-        customEvents_ = std::make_shared<CustomEventAnalyticsStandIn>(
+    if (!customEvents_) {
+        auto standIn = std::make_shared<CustomEventAnalyticsStandIn>(
             EventFile(CustomEventAnalyticsStandIn::fileName), RemoteConfig(), MainThreadPoster());
+        customEventsStandIn_ = standIn;
+        customEvents_ = std::move(standIn);
+    }
     return customEvents_;
 }
 
@@ -98,9 +104,26 @@ LineSink AnalyticsSdks::EventFile(const char* fileName) const {
     return LineStamp::Stamped(EventLineWriter::AppendingTo(*path), Stamp());
 }
 
-const RemoteConfigSource& AnalyticsSdks::RemoteConfig() {
+RemoteConfigSource& AnalyticsSdks::RemoteConfig() {
     if (!remoteConfig_) remoteConfig_ = RemoteConfigSource::Load(scene_.dataFolder(), scene_.settings());
     return *remoteConfig_;
+}
+
+void AnalyticsSdks::ChangeRemoteConfig(const std::string& key,
+                                       const std::optional<std::string>& value) {
+    RemoteConfigSource& source = RemoteConfig();
+    if (value)
+        source.Set(key, *value);
+    else
+        source.Unset(key);
+    if (const engine::DataFolder* folder = scene_.dataFolder())
+        folder->WriteFile(RemoteConfigSource::fileName, source.FileText());
+    // Only a stand-in still in use hands out the source's values. The custom-event SDK first,
+    // as at start-up, where its values arrive first.
+    if (auto standIn = customEventsStandIn_.lock(); standIn && standIn == customEvents_)
+        standIn->RefetchRemoteConfig();
+    if (auto standIn = progressionStandIn_.lock(); standIn && standIn == progression_)
+        standIn->RefetchRemoteConfig();
 }
 
 Poster AnalyticsSdks::MainThreadPoster() const {

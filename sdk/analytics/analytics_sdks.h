@@ -26,6 +26,9 @@
 
 namespace sdk {
 
+class CustomEventAnalyticsStandIn;
+class ProgressionAnalyticsStandIn;
+
 class AnalyticsSdks : public engine::SceneSystem {
 public:
     explicit AnalyticsSdks(engine::Scene& scene);
@@ -51,6 +54,13 @@ public:
     // first line is written.
     const std::string& sessionId() const { return sessionId_; }
     void SetSessionId(std::string id) { sessionId_ = std::move(id); }
+    // The remote side changes one value of the remote configuration (a text, or none to remove
+    // the key): kept in the data folder's remote configuration file, then the stand-ins made here
+    // fetch again and tell their update handlers. An SDK put in place with Use() is not told.
+    void ChangeRemoteConfig(const std::string& key, const std::optional<std::string>& value);
+    // The remote configuration's value of a key, as the stand-ins hand it out once fetched.
+    std::optional<std::string> RemoteConfigValue(const std::string& key) { return RemoteConfig().Find(key); }
+
     // Off the main thread the stamp reads the clock as this last saw it.
     void Frame(engine::Scene& scene) override { SnapshotClock(); }
 
@@ -62,7 +72,7 @@ private:
     void SnapshotClock() const;
     // Read from the data folder once, for every stand-in that hands out remote values, so a
     // file that cannot be used is reported once.
-    const RemoteConfigSource& RemoteConfig();
+    RemoteConfigSource& RemoteConfig();
     Poster MainThreadPoster() const;
     std::shared_ptr<AdImpressionEvent> AdImpressions() const;
 
@@ -74,6 +84,9 @@ private:
     std::shared_ptr<ICustomEventAnalytics> customEvents_;
     std::shared_ptr<IInstallAttribution> attribution_;
     std::optional<RemoteConfigSource> remoteConfig_;
+    // The stand-ins made here, told when the remote configuration changes.
+    std::weak_ptr<ProgressionAnalyticsStandIn> progressionStandIn_;
+    std::weak_ptr<CustomEventAnalyticsStandIn> customEventsStandIn_;
 };
 
 }  // namespace sdk

@@ -65,4 +65,9 @@ void CustomEventAnalyticsStandIn::StartPushNotifications() {
     writer_.Write("StartPushNotifications");
 }
 
+void CustomEventAnalyticsStandIn::RefetchRemoteConfig() {
+    writer_.Write("RefetchRemoteConfig");
+    if (initialized_) feed_.MarkReady();
+}
+
 }  // namespace sdk

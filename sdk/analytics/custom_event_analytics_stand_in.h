@@ -30,6 +30,10 @@ public:
                                      const std::string& defaultValue) override;
     void StartPushNotifications() override;
 
+    // The remote side has changed its values (they are read from the shared source): once
+    // initialized, the stand-in fetches them again and tells every update handler.
+    void RefetchRemoteConfig();
+
 private:
     EventLineWriter writer_;
     RemoteConfigSource remoteConfig_;

@@ -65,4 +65,9 @@ std::string ProgressionAnalyticsStandIn::GetRemoteConfigValueAsText(
     return result;
 }
 
+void ProgressionAnalyticsStandIn::RefetchRemoteConfig() {
+    writer_->Write("RefetchRemoteConfig");
+    if (initialized_) feed_.MarkReady();
+}
+
 }  // namespace sdk

@@ -33,6 +33,10 @@ public:
     std::string GetRemoteConfigValueAsText(const std::string& key,
                                            const std::string& defaultValue) override;
 
+    // The remote side has changed its values (they are read from the shared source): once
+    // initialized, the stand-in fetches them again and tells every update handler.
+    void RefetchRemoteConfig();
+
 private:
     std::shared_ptr<EventLineWriter> writer_;
     RemoteConfigSource remoteConfig_;

@@ -25,7 +25,7 @@ public:
     // A handler removed before its delivery ran is not called.
     void Unsubscribe(RemoteConfigsHandlerId id);
 
-    // The values have been fetched: tell every handler.
+    // The values have been fetched (again, after a change): tell every handler.
     void MarkReady();
     bool isReady() const { return state_->ready; }
 

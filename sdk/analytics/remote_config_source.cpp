@@ -18,7 +18,8 @@ std::string FileMessage(const std::string& what) {
 
 RemoteConfigSource::RemoteConfigSource(const std::optional<std::string>& fileText,
                                        engine::Settings settings)
-    : fileValues_(ParseFileValues(fileText)), settings_(std::move(settings)) {}
+    : fileValues_(std::make_shared<engine::Json>(ParseFileValues(fileText))),
+      settings_(std::move(settings)) {}
 
 RemoteConfigSource RemoteConfigSource::Load(const engine::DataFolder* folder,
                                             const engine::Settings& settings) {
@@ -28,11 +29,23 @@ RemoteConfigSource RemoteConfigSource::Load(const engine::DataFolder* folder,
 }
 
 std::optional<std::string> RemoteConfigSource::Find(const std::string& key) const {
-    if (auto it = fileValues_.find(key); it != fileValues_.end())
+    if (auto it = fileValues_->find(key); it != fileValues_->end())
         return it->is_string() ? it->get<std::string>() : engine::ToJsonText(*it);
     std::string settingsKey = settingsPrefix + key;
     if (settings_.Has(settingsKey)) return settings_.GetString(settingsKey);
     return std::nullopt;
+}
+
+void RemoteConfigSource::Set(const std::string& key, const std::string& value) {
+    (*fileValues_)[key] = value;
+}
+
+void RemoteConfigSource::Unset(const std::string& key) {
+    fileValues_->erase(key);
+}
+
+std::string RemoteConfigSource::FileText() const {
+    return engine::ToJsonText(*fileValues_);
 }
 
 engine::Json RemoteConfigSource::ParseFileValues(const std::optional<std::string>& fileText) {

@@ -63,6 +63,19 @@ TEST(RunScript, AJoystickDragCarriesItsOffsetInRadii) {
     EXPECT_EQ(script.commands[1].word, "release");
 }
 
+TEST(RunScript, ARemoteChangeCarriesItsKeyAndTextAsWritten) {
+    RunScript script = RunScript::Parse(
+        "remote set adinterval 45\nremote set autoadinterval 9O\nremote unset audioads\n", "s.txt");
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Remote);
+    EXPECT_EQ(script.commands[0].remoteKey, "adinterval");
+    EXPECT_EQ(script.commands[0].remoteValue, "45");
+    // A remote value is a text, not a script number: the readers judge it.
+    EXPECT_EQ(script.commands[1].remoteValue, "9O");
+    EXPECT_EQ(script.commands[2].remoteKey, "audioads");
+    EXPECT_EQ(script.commands[2].remoteValue, std::nullopt);
+}
+
 TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
     const std::pair<std::string, std::string> cases[] = {
         {"wait 1\nwait 1 2\n", "s.txt:2: unexpected '2' after 'wait'"},
@@ -101,6 +114,11 @@ TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
         {"joystick drag 1 .5\n", "s.txt:1: bad offset '.5'"},
         {"joystick drag 101 0\n", "s.txt:1: bad offset '101'"},
         {"joystick release now\n", "s.txt:1: unexpected 'now' after 'joystick'"},
+        {"remote put adinterval 4\n", "s.txt:1: unknown remote change 'put'"},
+        {"remote set adintervall 4\n", "s.txt:1: unknown remote configuration key 'adintervall'"},
+        {"remote set adinterval\n", "s.txt:1: 'remote' needs the value's text"},
+        {"remote set adinterval 4 5\n", "s.txt:1: unexpected '5' after 'remote'"},
+        {"remote unset audioads 0\n", "s.txt:1: unexpected '0' after 'remote'"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The in-game ad countdown's and the audio logo ad's runner scripts (tests/scripts/runner/), each
-# played by the built runner in a fresh data folder with the two switched on in the config; each
+# played by the built runner in a fresh data folder with audio ads on and the countdown switched on by its remote interval; each
 # must end with exit 0, and its final dump must hold what the script leads to.
 # Usage: runner_ad_scripts_test.sh BEADS_BINARY SCRIPTS_FOLDER
 set -euo pipefail
 # shellcheck source=tests/scripts/runner_script_steps.sh
 source "$(dirname "$0")/runner_script_steps.sh" "$1" "$2"
-export BEADS_ADS_INGAMEADSENABLED=true BEADS_ADS_ENABLEAUDIOADS=true
+export BEADS_ANALYTICS_REMOTECONFIG_AUTOADINTERVAL=100 BEADS_ADS_ENABLEAUDIOADS=true
 
 play ad_countdown
 expect ad_countdown '.adCountdown | {counting, shown}' '{"counting":false,"shown":false}'

@@ -13,7 +13,7 @@
 #include "engine/space/camera.h"
 #include "game/ads/ad_manager.h"
 #include "game/ads/ad_settings.h"
-#include "game/analytics/ga_ab_manager.h"
+#include "game/ads/remote/ga_ab_manager.h"
 #include "game/analytics/log_manager.h"
 #include "game/economy/economy.h"
 #include "game/economy/reward_manager.h"
@@ -203,7 +203,6 @@ TEST_F(GameSceneBuilderTest, AdManagerSwitchesAreSettingsWithEnvironmentOverride
     EXPECT_FALSE(defaults.enableBanner);
     EXPECT_FALSE(defaults.isTestMode);
     EXPECT_FALSE(defaults.enableAudioAds);
-    EXPECT_FALSE(defaults.inGameAdsEnabled);
     auto environment = [](const std::string& name) -> std::optional<std::string> {
         if (name == "BEADS_ADS_ENABLEBANNER") return "true";
         return std::nullopt;
@@ -218,12 +217,10 @@ TEST_F(GameSceneBuilderTest, AdManagerSwitchesAreSettingsWithEnvironmentOverride
     options.settings["ads.enableBanner"] = true;
     options.settings["ads.isTestMode"] = true;
     options.settings["ads.enableAudioAds"] = true;
-    options.settings["ads.inGameAdsEnabled"] = true;
     GameTestScene run(std::move(options));
     EXPECT_TRUE(run.game().adManager()->enableBanner);
     EXPECT_TRUE(run.game().adManager()->isTestMode);
     EXPECT_TRUE(run.game().adManager()->enableAudioAds);
-    EXPECT_TRUE(run.game().adManager()->inGameAdsEnabled.Value());
 }
 
 TEST_F(GameSceneBuilderTest, LevelWithMoreColoursThanButtonsIsLeftOutAndTheOthersPlay) {

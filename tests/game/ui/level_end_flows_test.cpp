@@ -16,7 +16,7 @@
 #include "engine/present/ui_slider.h"
 #include "engine/present/ui_text.h"
 #include "game/ads/ad_manager.h"
-#include "game/analytics/ga_ab_manager.h"
+#include "game/ads/remote/ga_ab_manager.h"
 #include "game/board/level_path_builder.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"

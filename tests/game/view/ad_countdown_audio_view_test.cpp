@@ -19,7 +19,8 @@ struct AdCountdownAudioViewTest : GameTest {
         options.levels = {MakeLevel("Level_First", FilledPicture(2, 2, colours::Red)),
                           MakeLevel("Level_Second", FilledPicture(3, 3, colours::Blue))};
         options.settings["ads.enabled"] = true;
-        options.settings["ads.inGameAdsEnabled"] = true;
+        // The countdown runs while the remote configuration holds its interval.
+        options.settings["analytics.remoteConfig.autoadinterval"] = "100";
         options.settings["ads.enableAudioAds"] = true;
         return options;
     }

@@ -99,6 +99,54 @@ TEST_F(AnalyticsSdksTest, RemoteValuesFromTheDataFolderArriveOnTheMainThreadAfte
     EXPECT_EQ(autoAdInterval, "90");
 }
 
+TEST_F(AnalyticsSdksTest, AChangedRemoteValueIsKeptInTheFileAndDeliveredAgainByBothStandIns) {
+    auto folder = engine::DataFolder::Resolve("beads", dir_.path());
+    ASSERT_TRUE(folder.WriteFile("analytics/remote_config.json", R"({"adinterval":"45"})"));
+    scene_.SetDataFolder(folder);
+    auto& sdks = scene_.GetSystem<AnalyticsSdks>();
+    auto customEvents = sdks.customEvents();
+    auto progression = sdks.progression();
+    std::vector<std::string> seen;
+    customEvents->RegisterRemoteConfigsUpdated(
+        [&] { seen.push_back("custom " + customEvents->GetRemoteConfigValue("adinterval", "-1")); });
+    progression->SubscribeRemoteConfigsUpdated([&] {
+        seen.push_back("progression " + progression->GetRemoteConfigValueAsText("adinterval", "-1"));
+    });
+    // Not initialized yet: the change waits for the first delivery.
+    sdks.ChangeRemoteConfig("autoadinterval", "90");
+    scene_.Frame(1.0 / 60);
+    EXPECT_TRUE(seen.empty());
+    customEvents->Initialize();
+    progression->Initialize();
+    scene_.Frame(1.0 / 60);
+    EXPECT_EQ(seen, (std::vector<std::string>{"custom 45", "progression 45"}));
+
+    sdks.ChangeRemoteConfig("adinterval", "60");
+    sdks.ChangeRemoteConfig("autoadinterval", std::nullopt);
+    scene_.Frame(1.0 / 60);
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"custom 45", "progression 45", "custom 60",
+                                              "progression 60", "custom 60", "progression 60"}));
+    EXPECT_EQ(sdks.RemoteConfigValue("autoadinterval"), std::nullopt);
+    EXPECT_EQ(ReadAll(dir_ / "analytics/remote_config.json"), R"({"adinterval":"60"})");
+}
+
+TEST_F(AnalyticsSdksTest, AStandInReplacedByAnotherSdkIsNotToldOfRemoteChanges) {
+    auto& sdks = scene_.GetSystem<AnalyticsSdks>();
+    auto standIn = sdks.customEvents();
+    int updates = 0;
+    standIn->RegisterRemoteConfigsUpdated([&] { ++updates; });
+    standIn->Initialize();
+    scene_.Frame(1.0 / 60);
+    ASSERT_EQ(updates, 1);
+    sdks.Use(std::shared_ptr<ICustomEventAnalytics>(nullptr));
+
+    sdks.ChangeRemoteConfig("adinterval", "60");
+    scene_.Frame(1.0 / 60);
+
+    EXPECT_EQ(updates, 1);
+}
+
 TEST_F(AnalyticsSdksTest, AnUnusableRemoteConfigFileIsReportedOnceForAllTheStandIns) {
     auto folder = engine::DataFolder::Resolve("beads", dir_.path());
     ASSERT_TRUE(folder.WriteFile("analytics/remote_config.json",

@@ -80,5 +80,20 @@ TEST(RemoteConfigSourceTest, LoadsTheFileFromTheDataFolder) {
               std::nullopt);
 }
 
+TEST(RemoteConfigSourceTest, CopiesShareTheValuesTheRemoteSideChanges) {
+    RemoteConfigSource source(R"({"adinterval":"45"})",
+                              ConfigWith({{"analytics.remoteConfig.audioads", "1"}}));
+    RemoteConfigSource copy = source;
+
+    source.Set("adinterval", "60");
+    source.Set("audioads", "0");
+    EXPECT_EQ(copy.Find("adinterval"), "60");
+    EXPECT_EQ(copy.Find("audioads"), "0");
+
+    copy.Unset("audioads");
+    EXPECT_EQ(source.Find("audioads"), "1") << "the config's value shows again";
+    EXPECT_EQ(source.FileText(), R"({"adinterval":"60"})");
+}
+
 }  // namespace
 }  // namespace sdk

@@ -1,4 +1,4 @@
-#include "game/analytics/ga_ab_manager.h"
+#include "game/ads/remote/ga_ab_manager.h"
 
 #include <gtest/gtest.h>
 
