@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "sdk/review/local_review_service.h"
 
 namespace app {
 
@@ -86,6 +87,12 @@ void ScriptedPlayer::BeforeFrame() {
 }
 
 bool ScriptedPlayer::DismissSmallPanel() {
+    // The platform's rating sheet stands over the whole game: the player answers "not now".
+    auto& review = view_.scene().GetSystem<sdk::LocalReviewService>();
+    if (review.sheet()) {
+        review.CloseSheet();
+        return true;
+    }
     const game::ScreenControls& controls = view_.controls();
     // Each small panel over the board, and the control that sends it away.
     const std::pair<Panel, Control> panels[] = {

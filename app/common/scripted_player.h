@@ -3,7 +3,7 @@
 // the pin the guide cone marks, holds the colour button of that pin's colour, and lets go to
 // switch to another button; on the stage-complete panel it taps the way on; in the ironing stage
 // it drags the iron over every bead (ScriptedIroner); on a passed level it goes on to the next
-// one, declining the rating prompt, the store, the wheel and the colour offer on the way. The
+// one, declining the rating prompt (and the platform's rating sheet), the store, the wheel and the colour offer on the way. The
 // headless runner and the window's demo mode use it.
 
 #include <cstdint>

@@ -279,6 +279,18 @@ TEST_F(RunCommandTest, AutoplaySendsAnMrecShownAfterAnIdleSpellAway) {
     EXPECT_FALSE(run.dump["mrec"]["adShown"].get<bool>());
 }
 
+TEST_F(RunCommandTest, AutoplayAnswersThePlatformsRatingSheetAndPlaysOn) {
+    RunOptions options;
+    options.autoplay = 4;  // the rating is asked for at the start of level index 2
+    RunResult run = Run("", options);
+    ASSERT_EQ(run.code, 0) << run.errors;
+    EXPECT_NE(run.printed.find("level 3 ("), std::string::npos) << run.printed;
+    EXPECT_FALSE(run.dump["reviewSheet"].get<bool>());
+    bool requested = false;
+    for (const auto& line : run.dump["log"]) requested |= line == "info: Review Requested";
+    EXPECT_TRUE(requested);
+}
+
 // A level started straight from the list (or a script) is played and counted like one started
 // from the menu.
 TEST_F(RunCommandTest, AutoplayFinishesALevelStartedWithoutTheMenu) {
