@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::QuietLog();
     const game::CrossPromoItem defaults{"itms-apps://default", "", "market://default", ""};
     std::string error;
-    auto items = game::CrossPromoItem::ParseList(std::string(fuzz::AsText(data, size)), defaults, error);
+    auto items =
+        game::CrossPromoItem::ParseList(std::string(fuzz::AsText(data, size)), defaults, error);
     if (!items) {
         fuzz::Require(!error.empty(), "an unreadable list came without a reason");
         return 0;

@@ -38,7 +38,8 @@ void QuietLog() {
 }
 
 std::string_view AsText(const std::uint8_t* data, std::size_t size) {
-    return size == 0 ? std::string_view{} : std::string_view(reinterpret_cast<const char*>(data), size);
+    return size == 0 ? std::string_view{}
+                     : std::string_view(reinterpret_cast<const char*>(data), size);
 }
 
 std::filesystem::path FreshScratchFolder() {

@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string_view key :
          {game::StoredKeys::kLockedLevels.name, game::StoredKeys::kCompletedLevels.name}) {
         const std::vector<int> indices = game::LevelIndexList::Parse(text, key);
-        fuzz::Require(game::LevelIndexList::Parse(game::LevelIndexList::Join(indices), key) ==
-                          indices,
-                      "a written level list does not read back the same");
+        fuzz::Require(
+            game::LevelIndexList::Parse(game::LevelIndexList::Join(indices), key) == indices,
+            "a written level list does not read back the same");
     }
     return 0;
 }

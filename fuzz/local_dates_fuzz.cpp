@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       "a written date-time does not read back the same");
         // A text that reads as a moment other than the minimum is that moment's fixed form.
         if (moment != game::LocalDate::Minimum())
-            fuzz::Require(written == text, "a date-time was read from a text not in the fixed form");
+            fuzz::Require(written == text,
+                          "a date-time was read from a text not in the fixed form");
     }
     return 0;
 }

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::QuietLog();
     const game::CrossPromoItem defaults{"itms-apps://default", "", "market://default", ""};
     std::string error;
-    auto items = game::CrossPromoItem::ParseList(std::string(fuzz::AsText(data, size)), defaults, error);
+    auto items =
+        game::CrossPromoItem::ParseList(std::string(fuzz::AsText(data, size)), defaults, error);
     if (!items) return 0;
     for (const game::CrossPromoItem& item : *items) {
         std::string refusal;
@@ -27,8 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(!name->empty() && *name != "." && *name != "..",
                       "a video name names a folder");
         for (char c : *name)
-            fuzz::Require(c != '/' && c != '\\' && static_cast<unsigned char>(c) >= 0x20 && c != 0x7f,
-                          "a video name holds a separator or a control character");
+            fuzz::Require(
+                c != '/' && c != '\\' && static_cast<unsigned char>(c) >= 0x20 && c != 0x7f,
+                "a video name holds a separator or a control character");
         (void)game::VideoFileName::InDataFolder(*name);
     }
     return 0;

@@ -12,14 +12,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLog();
     const sdk::RemoteConfigSource source(std::string(fuzz::AsText(data, size)), engine::Settings{});
-    for (const char* key : {game::RemoteAdSettings::kAdInterval, game::RemoteAdSettings::kAutoAdInterval,
-                            game::RemoteAdSettings::kAudioAds, game::RemoteAdSettings::kAudioAdInterval}) {
+    for (const char* key :
+         {game::RemoteAdSettings::kAdInterval, game::RemoteAdSettings::kAutoAdInterval,
+          game::RemoteAdSettings::kAudioAds, game::RemoteAdSettings::kAudioAdInterval}) {
         if (std::optional<std::string> value = source.Find(key))
             (void)game::RemoteAdSettings::ParseNumber(*value);
     }
     // The file as the source would write it holds the same values.
     const std::string written = source.FileText();
     const sdk::RemoteConfigSource again(written, engine::Settings{});
-    fuzz::Require(again.FileText() == written, "a written remote configuration file reads back otherwise");
+    fuzz::Require(again.FileText() == written,
+                  "a written remote configuration file reads back otherwise");
     return 0;
 }

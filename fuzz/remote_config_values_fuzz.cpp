@@ -21,7 +21,8 @@ std::optional<int> ReferenceNumber(std::string_view text) {
     if (first == std::string_view::npos) return std::nullopt;
     std::string_view number = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
     std::string_view digits = number;
-    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-'))
+        digits.remove_prefix(1);
     if (digits.empty()) return std::nullopt;
     for (char c : digits)
         if (c < '0' || c > '9') return std::nullopt;
