@@ -29,7 +29,7 @@ using nlohmann::json;
 json Prefs(const engine::PrefsStore& prefs) {
     json out = json::object();
     for (const auto& [key, value] : prefs.values())
-        std::visit([&out, &key](const auto& v) { out[key] = v; }, value);
+        std::visit([&out, &name = key](const auto& v) { out[name] = v; }, value);
     return out;
 }
 

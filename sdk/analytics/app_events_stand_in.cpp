@@ -34,7 +34,7 @@ void AppEventsStandIn::LogAppEvent(const std::string& name, std::optional<float>
 engine::Json AppEventsStandIn::ToJson(const AppEventParameters& parameters) {
     engine::Json object = engine::Json::object();
     for (const auto& [key, parameter] : parameters)
-        std::visit([&object, &key](const auto& value) { object[key] = value; }, parameter);
+        std::visit([&object, &name = key](const auto& value) { object[name] = value; }, parameter);
     return object;
 }
 
