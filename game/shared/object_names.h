@@ -35,6 +35,8 @@ struct ObjectNames {
     // The level list's and the special offer's controls.
     static constexpr const char* LevelsControl = "btnLevels";
     static constexpr const char* CloseLevelsControl = "btnCloseLevels";
+    // The level list's "My pictures" control.
+    static constexpr const char* MyPicturesControl = "btnMyPictures";
     static constexpr const char* OfferBuyControl = "btnOfferBuy";
     static constexpr const char* CloseOfferControl = "btnCloseOffer";
     // The level bonus on the stage-complete panel.

@@ -17,6 +17,7 @@
 #include "game/services/promo/cross_promo_manager.h"
 #include "game/shared/object_names.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/levels/my_pictures_entry.h"
 
 namespace game {
 
@@ -79,6 +80,14 @@ Getter CrossPromoCard() {
     return [](const UiManager& ui) -> engine::GameObject* {
         auto* promo = ui.scene().FindObjectOfType<CrossPromoManager>();
         return promo ? promo->screen.Get() : nullptr;
+    };
+}
+
+// The level list's "My pictures" control, read off its controller.
+Getter MyPicturesControl() {
+    return [](const UiManager& ui) -> engine::GameObject* {
+        auto* entry = ui.scene().FindObjectOfType<MyPicturesEntry>();
+        return entry ? ObjectOf(entry->btnMyPictures) : nullptr;
     };
 }
 
@@ -176,6 +185,8 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(checkConnection, kOther),
         // The cross-promotion panel's card (a tap opens the promoted game's store page).
         Field{ObjectNames::CrossPromoControl, CrossPromoCard(), kPanel},
+        // The level list's "My pictures" control (its label says what it found).
+        Field{ObjectNames::MyPicturesControl, MyPicturesControl(), kOther},
     };
     return fields;
 }

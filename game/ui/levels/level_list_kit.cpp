@@ -10,6 +10,7 @@
 #include "game/shared/screen_parts.h"
 #include "game/ui/levels/level_list_scroll.h"
 #include "game/ui/levels/levels_tab_ui.h"
+#include "game/ui/levels/my_pictures_entry.h"
 
 namespace game {
 
@@ -44,6 +45,16 @@ engine::GameObject& LevelButtonTemplate(ScreenParts& parts, engine::GameObject& 
     return item;
 }
 
+// "My pictures": a tab under the card's lower edge, below the grid's window.
+void BuildMyPictures(ScreenParts& parts, engine::GameObject& card, engine::GameObject& host,
+                     LevelListScroll& scroll) {
+    auto& entry = host.AddComponent<MyPicturesEntry>();
+    entry.btnMyPictures = &parts.Button(ObjectNames::MyPicturesControl, card, {0, -800},
+                                        {560, 76}, MyPicturesEntry::kLabel, 34);
+    entry.btnMyPictures->gameObject().GetComponent<engine::UiImage>()->SetColor(kRibbon);
+    entry.scroll = &scroll;
+}
+
 }  // namespace
 
 LevelsTabUI& LevelListKit::BuildScreen(ScreenSite& site) {
@@ -67,6 +78,7 @@ LevelsTabUI& LevelListKit::BuildScreen(ScreenSite& site) {
     scroll.content = &content;
     list.scroll = &scroll;
     list.levelListPanel = &panel;
+    BuildMyPictures(parts, card, site.host, scroll);
     return list;
 }
 
@@ -75,6 +87,7 @@ void LevelListKit::Install(FeatureSite& site) {
         list->_flow = site.flow;
     else
         Unwired("LevelListKit", "its list", "BuildScreen was not run on this host");
+    if (auto* pictures = site.host.GetComponent<MyPicturesEntry>()) pictures->_flow = site.flow;
 }
 
 }  // namespace game
