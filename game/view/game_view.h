@@ -259,6 +259,11 @@ public:
     void TakeSecondChance() const;
     void SeedColourChoice(std::uint32_t seed) const;
 
+    // The player's own pictures made levels: the level index of the first, none while there is
+    // none; the "My pictures" control's label.
+    std::optional<int> firstPictureLevel() const;
+    std::string myPicturesLabel() const;
+
 private:
     Level* currentLevel() const;
 
