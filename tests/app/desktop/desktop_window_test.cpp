@@ -23,6 +23,8 @@
 #include "engine/present/ui_text.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
+#include "game/board/png_writer.h"
+#include "game/flow/level_flow.h"
 #include "game/ui/ui_manager.h"
 #include "game/view/screen_fields.h"
 #include "support/test_support.h"
@@ -381,6 +383,47 @@ TEST_F(DesktopWindowTest, ClosingTheWindowEndsTheRun) {
     EXPECT_EQ(DesktopApp(options).Run(), 0);
     EXPECT_EQ(passes, 4);
     EXPECT_TRUE(std::filesystem::exists(Path("data/prefs.db")));
+}
+
+TEST_F(DesktopWindowTest, APictureDroppedOnTheWindowBecomesALevelAndStarts) {
+    // 30 x 20 pixels, the left half red and the right half blue.
+    game::LevelImage picture{30, 20, {}};
+    for (int i = 0; i < 30 * 20; ++i)
+        picture.pixels.push_back(i % 30 < 15 ? game::Rgba8{211, 38, 58, 255}
+                                             : game::Rgba8{47, 112, 208, 255});
+    const std::vector<std::uint8_t> png = game::PngWriter::Encode(picture);
+    const std::string file = Path("dropped.png");
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+
+    DesktopOptions options;
+    options.session.dataDir = Path("data");
+    options.frames = 30;
+    options.uncapped = true;
+    int shipped = -1, index = -1;
+    std::string name;
+    bool started = false;
+    options.beforeEachPass = [&](int pass, engine::Scene& scene) {
+        auto* levels = scene.FindObjectOfType<game::LevelManager>();
+        if (!levels) return;
+        if (pass == 0) shipped = int(levels->levels.size());
+        if (pass == 3) {
+            SDL_Event drop{};
+            drop.type = SDL_DROPFILE;
+            drop.drop.file = SDL_strdup(file.c_str());
+            SDL_PushEvent(&drop);
+        }
+        index = levels->currentLevelIndex.Value();
+        if (game::Level* level = levels->currentLevel()) name = level->gameObject().name();
+        if (auto* flow = scene.FindObjectOfType<game::LevelFlow>())
+            started = flow->state().Value() == game::Enums::LevelState::start;
+    };
+    EXPECT_EQ(DesktopApp(options).Run(), 0);
+    ASSERT_GT(shipped, 0);
+    EXPECT_EQ(index, shipped);
+    EXPECT_EQ(name, "Picture_dropped");
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(std::filesystem::exists(Path("data/my_pictures/picture_001.png")));
 }
 
 }  // namespace
