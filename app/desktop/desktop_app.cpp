@@ -191,16 +191,21 @@ void DesktopApp::ImportDroppedPicture() {
     const std::string file = std::exchange(droppedPicture_, {});
     const game::PictureImportResult imported = PictureDrop::Import(file, session_->scene());
     if (!imported.saved) return;
-    // The levels are built with the scene: a new one needs the game built again (the old
-    // session quits and saves as at any quit).
+    // The levels follow the shipped ones; before the first picture, the shipped ones are all.
+    game::GameView view(session_->game());
+    const int first =
+        view.firstPictureLevel().value_or(static_cast<int>(session_->game().levels().size()));
+    RebuildAndStart(first + imported.entry);
+}
+
+void DesktopApp::RebuildAndStart(int level) {
+    // The levels are built with the scene: a new one needs the game built again.
     session_->Quit();
     autoplayer_.reset();
     session_.reset();
     sound_.reset();
     OpenSession();
-    game::GameView view(session_->game());
-    if (std::optional<int> first = view.firstPictureLevel())
-        view.StartLevel(*first + imported.entry);
+    game::GameView(session_->game()).StartLevel(level);
 }
 
 void DesktopApp::OnLifeChange(AppLife::Change change) {
@@ -243,6 +248,10 @@ bool DesktopApp::Frame() {
     if (options_.autoplay) autoplayer_->BeforeFrame();
     ads_.MakeRoomForBanner(scene, scene.input().screenHeight());
     scene.Frame(dt);
+    if (std::optional<int> picture = game::GameView(session_->game()).pictureLevelToOpen()) {
+        RebuildAndStart(*picture);
+        return true;
+    }
     if (sound_) sound_->Update();
     ++frame_;
     Clock::time_point paintStart = Clock::now();

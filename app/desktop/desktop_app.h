@@ -88,6 +88,8 @@ private:
     void OnLifeChange(AppLife::Change change);
     // A picture dropped on the window: imported, then the game is rebuilt with it and it starts.
     void ImportDroppedPicture();
+    // The game built again (the old session quits and saves first), then this level started.
+    void RebuildAndStart(int level);
     void FollowWindowSize(engine::Scene* scene);
     void Paint(engine::Scene* scene);
     void Present();

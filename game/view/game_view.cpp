@@ -57,6 +57,7 @@
 #include "engine/present/video_player.h"
 #include "game/services/promo/cross_promo_manager.h"
 #include "game/ui/levels/my_pictures_entry.h"
+#include "game/ui/levels/picture_chooser.h"
 
 #include <filesystem>
 
@@ -548,6 +549,11 @@ std::string GameView::myPicturesLabel() const {
     for (engine::GameObject* child : button->gameObject().children())
         if (auto* label = child->GetComponent<engine::UiText>()) return label->text();
     return {};
+}
+
+std::optional<int> GameView::pictureLevelToOpen() const {
+    auto* chooser = game_.scene().FindObjectOfType<PictureChooser>();
+    return chooser ? chooser->levelToOpen() : std::nullopt;
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "game/shared/object_names.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/levels/my_pictures_entry.h"
+#include "game/ui/levels/picture_chooser.h"
 
 namespace game {
 
@@ -88,6 +89,27 @@ Getter MyPicturesControl() {
     return [](const UiManager& ui) -> engine::GameObject* {
         auto* entry = ui.scene().FindObjectOfType<MyPicturesEntry>();
         return entry ? ObjectOf(entry->btnMyPictures) : nullptr;
+    };
+}
+
+// The ADD PICTURE panel's parts, read off its chooser.
+template <typename Ref>
+Getter ChooserPart(Ref PictureChooser::*part) {
+    return [part](const UiManager& ui) -> engine::GameObject* {
+        auto* chooser = ui.scene().FindObjectOfType<PictureChooser>();
+        if (!chooser) return nullptr;
+        if constexpr (std::is_same_v<Ref, engine::ObjectRef>)
+            return (chooser->*part).Get();
+        else
+            return ObjectOf(chooser->*part);
+    };
+}
+
+Getter ChooserFile(std::size_t slot) {
+    return [slot](const UiManager& ui) -> engine::GameObject* {
+        auto* chooser = ui.scene().FindObjectOfType<PictureChooser>();
+        if (!chooser || slot >= chooser->fileButtons.size()) return nullptr;
+        return ObjectOf(chooser->fileButtons[slot]);
     };
 }
 
@@ -187,6 +209,17 @@ const std::vector<Field>& Fields() {
         Field{ObjectNames::CrossPromoControl, CrossPromoCard(), kPanel},
         // The level list's "My pictures" control (its label says what it found).
         Field{ObjectNames::MyPicturesControl, MyPicturesControl(), kOther},
+        Field{ObjectNames::AddPictureControl, ChooserPart(&PictureChooser::btnAddPicture), kOther},
+        Field{"picturePanel", ChooserPart(&PictureChooser::picturePanel), kPanel},
+        Field{ObjectNames::ClosePicturesControl, ChooserPart(&PictureChooser::btnClosePictures),
+              kOther},
+        Field{ObjectNames::PicturesMessage, ChooserPart(&PictureChooser::txtPictures), kLabel},
+        Field{ObjectNames::PictureFileControls[0], ChooserFile(0), kOther},
+        Field{ObjectNames::PictureFileControls[1], ChooserFile(1), kOther},
+        Field{ObjectNames::PictureFileControls[2], ChooserFile(2), kOther},
+        Field{ObjectNames::PictureFileControls[3], ChooserFile(3), kOther},
+        Field{ObjectNames::PictureFileControls[4], ChooserFile(4), kOther},
+        Field{ObjectNames::PictureFileControls[5], ChooserFile(5), kOther},
     };
     return fields;
 }

@@ -2,7 +2,7 @@
 # A photograph of our own (drawn by scripts/make_test_photo) imported by `beads import` and played
 # to its pass by the runner's autoplayer; a second picture imported after it takes the next
 # index, and the first keeps its index and its recorded pass.
-# Usage: picture_import_test.sh BEADS_BINARY MAKE_TEST_PHOTO SHIPPED_CATALOGUE
+# Usage: picture_import_test.sh BEADS_BINARY MAKE_TEST_PHOTO SHIPPED_CATALOGUE ADD_PICTURE_SCRIPT
 set -euo pipefail
 beads=$1
 make_photo=$2
@@ -34,11 +34,19 @@ echo "wait 1" >"$work/wait.txt"
 [[ $(jq -r '.levelName' "$work/b.json") == "Picture_Second" ]] || fail "the second picture is not next"
 [[ $(jq -r '.prefs.CompletedLevels' "$work/b.json") == "$shipped" ]] || fail "the pass was lost"
 
+# The level list's ADD PICTURE panel imports a picture of the data folder's import/ and starts it.
+add_picture=$4
+mkdir -p "$work/data/import"
+convert -size 60x60 radial-gradient:orange-purple "png:$work/data/import/flower.png"
+"$beads" run --data-dir "$work/data" --script "$add_picture" --dump "$work/c.json" 2>/dev/null
+[[ $(jq -r '.levelName' "$work/c.json") == "Picture_flower" ]] || fail "ADD PICTURE: $(jq -c '{levelName, levelState}' "$work/c.json")"
+[[ $(jq -r '.levelIndex' "$work/c.json") == "$((shipped + 2))" ]] || fail "ADD PICTURE: not after the others"
+
 # A hostile picture is refused with a message and nothing saved.
 printf '\xff\xd8\xff\xc0\x00\x11\x08\xff\xff\xff\xff\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01' >"$work/hostile.jpg"
 if "$beads" import "$work/hostile.jpg" --data-dir "$work/data" 2>"$work/err.txt"; then
   fail "a hostile JPEG was imported"
 fi
 grep -q "hostile.jpg: " "$work/err.txt" || fail "no message for the hostile JPEG: $(cat "$work/err.txt")"
-[[ $(jq '.levels | length' "$work/data/my_pictures/catalogue.json") == 2 ]] || fail "the catalogue changed"
+[[ $(jq '.levels | length' "$work/data/my_pictures/catalogue.json") == 3 ]] || fail "the catalogue changed"
 echo "picture import: ok"

@@ -17,6 +17,7 @@
 #include "game/scene/game_scene_builder.h"
 #include "game/scene/game_test_scene.h"
 #include "game/ui/levels/level_list_scroll.h"
+#include "game/ui/levels/picture_chooser.h"
 #include "game/view/game_view.h"
 #include "tests/game/board/png_test_file.h"
 
@@ -114,6 +115,63 @@ TEST_F(MyPicturesTest, WithoutPicturesTheControlSaysHowToMakeOne) {
     EXPECT_EQ(entry().scroll->offset(), 0);
     // No imported catalogue is no error.
     EXPECT_FALSE(log->Contains("my_pictures"));
+}
+
+TEST_F(MyPicturesTest, AddPictureListsThePictureFilesAndMakesTheChosenOneALevel) {
+    Ship(3);
+    Build();
+    game::PictureChooser& chooser = *scene.FindObjectOfType<game::PictureChooser>();
+    TempDir pictures;
+    chooser.folders = {pictures.path(), pictures / "missing"};
+    std::vector<game::Rgba8> pixels(40 * 20, game::BeadPalette::Colours()[13].colour);
+    WritePng(pictures / "older.png", 40, 20, pixels);
+    WritePng(pictures / "newer.PNG", 40, 20, pixels);
+    WriteText(pictures / "notes.txt", "not a picture");
+    WriteText(pictures / "broken.jpg", "not a JPEG either");
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(pictures / "older.png", now - std::chrono::hours(2));
+    std::filesystem::last_write_time(pictures / "broken.jpg", now - std::chrono::hours(3));
+    std::filesystem::last_write_time(pictures / "newer.PNG", now - std::chrono::hours(1));
+
+    chooser.btnAddPicture->onClick().Invoke();
+    EXPECT_TRUE(chooser.picturePanel->activeSelf());
+    ASSERT_EQ(chooser.files().size(), 3u);
+    EXPECT_EQ(chooser.files()[0].filename(), "newer.PNG");
+    EXPECT_EQ(chooser.files()[1].filename(), "older.png");
+    EXPECT_EQ(chooser.files()[2].filename(), "broken.jpg");
+    EXPECT_TRUE(chooser.fileButtons[2]->gameObject().activeSelf());
+    EXPECT_FALSE(chooser.fileButtons[3]->gameObject().activeSelf());
+
+    // A picture that cannot be read says why and asks for nothing.
+    chooser.fileButtons[2]->onClick().Invoke();
+    EXPECT_FALSE(chooser.levelToOpen());
+    EXPECT_EQ(chooser.txtPictures->text(), "broken.jpg: not a PNG or JPEG picture");
+
+    chooser.fileButtons[1]->onClick().Invoke();
+    EXPECT_EQ(chooser.levelToOpen(), 3);  // after the three shipped levels
+    EXPECT_EQ(game::GameView(*game).pictureLevelToOpen(), 3);
+    EXPECT_EQ(chooser.txtPictures->text(), "Saved as Picture_older");
+    const std::vector<game::CatalogueLevel> saved = Pictures().Load(8);
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].picture.width, 32);  // the default board size
+    chooser.btnClosePictures->onClick().Invoke();
+    EXPECT_FALSE(chooser.picturePanel->activeSelf());
+}
+
+TEST_F(MyPicturesTest, WithoutPictureFilesThePanelSaysWhereToPutThem) {
+    Ship(3);
+    Build();
+    game::PictureChooser& chooser = *scene.FindObjectOfType<game::PictureChooser>();
+    // The data folder's import/ is the first folder the game looks in; its levels are kept in
+    // my_pictures/.
+    ASSERT_FALSE(chooser.folders.empty());
+    EXPECT_EQ(chooser.folders.front(), dataFolder / "import");
+    EXPECT_EQ(chooser.levelsFolder, dataFolder / "my_pictures");
+    chooser.folders = {dataFolder / "import"};
+    chooser.Open();
+    EXPECT_TRUE(chooser.files().empty());
+    EXPECT_EQ(chooser.txtPictures->text(), game::PictureChooser::kNoneFound);
+    EXPECT_FALSE(chooser.fileButtons[0]->gameObject().activeSelf());
 }
 
 }  // namespace
