@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/import_command.h"
 #include "app/common/launch_plan.h"
 #include "app/headless/headless_runner.h"
 #include "app/headless/run_command.h"
@@ -22,7 +23,8 @@ namespace {
 bool DisplayFound(const app::LaunchPlan& plan) {
 #ifdef BEADS_WITH_DESKTOP
     // Only probed when a window is wanted: the headless run never touches SDL.
-    if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless && !plan.isRun())
+    if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless && !plan.isRun() &&
+        !plan.isImport())
         return app::DesktopApp::DisplayFound();
 #endif
     return false;
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
             return app::HeadlessRunner(plan.headlessOptions()).Run();
         case app::LaunchPlan::Mode::Run:
             return app::RunCommand(plan.runOptions()).Run();
+        case app::LaunchPlan::Mode::Import:
+            return app::ImportCommand(plan.importOptions()).Run();
         case app::LaunchPlan::Mode::Window:
             break;
     }

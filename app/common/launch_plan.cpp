@@ -1,9 +1,13 @@
 #include "app/common/launch_plan.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <sstream>
+
+#include "game/board/bead_palette.h"
+#include "game/board/picture_quantiser.h"
 
 namespace app {
 
@@ -94,10 +98,63 @@ void AddRunCommand(CLI::App& cli, RunOptions& options, bool& asked) {
     run->callback([&asked] { asked = true; });
 }
 
+// A palette colour's name, any case; an error text, or empty when read.
+std::string ReadPaletteColour(const std::string& text, std::string& name) {
+    std::string names;
+    const auto lower = [](std::string_view word) {
+        std::string out(word);
+        for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+        return out;
+    };
+    for (const game::PaletteColour& entry : game::BeadPalette::Colours()) {
+        if (lower(entry.name) == lower(text)) {
+            name = std::string(entry.name);
+            return "";
+        }
+        names += (names.empty() ? "" : ", ") + std::string(entry.name);
+    }
+    return "--background wants a bead colour (" + names + "), not '" + text + "'";
+}
+
+void AddImportCommand(CLI::App& cli, ImportOptions& options, bool& asked) {
+    CLI::App* import = cli.add_subcommand(
+        "import", "Make a PNG or JPEG picture a level of your own, played after the others");
+    import->add_option("picture", options.picture, "The picture (PNG or JPEG)")
+        ->type_name("PICTURE")
+        ->required()
+        ->check(CLI::ExistingFile);
+    import->add_option("--size", options.size,
+                       "Pins on the board's longer side, up to 128 (default 32)")
+        ->type_name("N")
+        ->check(CLI::Range(1, game::PictureQuantiser::kMaxSide));
+    import->add_option("--colours", options.colours,
+                       "At most this many colours, up to 8 (default 8)")
+        ->type_name("K")
+        ->check(CLI::Range(1, game::PictureQuantiser::kMaxColours));
+    import->add_option("--name", options.name, "The level's name (default: the file's)")
+        ->type_name("TEXT");
+    import->add_option_function<std::string>(
+        "--background",
+        [&options](const std::string& text) {
+            std::string error = ReadPaletteColour(text, options.background);
+            if (!error.empty()) throw CLI::ValidationError(error);
+        },
+        "Remove the background: the corner colour's region along the border becomes this bead "
+        "colour (such as White)")
+        ->type_name("COLOUR");
+    import->add_flag("--refuse-alike", options.refuseAlike,
+                     "Refuse a picture with two colours colour-blind players cannot tell apart, "
+                     "instead of swapping one for a safe neighbour");
+    import->add_option("--data-dir", options.dataDir,
+                       "Folder for saved progress, logs and analytics files")
+        ->type_name("DIR");
+    import->callback([&asked] { asked = true; });
+}
+
 // Every option of the command line, bound to where it is read into: parsing and the manual page
 // share these definitions.
 void DefineCommandLine(CLI::App& cli, LaunchOptions& options, RunOptions& runOptions,
-                       bool& runAsked) {
+                       bool& runAsked, ImportOptions& importOptions, bool& importAsked) {
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")
         ->type_name("N")
@@ -140,6 +197,7 @@ void DefineCommandLine(CLI::App& cli, LaunchOptions& options, RunOptions& runOpt
                  "Show the debug log's information lines on the terminal too (they always go to "
                  "beads.log)");
     AddRunCommand(cli, runOptions, runAsked);
+    AddImportCommand(cli, importOptions, importAsked);
 }
 
 constexpr const char* kProgramDescription = "Beads: lay the beads, iron the picture";
@@ -149,7 +207,8 @@ LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
     LaunchPlan plan;
     LaunchOptions& options = plan.options_;
     CLI::App cli{kProgramDescription};
-    DefineCommandLine(cli, options, plan.runOptions_, plan.runAsked_);
+    DefineCommandLine(cli, options, plan.runOptions_, plan.runAsked_, plan.importOptions_,
+                      plan.importAsked_);
     // CLI11 reads the arguments from the back.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -182,8 +241,10 @@ std::string LaunchPlan::ManualPage(const ManualPageText& text) {
     LaunchOptions options;
     RunOptions runOptions;
     bool runAsked = false;
+    ImportOptions importOptions;
+    bool importAsked = false;
     CLI::App cli{kProgramDescription};
-    DefineCommandLine(cli, options, runOptions, runAsked);
+    DefineCommandLine(cli, options, runOptions, runAsked, importOptions, importAsked);
     return app::ManualPage::Write(cli, text);
 }
 
@@ -202,6 +263,10 @@ void LaunchPlan::Choose(bool windowBuilt, bool displayFound) {
     if (mode_ == Mode::Exit) return;
     if (runAsked_) {
         mode_ = Mode::Run;
+        return;
+    }
+    if (importAsked_) {
+        mode_ = Mode::Import;
         return;
     }
     std::optional<std::string> windowOnly = WindowOnlyOption();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/import_command.h"
 #include "app/common/manual_page.h"
 #include "app/headless/headless_runner.h"
 #include "app/headless/run_session.h"
@@ -33,7 +34,7 @@ struct LaunchOptions {
 
 class LaunchPlan {
 public:
-    enum class Mode { Window, Headless, Run, Exit };
+    enum class Mode { Window, Headless, Run, Exit, Import };
 
     // Reads the arguments (without the program's name). --help, or a malformed command line,
     // makes a plan that only exits (with the help text or the error as its message).
@@ -55,6 +56,9 @@ public:
     // The options of the `run` subcommand (mode Run).
     const RunOptions& runOptions() const { return runOptions_; }
     bool isRun() const { return runAsked_; }
+    // The options of the `import` subcommand (mode Import).
+    const ImportOptions& importOptions() const { return importOptions_; }
+    bool isImport() const { return importAsked_; }
     // The frame the window saves its screenshot at (counting from 1).
     int screenshotFrame() const;
 
@@ -72,6 +76,8 @@ private:
     LaunchOptions options_;
     RunOptions runOptions_;
     bool runAsked_ = false;
+    ImportOptions importOptions_;
+    bool importAsked_ = false;
 };
 
 }  // namespace app

@@ -6,13 +6,16 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 #include "app/desktop/frame_pacer.h"
 #include "app/desktop/gl_preloader.h"
+#include "app/desktop/picture_drop.h"
 #include "app/desktop/review_sheet_painter.h"
 #include "app/desktop/sdl_url_opener.h"
 #include "app/headless/run_session.h"
 #include "app/headless/script_runner.h"
+#include "game/view/game_view.h"
 
 namespace app {
 
@@ -170,6 +173,11 @@ void DesktopApp::PollEvents(engine::Scene* scene) {
         if (!scriptRun_) OnLifeChange(change);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             FollowWindowSize(scene);
+        if (event.type == SDL_DROPFILE) {
+            if (!scriptRun_ && event.drop.file) droppedPicture_ = event.drop.file;
+            SDL_free(event.drop.file);
+            continue;
+        }
         if (scriptRun_) {
             // The script holds the pointer; Escape still leaves.
             if (IsEscape(event)) running_ = false;
@@ -177,6 +185,27 @@ void DesktopApp::PollEvents(engine::Scene* scene) {
             running_ = false;
         }
     }
+}
+
+void DesktopApp::ImportDroppedPicture() {
+    const std::string file = std::exchange(droppedPicture_, {});
+    const game::PictureImportResult imported = PictureDrop::Import(file, session_->scene());
+    if (!imported.saved) return;
+    // The levels follow the shipped ones; before the first picture, the shipped ones are all.
+    game::GameView view(session_->game());
+    const int first =
+        view.firstPictureLevel().value_or(static_cast<int>(session_->game().levels().size()));
+    RebuildAndStart(first + imported.entry);
+}
+
+void DesktopApp::RebuildAndStart(int level) {
+    // The levels are built with the scene: a new one needs the game built again.
+    session_->Quit();
+    autoplayer_.reset();
+    session_.reset();
+    sound_.reset();
+    OpenSession();
+    game::GameView(session_->game()).StartLevel(level);
 }
 
 void DesktopApp::OnLifeChange(AppLife::Change change) {
@@ -195,6 +224,10 @@ bool DesktopApp::Frame() {
     ++pass_;
     PollEvents(&scene);
     if (!running_) return false;
+    if (!droppedPicture_.empty()) {
+        ImportDroppedPicture();
+        return true;
+    }
     if (life_.paused()) {
         // The game gets no frames while away; the window only redraws what it shows (a run of
         // a set length never idles).
@@ -215,6 +248,10 @@ bool DesktopApp::Frame() {
     if (options_.autoplay) autoplayer_->BeforeFrame();
     ads_.MakeRoomForBanner(scene, scene.input().screenHeight());
     scene.Frame(dt);
+    if (std::optional<int> picture = game::GameView(session_->game()).pictureLevelToOpen()) {
+        RebuildAndStart(*picture);
+        return true;
+    }
     if (sound_) sound_->Update();
     ++frame_;
     Clock::time_point paintStart = Clock::now();

@@ -86,6 +86,10 @@ private:
     // Window events; input goes to the scene only when given.
     void PollEvents(engine::Scene* input);
     void OnLifeChange(AppLife::Change change);
+    // A picture dropped on the window: imported, then the game is rebuilt with it and it starts.
+    void ImportDroppedPicture();
+    // The game built again (the old session quits and saves first), then this level started.
+    void RebuildAndStart(int level);
     void FollowWindowSize(engine::Scene* scene);
     void Paint(engine::Scene* scene);
     void Present();
@@ -116,6 +120,7 @@ private:
     WindowInput input_;
     AppLife life_;
     RunSession* scriptRun_ = nullptr;
+    std::string droppedPicture_;
     Clock::time_point lastFrameEnd_;
     // From the start of Run to the end of the first present; negative until then.
     Clock::time_point runStart_;

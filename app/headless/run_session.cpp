@@ -96,6 +96,17 @@ void RunSession::Step() {
     }
     elapsed_ += frameSeconds_;
     if (afterStep_) afterStep_();
+    OpenPictureLevel();
+}
+
+void RunSession::OpenPictureLevel() {
+    if (!session_) return;
+    // A picture made a level in play: the levels are built with the scene, so the game is built
+    // again (a relaunch, as the window does) and the new level started.
+    std::optional<int> level = game::GameView(session_->game()).pictureLevelToOpen();
+    if (!level) return;
+    Relaunch();
+    game::GameView(session_->game()).StartLevel(*level);
 }
 
 void RunSession::SetScreenSize(int width, int height) {

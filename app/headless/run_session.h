@@ -115,6 +115,8 @@ public:
 
 private:
     void Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset);
+    // After a step: the level of a picture the player just imported, opened.
+    void OpenPictureLevel();
     void SteerAd();
 
     RunOptions options_;

@@ -218,6 +218,9 @@ json StateDump::Game(GameSession* session) {
                         {"index", promo->index},     {"downloaded", promo->downloaded}};
     Screen(view.screen(), out);
     out["levelList"] = LevelList(view);
+    // The player's own pictures: where their levels begin, and the MY PICTURES control's label.
+    out["myPictures"] = {{"firstLevel", view.firstPictureLevel().value_or(-1)},
+                         {"label", view.myPicturesLabel()}};
     if (auto offer = view.offer())
         out["specialOffer"] = {{"shown", offer->shown},
                                {"item", offer->item},

@@ -34,15 +34,15 @@ bool ReadText(const std::filesystem::path& file, std::string& text) {
 }  // namespace
 
 std::vector<CatalogueLevel> LevelCatalogueFile::Load(const std::filesystem::path& directory,
-                                                     int maxColours) {
-    Reading reading = Read(directory, maxColours);
+                                                     int maxColours, int maxSide) {
+    Reading reading = Read(directory, maxColours, maxSide);
     for (const std::string& problem : reading.problems) engine::Log::Error(problem);
     return std::move(reading.levels);
 }
 
 std::vector<std::string> LevelCatalogueFile::Check(const std::filesystem::path& directory,
-                                                   int maxColours) {
-    Reading reading = Read(directory, maxColours);
+                                                   int maxColours, int maxSide) {
+    Reading reading = Read(directory, maxColours, maxSide);
     if (!reading.catalogueRead) return reading.problems;
 
     std::error_code error;
@@ -61,7 +61,7 @@ std::vector<std::string> LevelCatalogueFile::Check(const std::filesystem::path& 
 }
 
 LevelCatalogueFile::Reading LevelCatalogueFile::Read(const std::filesystem::path& directory,
-                                                     int maxColours) {
+                                                     int maxColours, int maxSide) {
     Reading reading;
     std::vector<Entry> entries;
     reading.catalogueRead = ReadEntries(directory, entries, reading.problems);
@@ -76,7 +76,7 @@ LevelCatalogueFile::Reading LevelCatalogueFile::Read(const std::filesystem::path
                                        Quoted(earlier->second));
             continue;
         }
-        LevelImageResult loaded = LoadEntryImage(directory, entry, maxColours);
+        LevelImageResult loaded = LoadEntryImage(directory, entry, maxColours, maxSide);
         if (!loaded.image) {
             reading.problems.push_back(label + loaded.problem);
             continue;
@@ -90,12 +90,13 @@ LevelCatalogueFile::Reading LevelCatalogueFile::Read(const std::filesystem::path
 }
 
 LevelImageResult LevelCatalogueFile::LoadEntryImage(const std::filesystem::path& directory,
-                                                    const Entry& entry, int maxColours) {
+                                                    const Entry& entry, int maxColours,
+                                                    int maxSide) {
     if (!StaysInside(entry.image))
         return LevelImageResult{std::nullopt, "the image must be a file inside the level folder"};
     LevelImageResult loaded = LevelImage::Load(directory / entry.image);
     if (loaded.image) {
-        std::string problem = ImageProblem(*loaded.image, maxColours);
+        std::string problem = ImageProblem(*loaded.image, maxColours, maxSide);
         if (!problem.empty()) return LevelImageResult{std::nullopt, std::move(problem)};
     }
     return loaded;
@@ -137,11 +138,12 @@ bool LevelCatalogueFile::ReadEntries(const std::filesystem::path& directory,
     return true;
 }
 
-std::string LevelCatalogueFile::ImageProblem(const LevelImage& picture, int maxColours) {
+std::string LevelCatalogueFile::ImageProblem(const LevelImage& picture, int maxColours,
+                                             int maxSide) {
     const std::string size = SizeText(picture.width, picture.height);
     if (picture.width < 1 || picture.height < 1) return "too small: " + size + ", at least 1 x 1";
-    if (picture.width > kMaxSide || picture.height > kMaxSide)
-        return "too large: " + size + ", the limit is " + SizeText(kMaxSide, kMaxSide);
+    if (picture.width > maxSide || picture.height > maxSide)
+        return "too large: " + size + ", the limit is " + SizeText(maxSide, maxSide);
     if (auto cell = picture.FirstTransparentPixel()) {
         const int rowFromTop = picture.height - 1 - cell->row;
         return "transparent pixels (the first at column " + std::to_string(cell->column) +

@@ -24,10 +24,13 @@ public:
     static constexpr int kMaxSide = 16;
 
     // The usable levels in play order. A broken catalogue file gives an error line and no levels.
-    static std::vector<CatalogueLevel> Load(const std::filesystem::path& directory, int maxColours);
+    // A catalogue of the player's own pictures takes larger boards (maxSide).
+    static std::vector<CatalogueLevel> Load(const std::filesystem::path& directory, int maxColours,
+                                            int maxSide = kMaxSide);
 
     // Every problem of the catalogue, including PNG files it does not list; empty when all is well.
-    static std::vector<std::string> Check(const std::filesystem::path& directory, int maxColours);
+    static std::vector<std::string> Check(const std::filesystem::path& directory, int maxColours,
+                                          int maxSide = kMaxSide);
 
 private:
     struct Reading {
@@ -41,13 +44,13 @@ private:
         std::string image;
     };
 
-    static Reading Read(const std::filesystem::path& directory, int maxColours);
+    static Reading Read(const std::filesystem::path& directory, int maxColours, int maxSide);
     static bool ReadEntries(const std::filesystem::path& directory, std::vector<Entry>& entries,
                             std::vector<std::string>& problems);
     // The entry's picture, or why it cannot be played.
     static LevelImageResult LoadEntryImage(const std::filesystem::path& directory,
-                                           const Entry& entry, int maxColours);
-    static std::string ImageProblem(const LevelImage& picture, int maxColours);
+                                           const Entry& entry, int maxColours, int maxSide);
+    static std::string ImageProblem(const LevelImage& picture, int maxColours, int maxSide);
     static bool StaysInside(const std::string& image);
 };
 

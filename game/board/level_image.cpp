@@ -21,10 +21,10 @@ constexpr std::array<std::uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r'
 // into the image itself, so the decoded bound is also what a decode holds at its peak (with the
 // file and the library's row buffers); the chunks the library would inflate beyond its limits
 // never reach it (PngChunkFilter).
-constexpr std::size_t kMaxFileBytes = 16u << 20;
+constexpr std::size_t kMaxFileBytes = LevelImage::kMaxFileBytes;
 constexpr std::size_t kMaxChunkBytes = kMaxFileBytes;
 constexpr std::size_t kMaxAncillaryCacheBytes = 1u << 20;
-constexpr int kDecodeSideLimit = 4096;
+constexpr int kDecodeSideLimit = LevelImage::kDecodeSideLimit;
 constexpr std::size_t kMaxDecodedBytes = std::size_t{kDecodeSideLimit} * kDecodeSideLimit * 4;
 
 struct SpngContextDeleter {

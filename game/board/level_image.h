@@ -2,6 +2,7 @@
 // A level picture: width x height RGBA pixels, addressed the way the pegboard lays them out,
 // with row 0 the BOTTOM row. PNG files store the top row first; Decode flips the rows.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,6 +29,10 @@ struct PixelCell {
 struct LevelImageResult;
 
 struct LevelImage {
+    // The bounds every picture read from a file is held to (a player's picture included).
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
+    static constexpr int kDecodeSideLimit = 4096;
+
     int width = 0;
     int height = 0;
     std::vector<Rgba8> pixels;  // bottom row first, each row left to right

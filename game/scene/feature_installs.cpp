@@ -39,6 +39,8 @@
 #include "game/ui/guides/guides_kit.h"
 #include "game/ui/levels/level_list_kit.h"
 #include "game/ui/levels/levels_tab_ui.h"
+#include "game/ui/levels/my_pictures_entry.h"
+#include "engine/scene/scene.h"
 #include "game/ui/offer/special_offer.h"
 #include "game/ui/offer/special_offer_kit.h"
 #include "game/ui/ui_manager.h"
@@ -214,6 +216,11 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     CrossPromoKit::Install(site);
     // The remote readers tune the audio ads on the ad manager's object.
     if (AdManager* ads = built.adManager()) built.abManager_ = &RemoteConfigKit::Install(ads->gameObject());
+}
+
+void FeatureInstalls::PictureLevelsBuilt(engine::Scene& scene, int firstPictureLevel) {
+    if (auto* pictures = scene.FindObjectOfType<MyPicturesEntry>())
+        pictures->firstPictureLevel = firstPictureLevel;
 }
 
 }  // namespace game

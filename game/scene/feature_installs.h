@@ -3,6 +3,10 @@
 // panels' place while the main screen is built, and their install steps, run once the flow is
 // there. A new kit is one folder and its lines here.
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 struct FeatureSite;
@@ -18,6 +22,8 @@ public:
     // The pieces on the no-network panel, built with it (the site's canvas is the panel).
     static void BuildNoNetworkPieces(ScreenSite& site, UiManager& ui);
     static void Install(FeatureSite& site, GameScene& built);
+    // Once the levels are built: where the player's own pictures begin.
+    static void PictureLevelsBuilt(engine::Scene& scene, int firstPictureLevel);
 };
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "game/scene/feature_installs.h"
 #include "game/board/board_geometry.h"
 #include "game/board/level_path_builder.h"
+#include "game/board/imported_levels.h"
 #include "game/scene/screen_builder.h"
 #include "game/services/connection_checker.h"
 #include "game/ui/combo_ui.h"
@@ -136,6 +137,12 @@ void GameSceneBuilder::BuildLevels(engine::GameObject* colourButtonsRoot,
     levels._startBoard = &BuildStartBoard(root);
     for (const CatalogueLevel& level : LoadCatalogue())
         if (Playable(level, static_cast<int>(built.colourButtons_.size()))) BuildLevel(level, root);
+    // The player's own pictures come after the shipped levels.
+    const int firstPictureLevel = static_cast<int>(built.levels_.size());
+    for (const CatalogueLevel& level : LoadPictureLevels())
+        if (Playable(level, static_cast<int>(built.colourButtons_.size()))) BuildLevel(level, root);
+    if (static_cast<int>(built.levels_.size()) > firstPictureLevel)
+        FeatureInstalls::PictureLevelsBuilt(scene_, firstPictureLevel);
     for (const auto& level : built.levels_) levels.levels.push_back(level);
     if (levels.levels.empty()) engine::Log::Error("The level catalogue has no playable level");
 }
@@ -188,6 +195,12 @@ void GameSceneBuilder::WireCollaborators() {
 std::vector<CatalogueLevel> GameSceneBuilder::LoadCatalogue() const {
     if (config_.levels) return *config_.levels;
     return LevelCatalogueFile::Load(config_.levelsDirectory, BoardBuilder::kColourButtonCount);
+}
+
+std::vector<CatalogueLevel> GameSceneBuilder::LoadPictureLevels() const {
+    if (config_.levels || !scene_.dataFolder()) return {};
+    return ImportedLevels::InDataFolder(scene_.dataFolder()->Path())
+        .Load(BoardBuilder::kColourButtonCount);
 }
 
 bool GameSceneBuilder::Playable(const CatalogueLevel& level, int colourButtons) {

@@ -50,6 +50,8 @@ private:
     void BuildServices();
     void BuildLevels(engine::GameObject* colourButtonsRoot, engine::GameObject* backPinObject);
     std::vector<CatalogueLevel> LoadCatalogue() const;
+    // The levels made of the player's own pictures, in the data folder.
+    std::vector<CatalogueLevel> LoadPictureLevels() const;
     static bool Playable(const CatalogueLevel& level, int colourButtons);
     void BuildLevel(const CatalogueLevel& level, engine::GameObject& root);
     void BuildPegboard(const LevelImage& picture, engine::GameObject& level);

@@ -35,6 +35,15 @@ struct ObjectNames {
     // The level list's and the special offer's controls.
     static constexpr const char* LevelsControl = "btnLevels";
     static constexpr const char* CloseLevelsControl = "btnCloseLevels";
+    // The level list's "My pictures" control.
+    static constexpr const char* MyPicturesControl = "btnMyPictures";
+    // Its ADD PICTURE control, the panel's close control, message line and picture controls.
+    static constexpr const char* AddPictureControl = "btnAddPicture";
+    static constexpr const char* ClosePicturesControl = "btnClosePictures";
+    static constexpr const char* PicturesMessage = "txtPictures";
+    static constexpr const char* PictureFileControls[6] = {"btnPicture1", "btnPicture2",
+                                                           "btnPicture3", "btnPicture4",
+                                                           "btnPicture5", "btnPicture6"};
     static constexpr const char* OfferBuyControl = "btnOfferBuy";
     static constexpr const char* CloseOfferControl = "btnCloseOffer";
     // The level bonus on the stage-complete panel.

@@ -56,6 +56,8 @@
 #include "game/services/consent/att_manager.h"
 #include "engine/present/video_player.h"
 #include "game/services/promo/cross_promo_manager.h"
+#include "game/ui/levels/my_pictures_entry.h"
+#include "game/ui/levels/picture_chooser.h"
 
 #include <filesystem>
 
@@ -532,6 +534,26 @@ std::optional<GameView::RemoteReading> GameView::remoteConfig() const {
         reading.audioAdsInterval = audio->adsShownInterval;
     if (GA_AB_Manager* variants = game_.abManager()) reading.abName = variants->currentABName;
     return reading;
+}
+
+std::optional<int> GameView::firstPictureLevel() const {
+    auto* entry = game_.scene().FindObjectOfType<MyPicturesEntry>();
+    if (!entry || entry->pictureCount() == 0) return std::nullopt;
+    return entry->firstPictureLevel;
+}
+
+std::string GameView::myPicturesLabel() const {
+    auto* entry = game_.scene().FindObjectOfType<MyPicturesEntry>();
+    engine::UiButton* button = entry ? entry->btnMyPictures.Get() : nullptr;
+    if (!button) return {};
+    for (engine::GameObject* child : button->gameObject().children())
+        if (auto* label = child->GetComponent<engine::UiText>()) return label->text();
+    return {};
+}
+
+std::optional<int> GameView::pictureLevelToOpen() const {
+    auto* chooser = game_.scene().FindObjectOfType<PictureChooser>();
+    return chooser ? chooser->levelToOpen() : std::nullopt;
 }
 
 }  // namespace game

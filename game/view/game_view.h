@@ -259,6 +259,14 @@ public:
     void TakeSecondChance() const;
     void SeedColourChoice(std::uint32_t seed) const;
 
+    // The player's own pictures made levels: the level index of the first, none while there is
+    // none; the "My pictures" control's label.
+    std::optional<int> firstPictureLevel() const;
+    std::string myPicturesLabel() const;
+    // The level of a picture just made a level from the ADD PICTURE panel, for the front-end
+    // to rebuild the game with and start; none otherwise.
+    std::optional<int> pictureLevelToOpen() const;
+
 private:
     Level* currentLevel() const;
 

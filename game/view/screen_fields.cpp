@@ -17,6 +17,8 @@
 #include "game/services/promo/cross_promo_manager.h"
 #include "game/shared/object_names.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/levels/my_pictures_entry.h"
+#include "game/ui/levels/picture_chooser.h"
 
 namespace game {
 
@@ -79,6 +81,35 @@ Getter CrossPromoCard() {
     return [](const UiManager& ui) -> engine::GameObject* {
         auto* promo = ui.scene().FindObjectOfType<CrossPromoManager>();
         return promo ? promo->screen.Get() : nullptr;
+    };
+}
+
+// The level list's "My pictures" control, read off its controller.
+Getter MyPicturesControl() {
+    return [](const UiManager& ui) -> engine::GameObject* {
+        auto* entry = ui.scene().FindObjectOfType<MyPicturesEntry>();
+        return entry ? ObjectOf(entry->btnMyPictures) : nullptr;
+    };
+}
+
+// The ADD PICTURE panel's parts, read off its chooser.
+template <typename Ref>
+Getter ChooserPart(Ref PictureChooser::*part) {
+    return [part](const UiManager& ui) -> engine::GameObject* {
+        auto* chooser = ui.scene().FindObjectOfType<PictureChooser>();
+        if (!chooser) return nullptr;
+        if constexpr (std::is_same_v<Ref, engine::ObjectRef>)
+            return (chooser->*part).Get();
+        else
+            return ObjectOf(chooser->*part);
+    };
+}
+
+Getter ChooserFile(std::size_t slot) {
+    return [slot](const UiManager& ui) -> engine::GameObject* {
+        auto* chooser = ui.scene().FindObjectOfType<PictureChooser>();
+        if (!chooser || slot >= chooser->fileButtons.size()) return nullptr;
+        return ObjectOf(chooser->fileButtons[slot]);
     };
 }
 
@@ -176,6 +207,19 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(checkConnection, kOther),
         // The cross-promotion panel's card (a tap opens the promoted game's store page).
         Field{ObjectNames::CrossPromoControl, CrossPromoCard(), kPanel},
+        // The level list's "My pictures" control (its label says what it found).
+        Field{ObjectNames::MyPicturesControl, MyPicturesControl(), kOther},
+        Field{ObjectNames::AddPictureControl, ChooserPart(&PictureChooser::btnAddPicture), kOther},
+        Field{"picturePanel", ChooserPart(&PictureChooser::picturePanel), kPanel},
+        Field{ObjectNames::ClosePicturesControl, ChooserPart(&PictureChooser::btnClosePictures),
+              kOther},
+        Field{ObjectNames::PicturesMessage, ChooserPart(&PictureChooser::txtPictures), kLabel},
+        Field{ObjectNames::PictureFileControls[0], ChooserFile(0), kOther},
+        Field{ObjectNames::PictureFileControls[1], ChooserFile(1), kOther},
+        Field{ObjectNames::PictureFileControls[2], ChooserFile(2), kOther},
+        Field{ObjectNames::PictureFileControls[3], ChooserFile(3), kOther},
+        Field{ObjectNames::PictureFileControls[4], ChooserFile(4), kOther},
+        Field{ObjectNames::PictureFileControls[5], ChooserFile(5), kOther},
     };
     return fields;
 }

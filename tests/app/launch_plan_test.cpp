@@ -215,3 +215,49 @@ TEST(LaunchPlan, ABadRunCommandLineExitsWithTwoAndSaysWhy) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST(LaunchPlan, ImportReadsItsPictureAndOptionsAndRefusesWhatItCannotMake) {
+    testing_support::TempDir folder;
+    const std::string picture = (folder / "cat.jpg").string();
+    std::ofstream(picture) << "x";
+    LaunchPlan plan = Plan({"import", picture, "--size", "64", "--colours", "5", "--name", "Cat",
+                            "--background", "sky blue", "--refuse-alike", "--data-dir", "/tmp/d"},
+                           kNoDisplay);
+    ASSERT_EQ(plan.mode(), Mode::Import) << plan.message();
+    EXPECT_EQ(plan.message(), "");  // no display needed, nothing said about it
+    const ImportOptions& options = plan.importOptions();
+    EXPECT_EQ(options.picture, picture);
+    EXPECT_EQ(options.size, 64);
+    EXPECT_EQ(options.colours, 5);
+    EXPECT_EQ(options.name, "Cat");
+    EXPECT_EQ(options.background, "Sky Blue");
+    EXPECT_TRUE(options.refuseAlike);
+    EXPECT_EQ(options.dataDir, "/tmp/d");
+
+    const LaunchPlan defaults = Plan({"import", picture}, kDesktop);
+    ASSERT_EQ(defaults.mode(), Mode::Import);
+    EXPECT_EQ(defaults.importOptions().size, 32);
+    EXPECT_EQ(defaults.importOptions().colours, 8);
+    EXPECT_EQ(defaults.importOptions().background, "");
+    EXPECT_FALSE(defaults.importOptions().refuseAlike);
+
+    const std::vector<std::vector<std::string>> refused = {
+        {"import"},
+        {"import", (folder / "none.png").string()},
+        {"import", picture, "--size", "129"},
+        {"import", picture, "--size", "0"},
+        {"import", picture, "--colours", "9"},
+        {"import", picture, "--background", "Chartreuse"},
+    };
+    for (const auto& args : refused) {
+        const LaunchPlan bad = Plan(args, kDesktop);
+        EXPECT_EQ(bad.mode(), Mode::Exit) << args.back();
+        EXPECT_EQ(bad.exitCode(), LaunchPlan::kUsageError) << args.back();
+    }
+}
+
+}  // namespace
+}  // namespace app

@@ -78,7 +78,8 @@ TEST(ManualPage, TheGamesPageHoldsEveryOptionItsHelpLists) {
     std::string page = LaunchPlan::ManualPage(Text());
     std::set<std::string> inPage = LongOptions(std::regex_replace(page, std::regex(R"(\\-)"), "-"));
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--help"}, std::vector<std::string>{"run", "--help"}}) {
+         {std::vector<std::string>{"--help"}, std::vector<std::string>{"run", "--help"},
+          std::vector<std::string>{"import", "--help"}}) {
         std::string help = LaunchPlan::Parse(args).output();
         std::set<std::string> inHelp = LongOptions(help);
         ASSERT_FALSE(inHelp.empty()) << help;
@@ -87,6 +88,7 @@ TEST(ManualPage, TheGamesPageHoldsEveryOptionItsHelpLists) {
     }
     EXPECT_NE(page.find("\\fB\\-\\-autoplay\\fR \\fIN\\fR"), std::string::npos);  // run's
     EXPECT_NE(page.find("\\fB\\-\\-autoplay\\fR\n"), std::string::npos);          // the window's
+    EXPECT_NE(page.find("\\fB\\-\\-refuse\\-alike\\fR\n"), std::string::npos);  // import's
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/ui/levels/level_list_kit.h"
 
+#include <algorithm>
+
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_image.h"
 #include "engine/present/ui_text.h"
@@ -10,6 +12,13 @@
 #include "game/shared/screen_parts.h"
 #include "game/ui/levels/level_list_scroll.h"
 #include "game/ui/levels/levels_tab_ui.h"
+#include "game/ui/levels/my_pictures_entry.h"
+#include "game/ui/levels/picture_chooser.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/environment.h"
+#include "engine/scene/scene.h"
+#include "engine/io/settings.h"
+#include "game/board/imported_levels.h"
 
 namespace game {
 
@@ -44,6 +53,45 @@ engine::GameObject& LevelButtonTemplate(ScreenParts& parts, engine::GameObject& 
     return item;
 }
 
+// "My pictures" and "Add picture": tabs under the card's lower edge, below the grid's window.
+MyPicturesEntry& BuildMyPictures(ScreenParts& parts, engine::GameObject& card,
+                                 engine::GameObject& host, LevelListScroll& scroll) {
+    auto& entry = host.AddComponent<MyPicturesEntry>();
+    entry.btnMyPictures = &parts.Button(ObjectNames::MyPicturesControl, card, {-160, -800},
+                                        {560, 76}, MyPicturesEntry::kLabel, 34);
+    entry.btnMyPictures->gameObject().GetComponent<engine::UiImage>()->SetColor(kRibbon);
+    entry.scroll = &scroll;
+    return entry;
+}
+
+// The ADD PICTURE tab and its panel over the list: a control per picture file found.
+void BuildPictureChooser(ScreenParts& parts, engine::GameObject& card,
+                         engine::GameObject& canvas, engine::GameObject& host,
+                         MyPicturesEntry& entry) {
+    constexpr glm::vec2 kCardSize{900, 1180};
+    auto& chooser = host.AddComponent<PictureChooser>();
+    chooser.entry = &entry;
+    chooser.btnAddPicture = &parts.Button(ObjectNames::AddPictureControl, card, {290, -800},
+                                          {300, 76}, "ADD PICTURE", 34);
+    chooser.btnAddPicture->gameObject().GetComponent<engine::UiImage>()->SetColor(kAction);
+    engine::GameObject& panel = parts.CoveringPanel("PicturePanel", canvas);
+    engine::GameObject& pictures = parts.Card(panel, "MY PICTURES", {0, 0}, kCardSize);
+    chooser.btnClosePictures =
+        &parts.CloseButton(ObjectNames::ClosePicturesControl, pictures, kCardSize);
+    chooser.txtPictures =
+        &parts.Label(ObjectNames::PicturesMessage, pictures, {0, 420}, "", 36, 820);
+    chooser.txtPictures->SetColor(kInk);
+    for (int slot = 0; slot < PictureChooser::kShown; ++slot) {
+        engine::UiButton& button =
+            parts.Button(ObjectNames::PictureFileControls[slot], pictures,
+                         {0, 290 - slot * 140.0f}, {760, 112}, "", 38);
+        button.gameObject().GetComponent<engine::UiImage>()->SetColor(kGo);
+        button.gameObject().SetActive(false);
+        chooser.fileButtons.emplace_back(&button);
+    }
+    chooser.picturePanel = &panel;
+}
+
 }  // namespace
 
 LevelsTabUI& LevelListKit::BuildScreen(ScreenSite& site) {
@@ -67,6 +115,8 @@ LevelsTabUI& LevelListKit::BuildScreen(ScreenSite& site) {
     scroll.content = &content;
     list.scroll = &scroll;
     list.levelListPanel = &panel;
+    MyPicturesEntry& pictures = BuildMyPictures(parts, card, site.host, scroll);
+    BuildPictureChooser(parts, card, site.canvas, site.host, pictures);
     return list;
 }
 
@@ -75,6 +125,23 @@ void LevelListKit::Install(FeatureSite& site) {
         list->_flow = site.flow;
     else
         Unwired("LevelListKit", "its list", "BuildScreen was not run on this host");
+    if (auto* pictures = site.host.GetComponent<MyPicturesEntry>()) pictures->_flow = site.flow;
+    if (auto* chooser = site.host.GetComponent<PictureChooser>()) {
+        chooser->_flow = site.flow;
+        // The player's pictures: the data folder's import/ and ~/Pictures.
+        if (const engine::DataFolder* data = site.scene.dataFolder()) {
+            chooser->folders.push_back(data->Path() / "import");
+            chooser->levelsFolder = ImportedLevels::InDataFolder(data->Path()).folder();
+        }
+        if (std::optional<std::string> home = engine::ProcessEnvironment()("HOME"); home && !home->empty())
+            chooser->folders.push_back(std::filesystem::path(*home) / "Pictures");
+        const engine::Settings& settings = site.scene.settings();
+        chooser->options.size = std::clamp(settings.GetInt("import.size", chooser->options.size),
+                                           1, PictureQuantiser::kMaxSide);
+        chooser->options.colours =
+            std::clamp(settings.GetInt("import.colours", chooser->options.colours), 1,
+                       PictureQuantiser::kMaxColours);
+    }
 }
 
 }  // namespace game

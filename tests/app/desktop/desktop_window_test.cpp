@@ -23,6 +23,9 @@
 #include "engine/present/ui_text.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
+#include "game/board/png_writer.h"
+#include "game/flow/level_flow.h"
+#include "game/ui/levels/picture_chooser.h"
 #include "game/ui/ui_manager.h"
 #include "game/view/screen_fields.h"
 #include "support/test_support.h"
@@ -381,6 +384,82 @@ TEST_F(DesktopWindowTest, ClosingTheWindowEndsTheRun) {
     EXPECT_EQ(DesktopApp(options).Run(), 0);
     EXPECT_EQ(passes, 4);
     EXPECT_TRUE(std::filesystem::exists(Path("data/prefs.db")));
+}
+
+TEST_F(DesktopWindowTest, APictureDroppedOnTheWindowBecomesALevelAndStarts) {
+    // 30 x 20 pixels, the left half red and the right half blue.
+    game::LevelImage picture{30, 20, {}};
+    for (int i = 0; i < 30 * 20; ++i)
+        picture.pixels.push_back(i % 30 < 15 ? game::Rgba8{211, 38, 58, 255}
+                                             : game::Rgba8{47, 112, 208, 255});
+    const std::vector<std::uint8_t> png = game::PngWriter::Encode(picture);
+    const std::string file = Path("dropped.png");
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+
+    DesktopOptions options;
+    options.session.dataDir = Path("data");
+    options.frames = 30;
+    options.uncapped = true;
+    int shipped = -1, index = -1;
+    std::string name;
+    bool started = false;
+    options.beforeEachPass = [&](int pass, engine::Scene& scene) {
+        auto* levels = scene.FindObjectOfType<game::LevelManager>();
+        if (!levels) return;
+        if (pass == 0) shipped = int(levels->levels.size());
+        if (pass == 3) {
+            SDL_Event drop{};
+            drop.type = SDL_DROPFILE;
+            drop.drop.file = SDL_strdup(file.c_str());
+            SDL_PushEvent(&drop);
+        }
+        index = levels->currentLevelIndex.Value();
+        if (game::Level* level = levels->currentLevel()) name = level->gameObject().name();
+        if (auto* flow = scene.FindObjectOfType<game::LevelFlow>())
+            started = flow->state().Value() == game::Enums::LevelState::start;
+    };
+    EXPECT_EQ(DesktopApp(options).Run(), 0);
+    ASSERT_GT(shipped, 0);
+    EXPECT_EQ(index, shipped);
+    EXPECT_EQ(name, "Picture_dropped");
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(std::filesystem::exists(Path("data/my_pictures/picture_001.png")));
+}
+
+TEST_F(DesktopWindowTest, APictureChosenInTheAddPicturePanelBecomesALevelAndStarts) {
+    game::LevelImage picture{20, 20, {}};
+    for (int i = 0; i < 20 * 20; ++i)
+        picture.pixels.push_back(i % 20 < 10 ? game::Rgba8{245, 207, 27, 255}
+                                             : game::Rgba8{33, 59, 143, 255});
+    const std::vector<std::uint8_t> png = game::PngWriter::Encode(picture);
+    std::filesystem::create_directories(Path("data/import"));
+    std::ofstream(Path("data/import/chosen.png"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+
+    DesktopOptions options;
+    options.session.dataDir = Path("data");
+    options.frames = 30;
+    options.uncapped = true;
+    int shipped = -1, index = -1;
+    std::string name;
+    options.beforeEachPass = [&](int pass, engine::Scene& scene) {
+        auto* levels = scene.FindObjectOfType<game::LevelManager>();
+        if (!levels) return;
+        if (pass == 0) shipped = int(levels->levels.size());
+        if (pass == 3)
+            if (auto* chooser = scene.FindObjectOfType<game::PictureChooser>()) {
+                chooser->folders = {Path("data/import")};
+                chooser->Open();
+                chooser->Choose(0);
+            }
+        index = levels->currentLevelIndex.Value();
+        if (game::Level* level = levels->currentLevel()) name = level->gameObject().name();
+    };
+    EXPECT_EQ(DesktopApp(options).Run(), 0);
+    ASSERT_GT(shipped, 0);
+    EXPECT_EQ(index, shipped);
+    EXPECT_EQ(name, "Picture_chosen");
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+// Colour-blind vision simulated: greys stay greys, the classic confusions are caught, clearly
+// different colours are not.
+
+#include "game/board/colour_vision.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/board/bead_palette.h"
+#include "game/board/colour_difference.h"
+
+namespace game {
+namespace {
+
+Rgba8 Named(std::string_view name) {
+    for (const PaletteColour& entry : BeadPalette::Colours())
+        if (entry.name == name) return entry.colour;
+    ADD_FAILURE() << "no palette colour " << name;
+    return {};
+}
+
+TEST(ColourVisionTest, GreysLookTheSameToEveryone) {
+    for (Deficiency deficiency : {Deficiency::Protan, Deficiency::Deutan, Deficiency::Tritan})
+        for (std::uint8_t v : {0, 60, 128, 200, 255}) {
+            const Rgba8 grey{v, v, v, 255};
+            EXPECT_LT(ColourDifference::Ciede2000(ColourVision::Simulate(grey, deficiency), grey),
+                      1.0)
+                << ColourVision::Name(deficiency) << " " << int(v);
+        }
+}
+
+TEST(ColourVisionTest, TheKnownConfusionsAreAlikeAndClearPairsAreNot) {
+    struct Case {
+        std::string_view first, second;
+        bool alike;
+        Deficiency deficiency;  // the vision that confuses them, when alike
+    } cases[] = {
+        {"Red", "Green", true, Deficiency::Deutan},
+        {"Red", "Dark Green", true, Deficiency::Protan},
+        {"Navy", "Purple", true, Deficiency::Protan},
+        {"Cream", "Pastel Yellow", true, Deficiency::Tritan},
+        {"Blue", "Yellow", false, {}},
+        {"White", "Black", false, {}},
+        {"Red", "Blue", false, {}},
+        {"Yellow", "Orange", false, {}},
+    };
+    for (const Case& c : cases) {
+        const auto closest = ColourVision::Closest(Named(c.first), Named(c.second));
+        EXPECT_EQ(ColourVision::Alike(Named(c.first), Named(c.second)), c.alike)
+            << c.first << " and " << c.second << ": " << closest.difference;
+        if (c.alike) {
+            EXPECT_EQ(closest.deficiency, c.deficiency) << c.first << " and " << c.second;
+        }
+        // Everyone else tells them apart.
+        EXPECT_GT(ColourDifference::Ciede2000(Named(c.first), Named(c.second)), 10.0);
+    }
+}
+
+TEST(ColourVisionTest, TheFirstAlikePairIsFoundAmongMany) {
+    const std::vector<Rgba8> clear{Named("White"), Named("Black"), Named("Blue"), Named("Yellow")};
+    EXPECT_FALSE(ColourVision::FirstAlikePair(clear));
+    std::vector<Rgba8> withPair = clear;
+    withPair.push_back(Named("Red"));
+    withPair.push_back(Named("Green"));
+    const auto pair = ColourVision::FirstAlikePair(withPair);
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->first, Named("Red"));
+    EXPECT_EQ(pair->second, Named("Green"));
+}
+
+}  // namespace
+}  // namespace game
