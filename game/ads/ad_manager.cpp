@@ -111,6 +111,7 @@ void AdManager::ShowAd(AdType adType, Completion returnCall, bool autoCall) {
             engine::Log::Info("Show Rewarded");
             pending_.Begin(adType, std::move(returnCall), unansweredRequestTimeout);
             EndDue(adType) = true;
+            rewardedShowDue_ = true;
             adLibrary->ShowRewarded();
             engine::Log::Info("Show Rewarded Done");
             break;
@@ -290,7 +291,7 @@ void AdManager::OnRewardedFailedToShow() {
 }
 
 void AdManager::OnRewardedShown() {
-    LogAd(AdType::rewardedVideo, AdAction::show, lastClickedObjectName);
+    if (TakeRewardedShow()) LogAd(AdType::rewardedVideo, AdAction::show, lastClickedObjectName);
     isFullScreenActive = true;
     EndDue(AdType::rewardedVideo) = true;
     engine::Log::Info("Rewarded Shown");
@@ -348,6 +349,12 @@ void AdManager::RetryRewardedLoad() {
 bool AdManager::TakeEnd(AdType adType) {
     if (std::exchange(EndDue(adType), false)) return true;
     engine::Log::Info(ToString(adType) + " end already taken; ignored");
+    return false;
+}
+
+bool AdManager::TakeRewardedShow() {
+    if (std::exchange(rewardedShowDue_, false)) return true;
+    engine::Log::Info("rewardedVideo shown again; not reported");
     return false;
 }
 

@@ -18,7 +18,8 @@
 // of unscaled time have passed. While its ad is on screen it waits as long as the ad stays. A
 // newer request completes a still-waiting older one with false.
 // An ad's end (closed, or its result) is taken once, for the request it answers or for an ad shown
-// after its request gave up; a repeated end is ignored. A reward that answers no request pays
+// after its request gave up; a repeated end is ignored, and a rewarded ad's show is reported once
+// a request. A reward that answers no request pays
 // nothing and is not reported as received.
 
 #include <functional>
@@ -139,10 +140,13 @@ private:
     // True once for each request or shown ad of this type: its end may be taken now.
     bool TakeEnd(Enums::AdType adType);
     bool& EndDue(Enums::AdType adType);
+    // True once for each rewarded request: its show is reported now.
+    bool TakeRewardedShow();
 
     PendingAdRequest pending_{*this};
     bool interstitialEndDue_ = false;
     bool rewardedEndDue_ = false;
+    bool rewardedShowDue_ = false;
     sdk::EventConnection impressionRelay_;
 };
 

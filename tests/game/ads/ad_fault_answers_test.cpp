@@ -112,6 +112,10 @@ TEST_F(AdFaultAnswersTest, EveryRequestCompletesOnceOnTheMainThreadAndCountsAtMo
                                         ? "interstatial show none"
                                         : "rewardedVideo reward_received none";
         EXPECT_EQ(Count(counted), c.counted);
+        if (c.type == AdType::rewardedVideo) {
+            EXPECT_EQ(Count("rewardedVideo show none"), c.fault == AdFault::never ? 0 : 1)
+                << "one ad, one show";
+        }
         EXPECT_FALSE(ads->isFullScreenActive) << "no ad is on screen any more";
         EXPECT_FALSE(standIn->overlay());
         standIn->SetFault(AdFault::none);
