@@ -19,8 +19,7 @@
 // newer request completes a still-waiting older one with false.
 // An ad's end (closed, or its result) is taken once, for the request it answers or for an ad shown
 // after its request gave up; a repeated end is ignored, and a rewarded ad's show is reported once
-// a request. A reward that answers no request pays
-// nothing and is not reported as received.
+// a request. A reward that answers no request pays nothing and is not reported as received.
 
 #include <functional>
 #include <memory>
