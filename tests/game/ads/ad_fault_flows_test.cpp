@@ -87,10 +87,14 @@ struct Flow {
     std::function<void(FaultFlowScene&)> ask;
     // The reward the flow gives (a count it raises); 0 for a flow that only waits.
     std::function<int(FaultFlowScene&)> measure;
-    int reward;
+    std::function<int(FaultFlowScene&)> reward;
     // The flow is no longer waiting for its ad.
     std::function<bool(FaultFlowScene&)> goesOn;
 };
+
+std::function<int(FaultFlowScene&)> Fixed(int amount) {
+    return [amount](FaultFlowScene&) { return amount; };
+}
 
 std::vector<Flow> Flows() {
     auto stars = [](FaultFlowScene& s) { return s.Coins(CoinTypes::Star); };
@@ -98,10 +102,10 @@ std::vector<Flow> Flows() {
     auto always = [](FaultFlowScene&) { return true; };
     return {
         {"store +400 stars", nothing,
-         [](FaultFlowScene& s) { s.Find<game::StoreManager>().OnAddStarTapped(); }, stars, 400,
-         always},
+         [](FaultFlowScene& s) { s.Find<game::StoreManager>().OnAddStarTapped(); }, stars,
+         Fixed(400), always},
         {"flying chest", [](FaultFlowScene& s) { s.Find<game::FlyingChest>().EnableChest(); },
-         [](FaultFlowScene& s) { s.Find<game::FlyingChest>().OnChestTapped(); }, stars, 500,
+         [](FaultFlowScene& s) { s.Find<game::FlyingChest>().OnChestTapped(); }, stars, Fixed(500),
          [](FaultFlowScene& s) {
              return s.Find<game::FlyingChest>().state() != game::FlyingChest::State::frozen;
          }},
@@ -109,9 +113,9 @@ std::vector<Flow> Flows() {
          [](FaultFlowScene& s) { s.Find<game::FortuneWheelButton>().SpinWithAd(); },
          // The ticket the ad pays is spent on the spin at once.
          [](FaultFlowScene& s) { return -s.Find<game::FortuneWheelButton>().remainingSpinCount; },
-         1, always},
+         Fixed(1), always},
         {"daily reward x2", nothing,
-         [](FaultFlowScene& s) { s.Find<game::DailyRewardUI>().GetAll(); }, stars, 600,
+         [](FaultFlowScene& s) { s.Find<game::DailyRewardUI>().GetAll(); }, stars, Fixed(600),
          [](FaultFlowScene& s) {
              // Not paid: the panel is still open for another try or the single claim.
              return s.Find<game::DailyRewardUI>().state() != game::DailyRewardUI::State::closed ||
@@ -123,23 +127,28 @@ std::vector<Flow> Flows() {
              s.test.Tap(
                  engine::ComponentRef<engine::UiButton>(locked->GetComponent<engine::UiButton>()));
          },
-         [](FaultFlowScene& s) { return s.Find<game::LevelsTabUI>().IsLocked(1) ? 0 : 1; }, 1,
-         [](FaultFlowScene& s) { return !s.Find<game::LevelsTabUI>().pendingUnlock(); }},
+         [](FaultFlowScene& s) { return s.Find<game::LevelsTabUI>().IsLocked(1) ? 0 : 1; },
+         Fixed(1), [](FaultFlowScene& s) { return !s.Find<game::LevelsTabUI>().pendingUnlock(); }},
         {"second chance", [](FaultFlowScene& s) { s.flow().AddHealth(-2); },
          [](FaultFlowScene& s) { s.ui().flows().ContinueButton(); },
-         [](FaultFlowScene& s) { return s.flow().health().Value(); }, 2, always},
+         [](FaultFlowScene& s) { return s.flow().health().Value(); }, Fixed(2), always},
         {"level bonus claim", nothing, [](FaultFlowScene& s) { s.bonus().RewardButtonClick(); },
-         [](FaultFlowScene& s) { return s.Coins(CoinTypes::Star) > 0 ? 1 : 0; }, 1, always},
+         stars,
+         // The amount under the cursor, which stopped at the claim.
+         [](FaultFlowScene& s) {
+             return game::LevelBonus::ZoneAt(s.bonus().cursorX(), s.bonus().imageSize).amount;
+         },
+         always},
         {"level-end interstitial (restart)", nothing,
          [](FaultFlowScene& s) { s.ui().flows().RestartBtn(); }, [](FaultFlowScene&) { return 0; },
-         0,
+         Fixed(0),
          [](FaultFlowScene& s) {
              return s.flow().state().Value() == game::Enums::LevelState::start;
          }},
         {"in-game countdown interstitial",
          [](FaultFlowScene& s) { s.Find<game::IngameAds>().adCountDownStarted = true; },
          [](FaultFlowScene& s) { s.Find<game::IngameAds>().ShowAd(); },
-         [](FaultFlowScene&) { return 0; }, 0,
+         [](FaultFlowScene&) { return 0; }, Fixed(0),
          [](FaultFlowScene& s) { return !s.Find<game::IngameAds>().adCountDownStarted; }},
     };
 }
@@ -169,7 +178,8 @@ TEST(AdFaultFlowsTest, EveryFlowGoesOnAndPaysAtMostOnceUnderEveryFault) {
             scene.Seconds(timeout + 2);
             EXPECT_TRUE(flow.goesOn(scene)) << "still waiting for its ad";
             scene.Seconds(row.lateBy + 20);
-            EXPECT_EQ(flow.measure(scene) - before, row.pays ? flow.reward : 0);
+            const int reward = flow.reward(scene);
+            EXPECT_EQ(flow.measure(scene) - before, row.pays ? reward : 0);
             EXPECT_FALSE(scene.ads().isFullScreenActive);
         }
     }
