@@ -82,7 +82,7 @@ struct FaultFlowScene {
 
 struct Flow {
     std::string name;
-    // Brings the flow to the point where it asks for its ad; false when it cannot be reached.
+    // Brings the flow to the point where it asks for its ad.
     std::function<void(FaultFlowScene&)> ready;
     std::function<void(FaultFlowScene&)> ask;
     // The reward the flow gives (a count it raises); 0 for a flow that only waits.
