@@ -16,6 +16,8 @@ constexpr double kPauseAfterPass = 2.5;
 constexpr double kStallBeforeLift = 1.0;
 // How long the player waits for a rewarded ad it asked for before asking again.
 constexpr double kAdPatience = 30;
+// Second-chance ads that did not pay before the player says no thanks and starts again.
+constexpr int kSecondChanceTries = 2;
 
 }  // namespace
 
@@ -125,9 +127,16 @@ void ScriptedPlayer::PlayBeadStage() {
         // One tap, then the ad's time: a second request while one is open would spoil it.
         if (continuedAt_ >= 0 && now - continuedAt_ < kAdPatience) return;
         continuedAt_ = now;
+        if (++continueTries_ > kSecondChanceTries) {
+            // The ad never paid: leave the panel the other way.
+            continueTries_ = 0;
+            view_.DeclineSecondChance();
+            return;
+        }
         if (!Tap(Control::Continue)) view_.TakeSecondChance();
         return;
     }
+    continueTries_ = 0;
     if (auto player = view_.player(); player && player->wrongBeads != wrongSeen_) {
         // A wrong bead locks the dispenser until the finger lifts.
         bool laidWrong = player->wrongBeads > wrongSeen_;

@@ -87,6 +87,8 @@ private:
     int mistakes_ = 0;
     int wrongSeen_ = 0;
     double continuedAt_ = -1;
+    // Second-chance ads asked for while the panel stayed up.
+    int continueTries_ = 0;
     int progressIndex_ = 0;
     double progressAt_ = 0;
     double failedAt_ = -1;

@@ -239,8 +239,13 @@ ScriptCommand LineParser::Parse() {
     } else if (name == "ad") {
         command.kind = Kind::Ad;
         command.word =
-            OneOf(1, {"audio", "auto", "close", "fill", "finish", "refuse"}, "ad control");
-        if (command.word == "fill" || command.word == "auto") {
+            OneOf(1, {"audio", "auto", "close", "fault", "fill", "finish", "refuse"}, "ad control");
+        if (command.word == "fault") {
+            command.argument = OneOf(2, {"late", "never", "none", "twice"}, "ad fault");
+            command.seconds = -1;
+            if (command.argument == "late" && words_.size() > 3) command.seconds = Time(3);
+            ExpectCount(command.argument == "late" ? 4 : 3);
+        } else if (command.word == "fill" || command.word == "auto") {
             command.argument = OneOf(2, {"off", "on"}, "switch");
             ExpectCount(3);
         } else if (command.word == "audio") {

@@ -58,6 +58,11 @@ std::shared_ptr<sdk::LocalAudioAds> RunSession::audioAdStandIn() {
     return driven.empty() ? nullptr : driven.front();
 }
 
+void RunSession::SetAdFault(sdk::AdFault fault, std::optional<double> lateBy) {
+    adFault_ = fault;
+    if (lateBy) adLateBy_ = lateBy;
+}
+
 void RunSession::SetNetwork(engine::ReachabilityOverride mode) {
     network_ = mode;
     if (session_) session_->scene().GetSystem<engine::Reachability>().SetOverride(mode);
@@ -68,6 +73,7 @@ void RunSession::SteerAd() {
     auto standIn = adStandIn();
     if (!standIn) return;
     if (adFill_) standIn->SetFillRate(*adFill_);
+    if (adFault_) standIn->SetFault(*adFault_, adLateBy_);
     auto overlay = standIn->overlay();
     if (!overlay) {
         finishAd_ = false;

@@ -16,6 +16,7 @@
 #include "engine/io/reachability.h"
 #include "engine/log/log.h"
 #include "engine/time/time_source.h"
+#include "sdk/ads_mediation/ad_fault.h"
 
 namespace sdk {
 class LocalAdsMediation;
@@ -105,6 +106,9 @@ public:
     // once closable.
     void FinishAd() { finishAd_ = true; }
     std::shared_ptr<sdk::LocalAdsMediation> adStandIn();
+    // How the ad stand-in misbehaves on shown ads from now on, over relaunches too; lateBy
+    // (seconds) when given.
+    void SetAdFault(sdk::AdFault fault, std::optional<double> lateBy);
     // Whether the audio-ad stand-in has spots to play from now on, over relaunches too.
     void SetAudioAdFill(bool fill) { audioAdFill_ = fill; }
     std::shared_ptr<sdk::LocalAudioAds> audioAdStandIn();
@@ -134,6 +138,8 @@ private:
     bool adAuto_ = true;
     bool finishAd_ = false;
     std::optional<double> adFill_;
+    std::optional<sdk::AdFault> adFault_;
+    std::optional<double> adLateBy_;
     std::optional<bool> audioAdFill_;
     std::function<void()> afterStep_;
     std::optional<engine::ReachabilityOverride> network_;

@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/view/game_view.h"
+#include "sdk/ads_mediation/ad_fault.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
 #include "sdk/audio_ads/local_audio_ads.h"
 #include "sdk/review/local_review_service.h"
@@ -214,6 +215,13 @@ void ScriptRunner::Ad(const ScriptCommand& command) {
     }
     if (command.word == "fill") {
         run_.SetAdFill(command.argument == "on" ? 1.0 : 0.0);
+        return;
+    }
+    if (command.word == "fault") {
+        std::optional<double> lateBy;
+        if (command.seconds >= 0) lateBy = command.seconds;
+        run_.SetAdFault(sdk::AdFaultFromName(command.argument).value_or(sdk::AdFault::none),
+                        lateBy);
         return;
     }
     if (command.word == "finish") {

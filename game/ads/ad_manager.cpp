@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/log/log.h"
 #include "engine/present/event_system.h"
@@ -102,12 +103,15 @@ void AdManager::ShowAd(AdType adType, Completion returnCall, bool autoCall) {
                 return;
             }
             pending_.Begin(adType, std::move(returnCall), unansweredRequestTimeout);
+            EndDue(adType) = true;
             adLibrary->ShowInterstitial();
             break;
         case AdType::rewardedVideo:
             if (!adLibrary) return;
             engine::Log::Info("Show Rewarded");
             pending_.Begin(adType, std::move(returnCall), unansweredRequestTimeout);
+            EndDue(adType) = true;
+            rewardedShowDue_ = true;
             adLibrary->ShowRewarded();
             engine::Log::Info("Show Rewarded Done");
             break;
@@ -189,6 +193,7 @@ std::optional<std::string> AdManager::SceneSelectedElement() const {
 // --- completions (main thread) ---------------------------------------------------------------
 
 void AdManager::onInterstatialClosed() {
+    if (!TakeEnd(AdType::interstatial)) return;
     if (LoadsManually()) adLibrary->LoadInterstitial();
     pacing_.MarkShown(time().WallNow());
     // The interstitial's show is reported when it closes.
@@ -198,12 +203,18 @@ void AdManager::onInterstatialClosed() {
 }
 
 void AdManager::RewardedClosed(bool isFinished) {
+    if (!TakeEnd(AdType::rewardedVideo)) return;
+    // Read before the completion, whose callback may ask for the next ad.
+    const bool answersRequest = pending_.IsWaitingFor(AdType::rewardedVideo);
     if (LoadsManually()) adLibrary->LoadRewarded();
     engine::Log::Info("Rewarded Show" + BoolText(isFinished));
     if (isFinished) {
         pacing_.MarkShown(time().WallNow());
         pending_.Finish(AdType::rewardedVideo, true);
-        LogAd(AdType::rewardedVideo, AdAction::reward_received, lastClickedObjectName);
+        if (answersRequest)
+            LogAd(AdType::rewardedVideo, AdAction::reward_received, lastClickedObjectName);
+        else
+            engine::Log::Info("Rewarded result came after its request had ended; nothing paid");
         engine::Log::Info("Last Logged Object:" + lastClickedObjectName);
     } else {
         pending_.Finish(AdType::rewardedVideo, false);
@@ -251,6 +262,7 @@ void AdManager::OnInterstatialFailedToLoad() {
 
 void AdManager::OnInterstatialAdShown() {
     isFullScreenActive = true;
+    EndDue(AdType::interstatial) = true;
     engine::Log::Info("Inter Showing");
     // On screen: the request now waits for the close, however long the ad stays.
     pending_.OnShown(AdType::interstatial);
@@ -279,8 +291,9 @@ void AdManager::OnRewardedFailedToShow() {
 }
 
 void AdManager::OnRewardedShown() {
-    LogAd(AdType::rewardedVideo, AdAction::show, lastClickedObjectName);
+    if (TakeRewardedShow()) LogAd(AdType::rewardedVideo, AdAction::show, lastClickedObjectName);
     isFullScreenActive = true;
+    EndDue(AdType::rewardedVideo) = true;
     engine::Log::Info("Rewarded Shown");
     pending_.OnShown(AdType::rewardedVideo);
 }
@@ -295,7 +308,10 @@ void AdManager::OnRewardedClosed(bool isFinished) {
 
 void AdManager::OnRewardedHidden() {
     // Its result may still be on its way; without one the request settles as not rewarded.
-    pending_.OnHidden(AdType::rewardedVideo, rewardedResultGrace);
+    if (pending_.IsWaitingFor(AdType::rewardedVideo))
+        pending_.OnHidden(AdType::rewardedVideo, rewardedResultGrace);
+    else
+        isFullScreenActive = false;  // an ad shown after its request gave up has gone
 }
 
 void AdManager::OnFullScreenAdNotShown(AdType adType) {
@@ -328,6 +344,22 @@ void AdManager::RetryRewardedLoad() {
     ++retryAttemptRewarded;
     auto load = [this] { adLibrary->LoadRewarded(); };
     Invoke("LoadRewarded", load, RetryDelay(retryAttemptRewarded));
+}
+
+bool AdManager::TakeEnd(AdType adType) {
+    if (std::exchange(EndDue(adType), false)) return true;
+    engine::Log::Info(ToString(adType) + " end already taken; ignored");
+    return false;
+}
+
+bool AdManager::TakeRewardedShow() {
+    if (std::exchange(rewardedShowDue_, false)) return true;
+    engine::Log::Info("rewardedVideo shown again; not reported");
+    return false;
+}
+
+bool& AdManager::EndDue(AdType adType) {
+    return adType == AdType::rewardedVideo ? rewardedEndDue_ : interstitialEndDue_;
 }
 
 void AdManager::LogAd(AdType adType, AdAction adAction, const std::string& placement) const {

@@ -17,6 +17,9 @@
 // request that gets no answer at all completes with false once unansweredRequestTimeout seconds
 // of unscaled time have passed. While its ad is on screen it waits as long as the ad stays. A
 // newer request completes a still-waiting older one with false.
+// An ad's end (closed, or its result) is taken once, for the request it answers or for an ad shown
+// after its request gave up; a repeated end is ignored, and a rewarded ad's show is reported once
+// a request. A reward that answers no request pays nothing and is not reported as received.
 
 #include <functional>
 #include <memory>
@@ -133,8 +136,16 @@ private:
     std::string SelectedElementName() const;
     std::optional<std::string> SceneSelectedElement() const;
     void LogAd(Enums::AdType adType, Enums::AdAction adAction, const std::string& placement) const;
+    // True once for each request or shown ad of this type: its end may be taken now.
+    bool TakeEnd(Enums::AdType adType);
+    bool& EndDue(Enums::AdType adType);
+    // True once for each rewarded request: its show is reported now.
+    bool TakeRewardedShow();
 
     PendingAdRequest pending_{*this};
+    bool interstitialEndDue_ = false;
+    bool rewardedEndDue_ = false;
+    bool rewardedShowDue_ = false;
     sdk::EventConnection impressionRelay_;
 };
 

@@ -501,6 +501,10 @@ void GameView::TakeSecondChance() const {
     if (UiManager* ui = game_.uiManager()) ui->ContinueButton();
 }
 
+void GameView::DeclineSecondChance() const {
+    if (UiManager* ui = game_.uiManager()) ui->RestartBtn();
+}
+
 std::optional<bool> GameView::online() const {
     const ConnectionChecker* checker = game_.connectionChecker();
     if (!checker) return std::nullopt;

@@ -257,6 +257,8 @@ public:
     void StartNextLevel() const;
     void Restart() const;
     void TakeSecondChance() const;
+    // The second chance's "NO THANKS": the level starts again.
+    void DeclineSecondChance() const;
     void SeedColourChoice(std::uint32_t seed) const;
 
     // The player's own pictures made levels: the level index of the first, none while there is

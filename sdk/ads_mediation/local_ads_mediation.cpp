@@ -64,9 +64,45 @@ void LocalAdsMediation::Tick(double now) {
     // Handlers may call back into the SDK (a reload when an ad is hidden); letting them finish
     // first makes those calls happen at the time of the event that led to them, however fast
     // the delivery thread runs.
-    delivery_.Flush();
+    Flush();
     std::lock_guard lock(mutex_);
     timeline_.Tick(now);
+}
+
+void LocalAdsMediation::Flush() {
+    delivery_.Flush();
+    lateDelivery_.Flush();
+}
+
+void LocalAdsMediation::SetFault(AdFault fault, std::optional<double> lateBy) {
+    std::lock_guard lock(mutex_);
+    options_.fault = fault;
+    if (lateBy) options_.lateBy = std::max(0.0, *lateBy);
+}
+
+AdFault LocalAdsMediation::fault() const {
+    std::lock_guard lock(mutex_);
+    return options_.fault;
+}
+
+template <class... Args>
+void LocalAdsMediation::RaiseAnswer(const SdkEvent<Args...>& event,
+                                    std::type_identity_t<Args>... args) {
+    switch (options_.fault) {
+        case AdFault::never:
+            return;
+        case AdFault::twice:
+            delivery_.Raise(event, args...);
+            delivery_.Raise(event, args...);
+            return;
+        case AdFault::late:
+            timeline_.After(options_.lateBy,
+                            [this, &event, args...] { lateDelivery_.Raise(event, args...); });
+            return;
+        case AdFault::none:
+            delivery_.Raise(event, args...);
+            return;
+    }
 }
 
 void LocalAdsMediation::SetFillRate(double rate) {
@@ -162,27 +198,29 @@ void LocalAdsMediation::ShowRewardedAd(const std::string& adUnitId, const std::s
 
 void LocalAdsMediation::ShowFullScreen(AdFormat format, const std::string& adUnitId,
                                        const std::string& placement) {
+    // An SDK that never answers takes the call and does nothing with it.
+    if (options_.fault == AdFault::never) return;
     auto& events = FullScreenEvents(format);
     AdInfo info = inventory_.Info(format, adUnitId, placement);
     if (onScreen_) {
-        delivery_.Raise(events.displayFailed, adUnitId,
-                        AdError{FullScreenAdAlreadyShowing, "Another ad is showing"}, info);
+        RaiseAnswer(events.displayFailed, adUnitId,
+                    AdError{FullScreenAdAlreadyShowing, "Another ad is showing"}, info);
         return;
     }
     if (!IsFullScreenReady(format, adUnitId)) {
-        delivery_.Raise(events.displayFailed, adUnitId, AdError{AdNotReady, "Ad not ready"}, info);
+        RaiseAnswer(events.displayFailed, adUnitId, AdError{AdNotReady, "Ad not ready"}, info);
         return;
     }
     FullScreenSlots(format)[adUnitId].state = FullScreenSlot::State::Idle;
     if (std::exchange(failNextShow_, false)) {
-        delivery_.Raise(events.displayFailed, adUnitId, AdError{InternalError, "Display failed"},
-                        info);
+        RaiseAnswer(events.displayFailed, adUnitId, AdError{InternalError, "Display failed"}, info);
         return;
     }
     std::uint64_t serial = ++nextShowSerial_;
     onScreen_ = OnScreen{format, adUnitId, placement, serial, timeline_.now(), false};
-    delivery_.Raise(events.displayed, adUnitId, info);
+    RaiseAnswer(events.displayed, adUnitId, info);
     info.revenue = AdInventory::Revenue(format);
+    // The paid impression is the network's business, not an answer the game waits for.
     delivery_.Raise(events.revenuePaid, adUnitId, info);
     if (format == AdFormat::Rewarded) {
         timeline_.After(options_.rewardedDuration, [this, serial] {
@@ -193,15 +231,15 @@ void LocalAdsMediation::ShowFullScreen(AdFormat format, const std::string& adUni
 
 void LocalAdsMediation::GrantReward() {
     onScreen_->rewardEarned = true;
-    delivery_.Raise(rewardedEvents_.rewardReceived, onScreen_->adUnitId, AdReward{"coins", 1},
-                    inventory_.Info(AdFormat::Rewarded, onScreen_->adUnitId, onScreen_->placement));
+    RaiseAnswer(rewardedEvents_.rewardReceived, onScreen_->adUnitId, AdReward{"coins", 1},
+                inventory_.Info(AdFormat::Rewarded, onScreen_->adUnitId, onScreen_->placement));
 }
 
 void LocalAdsMediation::CloseFullScreen() {
     OnScreen closing = *onScreen_;
     onScreen_.reset();
-    delivery_.Raise(FullScreenEvents(closing.format).hidden, closing.adUnitId,
-                    inventory_.Info(closing.format, closing.adUnitId, closing.placement));
+    RaiseAnswer(FullScreenEvents(closing.format).hidden, closing.adUnitId,
+                inventory_.Info(closing.format, closing.adUnitId, closing.placement));
 }
 
 bool LocalAdsMediation::CloseAd() {

@@ -8,6 +8,9 @@
 // thread of their own, as a real SDK may do; Flush() waits until they have been delivered, and
 // Tick does so before it moves time on, so the same calls always give the same events.
 //
+// A fault (SetFault, or the options) makes shown full-screen ads misbehave: never answer,
+// answer twice, or answer late from a thread of their own (see AdFault).
+//
 // With an empty SDK key the stand-in runs in test mode and serves test ads for any ad unit;
 // otherwise ad unit ids must be 16 lower-case hexadecimal digits. Neither the key nor the ids
 // are ever logged.
@@ -67,8 +70,10 @@ public:
     // It first waits for the events raised so far to be delivered. Never call it from a handler.
     void Tick(double now);
     // Waits until every event raised so far has been delivered. Never call it from a handler.
-    void Flush() { delivery_.Flush(); }
+    void Flush();
     std::thread::id deliveryThreadId() const { return delivery_.id(); }
+    // The thread that delivers late answers.
+    std::thread::id lateDeliveryThreadId() const { return lateDelivery_.id(); }
     bool isTestMode() const;
     std::optional<std::vector<std::string>> mediatedNetworkDataProcessingOptions() const;
 
@@ -88,6 +93,9 @@ public:
     bool RefuseReward();
     void ClickBanner();
     void ClickMrec();
+    // From the next show on; lateBy (seconds, when given) is how late a late answer comes.
+    void SetFault(AdFault fault, std::optional<double> lateBy = std::nullopt);
+    AdFault fault() const;
 
     std::optional<AdOverlay> overlay() const;
     std::vector<AdViewOnScreen> viewsOnScreen() const;
@@ -112,6 +120,9 @@ private:
     bool IsFullScreenReady(AdFormat format, const std::string& adUnitId) const;
     void ShowFullScreen(AdFormat format, const std::string& adUnitId, const std::string& placement);
     void GrantReward();
+    // Raises an event of a shown ad as the fault says.
+    template <class... Args>
+    void RaiseAnswer(const SdkEvent<Args...>& event, std::type_identity_t<Args>... args);
     void CloseFullScreen();
     std::map<std::string, FullScreenSlot>& FullScreenSlots(AdFormat format);
     FullScreenAdEvents& FullScreenEvents(AdFormat format);
@@ -137,6 +148,7 @@ private:
     RewardedAdEvents rewardedEvents_;
     // Stops (joining its thread) before the events it delivers go away.
     EventDeliveryThread delivery_;
+    EventDeliveryThread lateDelivery_;
     AdViewSet banners_;
     AdViewSet mrecs_;
 };

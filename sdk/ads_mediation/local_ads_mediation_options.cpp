@@ -24,6 +24,9 @@ LocalAdsMediationOptions LocalAdsMediationOptions::FromSettings(const engine::Se
         "ads.mediation.interstitialClosableAfter", options.interstitialClosableAfter));
     options.rewardedDuration =
         NonNegative(settings.GetDouble("ads.mediation.rewardedDuration", options.rewardedDuration));
+    options.fault =
+        AdFaultFromName(settings.GetString("ads.mediation.fault", "none")).value_or(options.fault);
+    options.lateBy = NonNegative(settings.GetDouble("ads.mediation.lateBy", options.lateBy));
     return options;
 }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "sdk/ads_mediation/ad_fault.h"
+
 namespace engine {
 class Settings;
 }
@@ -21,8 +23,11 @@ struct LocalAdsMediationOptions {
     // A visible, loaded banner or MREC pays one impression when shown and one per refresh.
     double viewRefreshInterval = 30.0;
     std::uint32_t seed = 1;
+    // How shown full-screen ads misbehave (see AdFault); late answers come lateBy seconds late.
+    AdFault fault = AdFault::none;
+    double lateBy = 12.0;
 
-    // Reads the "ads.mediation.*" keys; missing keys keep the defaults above.
+    // Reads the "ads.mediation.*" keys; missing keys (and an unknown fault) keep the defaults.
     static LocalAdsMediationOptions FromSettings(const engine::Settings& settings);
 };
 

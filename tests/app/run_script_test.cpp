@@ -76,6 +76,18 @@ TEST(RunScript, ARemoteChangeCarriesItsKeyAndTextAsWritten) {
     EXPECT_EQ(script.commands[2].remoteValue, std::nullopt);
 }
 
+TEST(RunScript, AnAdFaultCarriesItsModeAndALateAnswersDelayWhenGiven) {
+    RunScript script =
+        RunScript::Parse("ad fault late 12.5\nad fault late\nad fault never\n", "s.txt");
+    ASSERT_EQ(script.commands.size(), 3u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Ad);
+    EXPECT_EQ(script.commands[0].word, "fault");
+    EXPECT_EQ(script.commands[0].argument, "late");
+    EXPECT_DOUBLE_EQ(script.commands[0].seconds, 12.5);
+    EXPECT_LT(script.commands[1].seconds, 0) << "the stand-in's own delay";
+    EXPECT_EQ(script.commands[2].argument, "never");
+}
+
 TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
     const std::pair<std::string, std::string> cases[] = {
         {"wait 1\nwait 1 2\n", "s.txt:2: unexpected '2' after 'wait'"},
@@ -101,6 +113,9 @@ TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
         {"ad fill maybe\n", "s.txt:1: unknown switch 'maybe'"},
         {"ad audio\n", "s.txt:1: 'ad' needs audio ad control"},
         {"ad audio loud\n", "s.txt:1: unknown audio ad control 'loud'"},
+        {"ad fault sometimes\n", "s.txt:1: unknown ad fault 'sometimes'"},
+        {"ad fault twice 3\n", "s.txt:1: unexpected '3' after 'ad'"},
+        {"ad fault late soon\n", "s.txt:1: bad time 'soon'"},
         {"until state won\n", "s.txt:1: unknown level state 'won'"},
         {"until level 2 after 3\n", "s.txt:1: unknown word 'after'"},
         {"clock local 2026-01-01 10:00\n", "s.txt:1: bad date-time '2026-01-01'"},

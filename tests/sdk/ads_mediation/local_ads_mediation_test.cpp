@@ -348,6 +348,100 @@ TEST_F(LocalAdsMediationTest, OptionsComeFromTheSettings) {
     EXPECT_DOUBLE_EQ(read.rewardedDuration, LocalAdsMediationOptions{}.rewardedDuration);
 }
 
+// A shown ad's answers under each fault: the rewarded ad is watched to its reward at 3 + 15 s
+// and closed at once; the interstitial is closed as soon as it may be (3 + 5 s).
+TEST_F(LocalAdsMediationTest, FaultsShapeTheAnswersOfAShownAd) {
+    struct Case {
+        AdFault fault;
+        AdFormat format;
+        // What arrives by the time the ad was closed, and what arrives lateBy seconds later.
+        Texts byClose, afterLate;
+        bool onLateThread;
+    };
+    // Later than either ad stays on screen.
+    constexpr double kLateBy = 20;
+    const Texts interAnswers{"interstitial displayed", "interstitial revenuePaid",
+                             "interstitial hidden"};
+    const Case cases[] = {
+        {AdFault::none, AdFormat::Interstitial, interAnswers, {}, false},
+        {AdFault::never, AdFormat::Interstitial, {}, {}, false},
+        {AdFault::twice,
+         AdFormat::Interstitial,
+         {"interstitial displayed", "interstitial displayed", "interstitial revenuePaid",
+          "interstitial hidden", "interstitial hidden"},
+         {},
+         false},
+        {AdFault::late,
+         AdFormat::Interstitial,
+         {"interstitial revenuePaid"},
+         {"interstitial displayed", "interstitial hidden"},
+         true},
+        {AdFault::none,
+         AdFormat::Rewarded,
+         {"rewarded displayed", "rewarded revenuePaid", "rewarded rewardReceived",
+          "rewarded hidden"},
+         {},
+         false},
+        {AdFault::never, AdFormat::Rewarded, {}, {}, false},
+        {AdFault::twice,
+         AdFormat::Rewarded,
+         {"rewarded displayed", "rewarded displayed", "rewarded revenuePaid",
+          "rewarded rewardReceived", "rewarded rewardReceived", "rewarded hidden",
+          "rewarded hidden"},
+         {},
+         false},
+        {AdFault::late,
+         AdFormat::Rewarded,
+         {"rewarded revenuePaid"},
+         {"rewarded displayed", "rewarded rewardReceived", "rewarded hidden"},
+         true},
+    };
+    for (const Case& c : cases) {
+        LocalAdsMediation faulty{options};
+        EventRecord record;
+        record.Listen(faulty);
+        faulty.InitializeSdk();
+        faulty.Tick(1);
+        faulty.SetFault(c.fault, kLateBy);
+        const bool rewarded = c.format == AdFormat::Rewarded;
+        rewarded ? faulty.LoadRewardedAd(kRewarded) : faulty.LoadInterstitial(kInter);
+        faulty.Tick(3);
+        faulty.Flush();
+        record.Take();
+        const std::size_t before = record.threads().size();
+        rewarded ? faulty.ShowRewardedAd(kRewarded, "", "")
+                 : faulty.ShowInterstitial(kInter, "", "");
+        const double closeAt =
+            3 + (rewarded ? options.rewardedDuration : options.interstitialClosableAfter);
+        faulty.Tick(closeAt);
+        EXPECT_EQ(faulty.CloseAd(), c.fault != AdFault::never) << AdFaultName(c.fault);
+        faulty.Flush();
+        EXPECT_EQ(record.Take(), c.byClose) << AdFaultName(c.fault);
+        faulty.Tick(closeAt + kLateBy);
+        faulty.Flush();
+        EXPECT_EQ(record.Take(), c.afterLate) << AdFaultName(c.fault);
+        auto threads = record.threads();
+        for (std::size_t i = before; i < threads.size(); ++i)
+            EXPECT_NE(threads[i], std::this_thread::get_id());
+        EXPECT_EQ(threads.back() == faulty.lateDeliveryThreadId(), c.onLateThread)
+            << AdFaultName(c.fault);
+        EXPECT_FALSE(faulty.overlay()) << "nothing stays on screen";
+    }
+}
+
+TEST_F(LocalAdsMediationTest, FaultComesFromTheSettingsAndAnUnknownOneIsNone) {
+    for (auto [text, fault] :
+         {std::pair{"late", AdFault::late}, std::pair{"twice", AdFault::twice},
+          std::pair{"never", AdFault::never}, std::pair{"sometimes", AdFault::none}}) {
+        auto settings = engine::Settings::FromJson(
+            {{"ads.mediation.fault", text}, {"ads.mediation.lateBy", 0.5}});
+        LocalAdsMediationOptions read = LocalAdsMediationOptions::FromSettings(settings);
+        EXPECT_EQ(read.fault, fault) << text;
+        EXPECT_DOUBLE_EQ(read.lateBy, 0.5);
+        EXPECT_EQ(LocalAdsMediation(read).fault(), fault);
+    }
+}
+
 TEST(LocalAdsMediationDriverTest, SceneFramesMoveTheStandInOnWithUnscaledTime) {
     auto log = engine::LogCapture::Install();
     engine::Scene scene;
