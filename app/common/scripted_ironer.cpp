@@ -17,6 +17,12 @@ bool ScriptedIroner::OnScreen(glm::vec2 point) const {
            point.y <= input.screenHeight() - 1;
 }
 
+glm::vec2 ScriptedIroner::ClampedToScreen(glm::vec2 point) const {
+    const engine::Input& input = view_.scene().input();
+    return glm::clamp(point, glm::vec2(0, 0),
+                      glm::vec2(input.screenWidth() - 1.0f, input.screenHeight() - 1.0f));
+}
+
 glm::vec2 ScriptedIroner::PointerFor(const Grip& grip, const glm::vec3& target) const {
     const game::GameView::IronDrag drag = *view_.ironDrag();
     const engine::Input& input = view_.scene().input();
@@ -43,8 +49,7 @@ void ScriptedIroner::BeforeFrame() {
         Grip grip{ScreenCentre(), ironAt};
         glm::vec2 needed = PointerFor(grip, target) - grip.pointerAt;
         grip.pointerAt = ScreenCentre() - needed * 0.5f;
-        const float right = input.screenWidth() - 1.0f, top = input.screenHeight() - 1.0f;
-        grip.pointerAt = glm::clamp(grip.pointerAt, glm::vec2(0, 0), glm::vec2(right, top));
+        grip.pointerAt = ClampedToScreen(grip.pointerAt);
         grip_ = grip;
         lastPointer_ = grip.pointerAt;
         ++grips_;
@@ -53,8 +58,14 @@ void ScriptedIroner::BeforeFrame() {
     }
     glm::vec2 pointer = PointerFor(*grip_, target);
     if (!OnScreen(pointer)) {
-        Release();  // a new grip next frame
-        return;
+        // On a board wider than a drag across the screen, the iron goes as far as the screen
+        // lets it, and a new grip takes it on from there.
+        const glm::vec2 reachable = ClampedToScreen(pointer);
+        if (reachable == lastPointer_) {
+            Release();  // a new grip next frame
+            return;
+        }
+        pointer = reachable;
     }
     lastPointer_ = pointer;
     input.MovePointer(pointer);

@@ -33,6 +33,7 @@ private:
 
     glm::vec2 PointerFor(const Grip& grip, const glm::vec3& target) const;
     bool OnScreen(glm::vec2 point) const;
+    glm::vec2 ClampedToScreen(glm::vec2 point) const;
     glm::vec2 ScreenCentre() const;
 
     const game::GameView& view_;

@@ -24,6 +24,12 @@ played=$("$beads" run --data-dir "$work/data" --level "$shipped" --autoplay 1 --
 grep -q "^level $shipped (Picture_Sunset) passed: " <<<"$played" || fail "the run said: $played"
 [[ $(jq -r '.prefs.CompletedLevels' "$work/one.json") == "$shipped" ]] || fail "the pass was not kept"
 
+# A board wider than one drag of the iron across the screen is ironed in several grips.
+wide=$("$beads" import "$work/sunset.jpg" --size 64 --name "Wide" --data-dir "$work/wide")
+grep -q "saved as Picture_Wide, 64 x 48 pins" <<<"$wide" || fail "import said: $wide"
+played=$("$beads" run --data-dir "$work/wide" --level "$shipped" --autoplay 1 2>&1)
+grep -q "^level $shipped (Picture_Wide) passed: " <<<"$played" || fail "the wide board: $played"
+
 # A second picture (a PNG) comes after it; the first keeps its place.
 convert -size 90x60 gradient:yellow-navy "png:$work/second.png"
 "$beads" import "$work/second.png" --name "Second" --data-dir "$work/data" >/dev/null
