@@ -118,12 +118,14 @@ void Level::GenerateLevel(bool useSaveFile) {
     if (player)
         scene().GetSystem<engine::ObjectPool>().Prepare(ToString(player->activeHamaPool),
                                                         static_cast<std::size_t>(pins));
+    // The same line for every pin: made once.
+    const std::string savedItemLine = "Saved İtem" + std::to_string(save.itemCount);
     for (int k = 0; k < pins; ++k) {
         PixelCell cell = LevelPathBuilder::CellOfPin(k, levelImage.width, levelImage.height);
         engine::Color colour = ToColor(levelImage.Pixel(cell.column, cell.row));
         if (!Contains(colours, colour)) colours.push_back(colour);
         engine::GameObject* pin = PlacePin(cell, colour);
-        engine::Log::Info("Saved İtem" + std::to_string(save.itemCount));
+        engine::Log::Info(savedItemLine);
         if (pin && player && k < save.itemCount) RestoreBead(k, {pin, colour}, save);
     }
 
@@ -203,9 +205,11 @@ void Level::ClearLevel() {
     engine::Log::Info(std::to_string(parent->children().size()));
     engine::ObjectPool& pool = scene().GetSystem<engine::ObjectPool>();
     std::vector<engine::GameObject*> pins = parent->children();
+    // Returned before its trigger is enabled again: enabling the trigger of a pin still standing
+    // would put it back into the physics world only for the return to take it out.
     for (engine::GameObject* pin : pins) {
-        SetTriggerEnabled(*pin, true);
         if (pin->activeSelf()) pool.Return(*pin, true);
+        SetTriggerEnabled(*pin, true);
     }
 }
 
