@@ -1,72 +1,71 @@
 #include "game/view/pin_colour_table.h"
 
 #include <algorithm>
-#include <bit>
+#include <cmath>
+
+#include "game/board/board_geometry.h"
 
 namespace game {
 
 namespace {
-constexpr std::size_t kFewestSlots = 16;
-
-// Room for twice the entries keeps the probe runs short.
-std::size_t SlotsFor(std::size_t entries) {
-    return std::bit_ceil(std::max(kFewestSlots, 2 * entries));
-}
+// A grid this many times larger than the pins (plus a little) is too sparse to be worth it.
+constexpr std::int64_t kMostCellsPerPin = 4;
+constexpr std::int64_t kFewCells = 1024;
 }  // namespace
 
-void PinColourTable::Reset(std::size_t pins) {
-    size_ = 0;
-    if (slots_.size() < SlotsFor(pins)) {
-        slots_.assign(SlotsFor(pins), Slot{});
-        round_ = 1;
-        return;
-    }
-    if (++round_ == 0) {
-        // Four billion frames later the rounds wrap: forget the old marks.
-        for (Slot& slot : slots_) slot.round = 0;
-        round_ = 1;
-    }
+PinColourTable::Cell PinColourTable::CellOf(const glm::vec3& position) {
+    constexpr float spacing = BoardGeometry::kPinSpacing;
+    auto step = [](float v) { return std::int64_t(std::lround(v / spacing * 2)); };
+    return {step(position.x), step(position.z)};
 }
 
-std::size_t PinColourTable::SlotOf(Cell cell) const {
-    // Mixes the cell's two packed coordinates over the whole word.
-    auto key = static_cast<std::uint64_t>(cell);
-    key ^= key >> 33;
-    key *= 0xff51afd7ed558ccdULL;
-    key ^= key >> 33;
-    return static_cast<std::size_t>(key) & (slots_.size() - 1);
-}
-
-void PinColourTable::Add(Cell cell, const engine::Color& colour) {
-    if (slots_.size() < SlotsFor(size_ + 1)) Grow();
-    for (std::size_t at = SlotOf(cell);; at = (at + 1) & (slots_.size() - 1)) {
-        Slot& slot = slots_[at];
-        if (slot.round != round_) {
-            slot = Slot{cell, colour, round_};
-            ++size_;
-            return;
-        }
-        if (slot.cell == cell) return;
+void PinColourTable::Fill(const std::vector<WorldPicture::Pin>& pins) {
+    colours_.clear();
+    scattered_.clear();
+    grid_.clear();
+    columns_ = rows_ = 0;
+    dense_ = true;
+    if (pins.empty()) return;
+    Cell lo = CellOf(pins.front().position), hi = lo;
+    for (const auto& pin : pins) {
+        const Cell cell = CellOf(pin.position);
+        lo = {std::min(lo.x, cell.x), std::min(lo.z, cell.z)};
+        hi = {std::max(hi.x, cell.x), std::max(hi.z, cell.z)};
     }
-}
-
-const engine::Color* PinColourTable::Find(Cell cell) const {
-    if (slots_.empty()) return nullptr;
-    for (std::size_t at = SlotOf(cell);; at = (at + 1) & (slots_.size() - 1)) {
-        const Slot& slot = slots_[at];
-        if (slot.round != round_) return nullptr;
-        if (slot.cell == cell) return &slot.colour;
+    const auto count = static_cast<std::int64_t>(pins.size());
+    const std::int64_t columns = hi.x - lo.x + 1, rows = hi.z - lo.z + 1;
+    dense_ = columns <= kMostCellsPerPin * count + kFewCells &&
+             rows <= kMostCellsPerPin * count + kFewCells &&
+             columns * rows <= kMostCellsPerPin * count + kFewCells;
+    colours_.reserve(pins.size());
+    if (dense_) {
+        lo_ = lo;
+        columns_ = columns;
+        rows_ = rows;
+        grid_.assign(static_cast<std::size_t>(columns * rows), 0);
+    }
+    for (const auto& pin : pins) {
+        const Cell cell = CellOf(pin.position);
+        std::uint32_t& place =
+            dense_ ? grid_[static_cast<std::size_t>((cell.z - lo_.z) * columns_ + cell.x - lo_.x)]
+                   : scattered_[Packed(cell)];
+        if (place != 0) continue;
+        colours_.push_back(pin.colour);
+        place = static_cast<std::uint32_t>(colours_.size());
     }
 }
 
-void PinColourTable::Grow() {
-    std::vector<Slot> old(SlotsFor(size_ + 1));
-    old.swap(slots_);
-    const std::uint32_t oldRound = round_;
-    round_ = 1;
-    size_ = 0;
-    for (const Slot& slot : old)
-        if (slot.round == oldRound) Add(slot.cell, slot.colour);
+const engine::Color* PinColourTable::Find(const glm::vec3& position) const {
+    const Cell cell = CellOf(position);
+    std::uint32_t place = 0;
+    if (dense_) {
+        const std::int64_t x = cell.x - lo_.x, z = cell.z - lo_.z;
+        if (x < 0 || z < 0 || x >= columns_ || z >= rows_) return nullptr;
+        place = grid_[static_cast<std::size_t>(z * columns_ + x)];
+    } else if (auto found = scattered_.find(Packed(cell)); found != scattered_.end()) {
+        place = found->second;
+    }
+    return place ? &colours_[place - 1] : nullptr;
 }
 
 }  // namespace game

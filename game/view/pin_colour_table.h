@@ -1,41 +1,43 @@
 #pragma once
-// The board's pin colours by the cell a pin stands in, for the many look-ups of one frame's
-// picture: an open-addressed table whose memory is kept from one frame to the next, so that a
-// 128 x 128 board costs no allocation per pin each frame. Emptying it is one counter step.
+// The board's pin colours by the cell a pin stands in (half a pin spacing a side, so a bead
+// resting on its pin finds it), for the look-ups of one frame's picture. The pins of a board
+// fill a rectangle, so the cells are a dense grid over the pins' extent, its memory kept from
+// one frame to the next: a 128 x 128 board costs no allocation and no hashing per pin each
+// frame. Pins scattered over a much larger extent go to a hash map instead.
 
 #include <cstddef>
 #include <cstdint>
+#include <glm/vec3.hpp>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/present/color.h"
+#include "game/view/world_picture.h"
 
 namespace game {
 
 class PinColourTable {
 public:
-    using Cell = std::int64_t;
-
-    // Empties the table, with room for `pins` entries.
-    void Reset(std::size_t pins);
-    // The first colour added for a cell is kept.
-    void Add(Cell cell, const engine::Color& colour);
-    // Null when no pin stands in the cell.
-    const engine::Color* Find(Cell cell) const;
-    std::size_t size() const { return size_; }
+    // Forgets the last pins and takes these; where two pins share a cell, the first is kept.
+    void Fill(const std::vector<WorldPicture::Pin>& pins);
+    // The colour of the pin whose cell holds `position`; null when none does.
+    const engine::Color* Find(const glm::vec3& position) const;
 
 private:
-    struct Slot {
-        Cell cell = 0;
-        engine::Color colour;
-        std::uint32_t round = 0;  // in use when it is the table's current round
+    struct Cell {
+        std::int64_t x, z;
     };
+    static Cell CellOf(const glm::vec3& position);
+    static std::int64_t Packed(const Cell& cell) { return (cell.x << 32) ^ (cell.z & 0xffffffff); }
 
-    std::size_t SlotOf(Cell cell) const;
-    void Grow();
-
-    std::vector<Slot> slots_;
-    std::uint32_t round_ = 1;
-    std::size_t size_ = 0;
+    std::vector<engine::Color> colours_;
+    // Dense: one entry per cell of the extent, the pin's place in colours_ plus one (0: none).
+    std::vector<std::uint32_t> grid_;
+    Cell lo_{0, 0};
+    std::int64_t columns_ = 0, rows_ = 0;
+    // Sparse.
+    std::unordered_map<std::int64_t, std::uint32_t> scattered_;
+    bool dense_ = true;
 };
 
 }  // namespace game

@@ -128,16 +128,10 @@ void WorldView::Scan(engine::Scene& scene, WorldPicture& out) {
 }
 
 void WorldView::MarkWrongBeads(WorldPicture& out) {
-    constexpr float spacing = BoardGeometry::kPinSpacing;
-    auto cellOf = [](const glm::vec3& at) {
-        auto step = [](float v) { return std::int64_t(std::lround(v / spacing * 2)); };
-        return (step(at.x) << 32) ^ (step(at.z) & 0xffffffff);
-    };
-    pinColours_.Reset(out.pins.size());
-    for (const auto& pin : out.pins) pinColours_.Add(cellOf(pin.position), pin.colour);
+    pinColours_.Fill(out.pins);
     for (auto& bead : out.beads) {
         if (bead.flying || bead.pressed) continue;
-        const engine::Color* pin = pinColours_.Find(cellOf(bead.position));
+        const engine::Color* pin = pinColours_.Find(bead.position);
         bead.wrong = pin && engine::Color::DistanceSquared(*pin, bead.colour) >= kSameColour;
     }
 }

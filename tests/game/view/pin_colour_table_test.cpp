@@ -2,40 +2,58 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <optional>
 #include <vector>
+
+#include "game/board/board_geometry.h"
 
 namespace {
 
 using game::PinColourTable;
+using game::WorldPicture;
+
+constexpr float kSpacing = game::BoardGeometry::kPinSpacing;
 
 engine::Color Grey(int level) { return engine::Color::FromBytes(level, level, level, 255); }
 
-std::optional<engine::Color> Found(const PinColourTable& table, PinColourTable::Cell cell) {
-    const engine::Color* colour = table.Find(cell);
+WorldPicture::Pin PinAt(float column, float row, int grey) {
+    return {glm::vec3(column * kSpacing, 0.025f, row * kSpacing - 0.3f), Grey(grey), false};
+}
+
+std::optional<engine::Color> Found(const PinColourTable& table, const glm::vec3& at) {
+    const engine::Color* colour = table.Find(at);
     return colour ? std::optional(*colour) : std::nullopt;
 }
 
-TEST(PinColourTableTest, FindsWhatWasAddedKeepsTheFirstColourOfACellAndMissesTheRest) {
+// A bead resting on its pin stands over its centre.
+glm::vec3 BeadOn(const WorldPicture::Pin& pin) { return pin.position + glm::vec3(0, 0.1f, 0); }
+
+TEST(PinColourTableTest, ABeadFindsThePinItRestsOnTheFirstOfTwoInOneCellAndNoneOffTheBoard) {
     struct Case {
         const char* what;
-        std::vector<std::pair<PinColourTable::Cell, int>> added;
-        PinColourTable::Cell asked;
+        std::vector<WorldPicture::Pin> pins;
+        glm::vec3 asked;
         std::optional<int> found;
     };
-    const std::int64_t negative = (std::int64_t{-3} << 32) ^ (std::int64_t{-7} & 0xffffffff);
+    const auto corner = PinAt(-3, -7, 30);
+    const auto far = PinAt(5000, 4000, 50);
     const std::vector<Case> cases = {
-        {"an empty table", {}, 0, std::nullopt},
-        {"one pin", {{5, 10}}, 5, 10},
-        {"a cell no pin stands in", {{5, 10}, {6, 20}}, 7, std::nullopt},
-        {"two pins in one cell: the first", {{5, 10}, {5, 20}}, 5, 10},
-        {"negative coordinates", {{negative, 30}, {1, 40}}, negative, 30},
+        {"no pins", {}, glm::vec3(0), std::nullopt},
+        {"one pin", {PinAt(0, 0, 10)}, BeadOn(PinAt(0, 0, 10)), 10},
+        {"between two pins", {PinAt(0, 0, 10), PinAt(2, 0, 20)}, PinAt(1, 0, 0).position,
+         std::nullopt},
+        {"beside the board", {PinAt(0, 0, 10), PinAt(1, 0, 20)}, PinAt(-1, 0, 0).position,
+         std::nullopt},
+        {"two pins in one cell: the first", {PinAt(1, 1, 10), PinAt(1, 1, 20)},
+         BeadOn(PinAt(1, 1, 0)), 10},
+        {"below and left of the origin", {corner, PinAt(2, 2, 40)}, BeadOn(corner), 30},
+        {"pins scattered far apart", {PinAt(0, 0, 10), far}, BeadOn(far), 50},
+        {"pins scattered far apart, off them", {PinAt(0, 0, 10), far}, PinAt(1, 0, 0).position,
+         std::nullopt},
     };
     for (const Case& c : cases) {
         PinColourTable table;
-        table.Reset(c.added.size());
-        for (const auto& [cell, level] : c.added) table.Add(cell, Grey(level));
+        table.Fill(c.pins);
         const auto found = Found(table, c.asked);
         ASSERT_EQ(found.has_value(), c.found.has_value()) << c.what;
         if (found) {
@@ -44,20 +62,18 @@ TEST(PinColourTableTest, FindsWhatWasAddedKeepsTheFirstColourOfACellAndMissesThe
     }
 }
 
-TEST(PinColourTableTest, AResetForgetsTheLastFramesPinsAndMoreThanTheRoomAskedForStillFit) {
+TEST(PinColourTableTest, AFillForgetsTheLastFramesPinsOnAWholeBoard) {
+    std::vector<WorldPicture::Pin> board;
+    for (int row = 0; row < 128; ++row)
+        for (int column = 0; column < 128; ++column)
+            board.push_back(PinAt(float(column - 64), float(row), (row * 128 + column) % 251));
     PinColourTable table;
-    table.Reset(4);
-    for (int cell = 0; cell < 1000; ++cell) table.Add(cell * 7919, Grey(cell % 256));
-    EXPECT_EQ(table.size(), 1000u);
-    for (int cell = 0; cell < 1000; ++cell)
-        ASSERT_EQ(Found(table, cell * 7919), Grey(cell % 256)) << cell;
+    table.Fill(board);
+    for (const auto& pin : board) ASSERT_EQ(Found(table, BeadOn(pin)), pin.colour);
 
-    table.Reset(1000);
-    EXPECT_EQ(table.size(), 0u);
-    EXPECT_EQ(Found(table, 7919), std::nullopt) << "a pin of the frame before";
-    table.Add(7919, Grey(1));
-    EXPECT_EQ(Found(table, 7919), Grey(1));
-    EXPECT_EQ(Found(table, 2 * 7919), std::nullopt);
+    table.Fill({PinAt(0, 0, 7)});
+    EXPECT_EQ(Found(table, BeadOn(PinAt(0, 0, 0))), Grey(7));
+    EXPECT_EQ(Found(table, BeadOn(board.back())), std::nullopt) << "a pin of the frame before";
 }
 
 }  // namespace
