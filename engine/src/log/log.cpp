@@ -61,6 +61,8 @@ namespace {
 constexpr auto kWriteInterval = std::chrono::milliseconds(200);
 // A buffer this large is written out without waiting for the next beat.
 constexpr std::size_t kEagerWriteBytes = 256 * 1024;
+// The room a buffer keeps between write-outs.
+constexpr std::size_t kMostKeptBytes = 4 * kEagerWriteBytes;
 
 }  // namespace
 
@@ -108,13 +110,17 @@ void StreamLogSink::Write(const LogLine& line) {
 
 void StreamLogSink::Flush() {
     std::lock_guard output(outputMutex_);
-    std::string text, terminalText;
     {
         std::lock_guard lock(bufferMutex_);
-        text.swap(buffer_);
-        terminalText.swap(terminalBuffer_);
+        outgoing_.swap(buffer_);
+        outgoingTerminal_.swap(terminalBuffer_);
     }
-    WriteOut(text, terminalText);
+    WriteOut(outgoing_, outgoingTerminal_);
+    for (std::string* text : {&outgoing_, &outgoingTerminal_}) {
+        text->clear();
+        // The room of a rare burst is not kept for good.
+        if (text->capacity() > kMostKeptBytes) text->shrink_to_fit();
+    }
 }
 
 void StreamLogSink::RunBackgroundWriter() {

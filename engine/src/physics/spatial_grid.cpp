@@ -107,6 +107,33 @@ void SpatialGrid::Remove(int id) {
     entry = Entry{};
 }
 
+void SpatialGrid::RemoveMany(const std::vector<int>& ids) {
+    // Below a quarter of the filed items, one at a time is cheaper.
+    if (4 * ids.size() < filedCount_ + oversized_.size()) {
+        for (int id : ids) Remove(id);
+        return;
+    }
+    bool oversizedGone = false;
+    for (int id : ids) {
+        if (!Contains(id)) continue;
+        oversizedGone = oversizedGone || entries_[id].oversized;
+        entries_[id] = Entry{};
+    }
+    if (oversizedGone) std::erase_if(oversized_, [this](int id) { return !entries_[id].present; });
+    RefileAll();
+}
+
+void SpatialGrid::RefileAll() {
+    for (std::vector<int>& bucket : buckets_) bucket.clear();
+    filedCells_ = 0;
+    filedCount_ = 0;
+    usedLo_ = glm::ivec3(0);
+    usedHi_ = glm::ivec3(-1);
+    for (std::size_t id = 0; id < entries_.size(); ++id)
+        if (entries_[id].present && !entries_[id].oversized)
+            File(static_cast<int>(id), entries_[id].range);
+}
+
 void SpatialGrid::Clear() {
     buckets_.assign(kFirstBucketCount, {});
     filedCells_ = 0;

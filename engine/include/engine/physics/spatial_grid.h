@@ -28,6 +28,10 @@ public:
     // Re-files the item; nothing happens when it still touches the same cells.
     void Move(int id, const Bounds& bounds);
     void Remove(int id);
+    // Removes these items. When they are a large share of those filed (a board cleared), the
+    // rest are filed again from scratch: one pass over the cells instead of a bucket search for
+    // every cell of every item that goes.
+    void RemoveMany(const std::vector<int>& ids);
     void Clear();
 
     // Calls visit(id) once for each item filed in a cell that bounds touches (the caller tests
@@ -59,6 +63,7 @@ private:
     void GrowIfCrowded();
     void File(int id, const CellRange& range);
     void Unfile(int id, const CellRange& range);
+    void RefileAll();
     std::uint32_t NextMark();
     bool FirstVisit(int id, std::uint32_t mark);
     template <class Visit>
