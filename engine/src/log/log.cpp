@@ -17,6 +17,18 @@ std::shared_ptr<LogSink>& CurrentSink() {
     return sink;
 }
 
+// "[info] ", "[warning] ", "[error] ": a line's start in one piece.
+std::string_view LinePrefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+    }
+    return "[info] ";
+}
 }  // namespace
 
 std::string_view LogLevelName(LogLevel level) {
@@ -94,11 +106,7 @@ void StreamLogSink::Write(const LogLine& line) {
     {
         std::lock_guard lock(bufferMutex_);
         const std::size_t start = buffer_.size();
-        buffer_ += "[";
-        buffer_ += LogLevelName(line.level);
-        buffer_ += "] ";
-        buffer_ += line.text;
-        buffer_ += "\n";
+        buffer_.append(LinePrefix(line.level)).append(line.text).push_back('\n');
         if (toTerminal) terminalBuffer_.append(buffer_, start);
         large = buffer_.size() >= kEagerWriteBytes;
     }
