@@ -106,3 +106,10 @@ BENCHMARK(BM_LevelStart_LargestShipped)->Unit(benchmark::kMicrosecond)->Iteratio
 BENCHMARK(BM_LevelStart_128x128)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FirstLevelStart_LargestShipped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstLevelStart_128x128)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+namespace {
+void BM_LevelStartGrowth(benchmark::State& state) {
+    LevelStart(state, BenchGameScene::StripedLevel(static_cast<int>(state.range(0))));
+}
+}  // namespace
+BENCHMARK(BM_LevelStartGrowth)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(48)->Arg(64)->Arg(80)->Arg(96)->Arg(112)->Arg(128)->Arg(144);

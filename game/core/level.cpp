@@ -204,12 +204,16 @@ void Level::ClearLevel() {
     if (!parent) return;
     engine::Log::Info(std::to_string(parent->children().size()));
     engine::ObjectPool& pool = scene().GetSystem<engine::ObjectPool>();
-    std::vector<engine::GameObject*> pins = parent->children();
     // Returned before its trigger is enabled again: enabling the trigger of a pin still standing
-    // would put it back into the physics world only for the return to take it out.
-    for (engine::GameObject* pin : pins) {
-        if (pin->activeSelf()) pool.Return(*pin, true);
-        SetTriggerEnabled(*pin, true);
+    // would put it back into the physics world only for the return to take it out. A pin
+    // returned keeps its place under the parent, so the list is walked as it stands (a copy
+    // of a board's worth of pins is a fresh allocation every time).
+    const std::vector<engine::GameObject*>& pins = parent->children();
+    for (std::size_t i = 0; i < pins.size(); ++i) {
+        if (!pins[i]) continue;
+        engine::GameObject& pin = *pins[i];
+        if (pin.activeSelf()) pool.Return(pin, true);
+        SetTriggerEnabled(pin, true);
     }
 }
 

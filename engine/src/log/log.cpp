@@ -86,6 +86,12 @@ StreamLogSink::StreamLogSink(std::string filePath, StreamLogSinkOptions options)
     : options_(options), output_(std::make_unique<Output>()) {
     if (!filePath.empty())
         output_->file = std::make_unique<RotatingFile>(filePath, options_.maxFileBytes);
+    // Room for a burst up front (a large board built writes a line a pin): growing a buffer
+    // in the middle of one costs a large allocation, and the allocator then sweeps up every
+    // small block freed before it.
+    for (std::string* text : {&buffer_, &outgoing_}) text->reserve(kMostKeptBytes);
+    if (options_.toStderr)
+        for (std::string* text : {&terminalBuffer_, &outgoingTerminal_}) text->reserve(kMostKeptBytes);
     if (options_.backgroundWriter) writer_ = std::thread([this] { RunBackgroundWriter(); });
 }
 
@@ -126,8 +132,11 @@ void StreamLogSink::Flush() {
     WriteOut(outgoing_, outgoingTerminal_);
     for (std::string* text : {&outgoing_, &outgoingTerminal_}) {
         text->clear();
-        // The room of a rare burst is not kept for good.
-        if (text->capacity() > kMostKeptBytes) text->shrink_to_fit();
+        // The room of a rare larger burst is not kept for good.
+        if (text->capacity() > kMostKeptBytes) {
+            *text = std::string();
+            text->reserve(kMostKeptBytes);
+        }
     }
 }
 
