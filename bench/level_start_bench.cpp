@@ -108,8 +108,17 @@ BENCHMARK(BM_FirstLevelStart_LargestShipped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FirstLevelStart_128x128)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 namespace {
+// The restart of a filled board at sizes around 128 x 128, so that its cost per pin can be read
+// as the board grows past the processor's caches (and on beyond the board a picture makes).
 void BM_LevelStartGrowth(benchmark::State& state) {
     LevelStart(state, BenchGameScene::StripedLevel(static_cast<int>(state.range(0))));
 }
 }  // namespace
-BENCHMARK(BM_LevelStartGrowth)->Unit(benchmark::kMillisecond)->Iterations(5)->Arg(48)->Arg(64)->Arg(80)->Arg(96)->Arg(112)->Arg(128)->Arg(144);
+BENCHMARK(BM_LevelStartGrowth)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->ArgName("side")
+    ->Arg(64)
+    ->Arg(96)
+    ->Arg(128)
+    ->Arg(144);

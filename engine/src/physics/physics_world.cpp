@@ -78,6 +78,12 @@ void PhysicsWorld::MarkMoved(Collider& collider) {
 }
 
 void PhysicsWorld::RefreshStaleShapes(bool fileNewcomers) {
+    if (fileNewcomers) {
+        std::size_t newcomers = 0;
+        for (int index : staleBodies_)
+            if (bodies_[index].stale && !grid_.Contains(index)) ++newcomers;
+        grid_.ExpectMore(newcomers);
+    }
     for (int index : staleBodies_) {
         Body& body = bodies_[index];
         if (!body.stale) continue;
@@ -110,6 +116,7 @@ void PhysicsWorld::FindContacts() {
     // a board of newcomers costs half the grid visits.
     DropLeaving();
     RefreshStaleShapes(false);
+    grid_.ExpectMore(unfiled_.size());
     std::vector<int> moved;
     moved.swap(movedBodies_);
     for (int index : moved) {

@@ -134,3 +134,24 @@ TEST(SpatialGrid, ItemsRemovedTogetherAreGoneAndTheRestFoundWhereTheyAre) {
         }
     }
 }
+
+// Room made ahead for a board of newcomers (from an empty grid, or from one with items of
+// several sizes): what was filed is still found where it is, and the newcomers too.
+TEST(SpatialGrid, RoomMadeAheadForManyNewcomersKeepsEveryItemFound) {
+    for (bool startEmpty : {true, false}) {
+        SpatialGrid grid(0.5f);
+        if (!startEmpty) {
+            grid.Insert(0, Around({0, 0, 0}, 1.2f));
+            grid.Insert(1, Around({3, 0, 3}, 0.1f));
+        }
+        grid.ExpectMore(5000);
+        std::vector<int> all = startEmpty ? std::vector<int>{} : std::vector<int>{0, 1};
+        for (int id = 10; id < 5010; ++id) {
+            grid.Insert(id, Around({0.25f * float(id % 70), 0, 0.25f * float(id / 70)}, 0.1f));
+            all.push_back(id);
+        }
+        EXPECT_EQ(Found(grid, Around({10, 0, 10}, 100)), all) << startEmpty;
+        const auto nearSmall = Found(grid, Around({3, 0, 3}, 0.05f));
+        EXPECT_EQ(std::count(nearSmall.begin(), nearSmall.end(), 1), startEmpty ? 0 : 1);
+    }
+}

@@ -32,6 +32,9 @@ public:
     // rest are filed again from scratch: one pass over the cells instead of a bucket search for
     // every cell of every item that goes.
     void RemoveMany(const std::vector<int>& ids);
+    // Makes the table of buckets large enough, at once, for `count` more items like those
+    // filed (a board's worth of newcomers), instead of doubling it again and again as they come.
+    void ExpectMore(std::size_t count);
     void Clear();
 
     // Calls visit(id) once for each item filed in a cell that bounds touches (the caller tests
@@ -61,6 +64,7 @@ private:
     static bool IsOversized(const CellRange& range);
     std::size_t BucketOf(const glm::ivec3& cell) const;
     void GrowIfCrowded();
+    void Rehash(std::size_t bucketCount);
     void File(int id, const CellRange& range);
     void Unfile(int id, const CellRange& range);
     void RefileAll();
