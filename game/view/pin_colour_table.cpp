@@ -1,7 +1,6 @@
 #include "game/view/pin_colour_table.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "game/board/board_geometry.h"
 
@@ -15,11 +14,17 @@ constexpr std::int64_t kFewCells = 1024;
 
 PinColourTable::Cell PinColourTable::CellOf(const glm::vec3& position) {
     constexpr float spacing = BoardGeometry::kPinSpacing;
-    auto step = [](float v) { return std::int64_t(std::lround(v / spacing * 2)); };
+    // Rounded half away from zero, inline (two library roundings a pin and a bead each frame
+    // cost more than the rest of the look-up).
+    auto step = [](float v) {
+        const float scaled = v / spacing * 2;
+        return std::int64_t(scaled + (scaled < 0 ? -0.5f : 0.5f));
+    };
     return {step(position.x), step(position.z)};
 }
 
 void PinColourTable::Fill(const std::vector<WorldPicture::Pin>& pins) {
+    cells_.clear();
     colours_.clear();
     scattered_.clear();
     grid_.clear();
@@ -28,7 +33,7 @@ void PinColourTable::Fill(const std::vector<WorldPicture::Pin>& pins) {
     if (pins.empty()) return;
     Cell lo = CellOf(pins.front().position), hi = lo;
     for (const auto& pin : pins) {
-        const Cell cell = CellOf(pin.position);
+        const Cell cell = cells_.emplace_back(CellOf(pin.position));
         lo = {std::min(lo.x, cell.x), std::min(lo.z, cell.z)};
         hi = {std::max(hi.x, cell.x), std::max(hi.z, cell.z)};
     }
@@ -44,13 +49,13 @@ void PinColourTable::Fill(const std::vector<WorldPicture::Pin>& pins) {
         rows_ = rows;
         grid_.assign(static_cast<std::size_t>(columns * rows), 0);
     }
-    for (const auto& pin : pins) {
-        const Cell cell = CellOf(pin.position);
+    for (std::size_t i = 0; i < pins.size(); ++i) {
+        const Cell& cell = cells_[i];
         std::uint32_t& place =
             dense_ ? grid_[static_cast<std::size_t>((cell.z - lo_.z) * columns_ + cell.x - lo_.x)]
                    : scattered_[Packed(cell)];
         if (place != 0) continue;
-        colours_.push_back(pin.colour);
+        colours_.push_back(pins[i].colour);
         place = static_cast<std::uint32_t>(colours_.size());
     }
 }

@@ -30,6 +30,7 @@ private:
     static Cell CellOf(const glm::vec3& position);
     static std::int64_t Packed(const Cell& cell) { return (cell.x << 32) ^ (cell.z & 0xffffffff); }
 
+    std::vector<Cell> cells_;  // of the pins filled, in their order
     std::vector<engine::Color> colours_;
     // Dense: one entry per cell of the extent, the pin's place in colours_ plus one (0: none).
     std::vector<std::uint32_t> grid_;
