@@ -329,8 +329,8 @@ TEST(SceneLifecycle, AWalkStartedByAHookInsideAnotherReachesAllOfBothHierarchies
         GameObject& below = scene.CreateObject(std::string(name) + "x", &pin);
         below.AddComponent<Recorder>(journal, std::string(name) + "x");
     }
-    board.children()[1]->AddComponent<ShowsOnEnable>(other);
-    for (const char* name : {"o1", "o2"})
+    board.children()[0]->AddComponent<ShowsOnEnable>(other);
+    for (const char* name : {"o1", "o2", "o3", "o4", "o5"})
         scene.CreateObject(name, &other).AddComponent<Recorder>(journal, name);
     board.SetActive(false);
     scene.Load();
@@ -338,6 +338,7 @@ TEST(SceneLifecycle, AWalkStartedByAHookInsideAnotherReachesAllOfBothHierarchies
 
     board.SetActive(true);
     EXPECT_EQ(Only(journal, ":enable"),
-              (std::vector<std::string>{"b1:enable", "b1x:enable", "b2:enable", "o1:enable",
-                                        "o2:enable", "b2x:enable", "b3:enable", "b3x:enable"}));
+              (std::vector<std::string>{"b1:enable", "o1:enable", "o2:enable", "o3:enable",
+                                        "o4:enable", "o5:enable", "b1x:enable", "b2:enable",
+                                        "b2x:enable", "b3:enable", "b3x:enable"}));
 }
