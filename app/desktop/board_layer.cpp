@@ -106,9 +106,10 @@ std::uint64_t BoardLayer::BaseKey(const game::WorldPicture& world, const ScreenP
         ScreenPoint p = view.ToScreen(probe);
         hash.Add(p.x), hash.Add(p.y);
     }
+    // The colour as it stands (its bytes would cost four roundings a pin every frame).
     for (const auto& pin : world.pins) {
         hash.Add(pin.position);
-        hash.Add(Packed(pin.colour));
+        hash.Add(pin.colour);
     }
     return hash.value();
 }

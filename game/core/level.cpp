@@ -118,12 +118,14 @@ void Level::GenerateLevel(bool useSaveFile) {
     if (player)
         scene().GetSystem<engine::ObjectPool>().Prepare(ToString(player->activeHamaPool),
                                                         static_cast<std::size_t>(pins));
+    // The same line for every pin: made once.
+    const std::string savedItemLine = "Saved İtem" + std::to_string(save.itemCount);
     for (int k = 0; k < pins; ++k) {
         PixelCell cell = LevelPathBuilder::CellOfPin(k, levelImage.width, levelImage.height);
         engine::Color colour = ToColor(levelImage.Pixel(cell.column, cell.row));
         if (!Contains(colours, colour)) colours.push_back(colour);
         engine::GameObject* pin = PlacePin(cell, colour);
-        engine::Log::Info("Saved İtem" + std::to_string(save.itemCount));
+        engine::Log::Info(savedItemLine);
         if (pin && player && k < save.itemCount) RestoreBead(k, {pin, colour}, save);
     }
 
@@ -202,10 +204,16 @@ void Level::ClearLevel() {
     if (!parent) return;
     engine::Log::Info(std::to_string(parent->children().size()));
     engine::ObjectPool& pool = scene().GetSystem<engine::ObjectPool>();
-    std::vector<engine::GameObject*> pins = parent->children();
-    for (engine::GameObject* pin : pins) {
-        SetTriggerEnabled(*pin, true);
-        if (pin->activeSelf()) pool.Return(*pin, true);
+    // Returned before its trigger is enabled again: enabling the trigger of a pin still standing
+    // would put it back into the physics world only for the return to take it out. A pin
+    // returned keeps its place under the parent, so the list is walked as it stands (a copy
+    // of a board's worth of pins is a fresh allocation every time).
+    const std::vector<engine::GameObject*>& pins = parent->children();
+    for (std::size_t i = 0; i < pins.size(); ++i) {
+        if (!pins[i]) continue;
+        engine::GameObject& pin = *pins[i];
+        if (pin.activeSelf()) pool.Return(pin, true);
+        SetTriggerEnabled(pin, true);
     }
 }
 

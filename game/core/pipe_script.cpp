@@ -30,6 +30,10 @@ std::string ColourText(const engine::Color& colour) {
 
 }  // namespace
 
+void PipeScript::OnCreate() {
+    trigger_ = GetComponent<engine::Collider>();
+}
+
 void PipeScript::OnDisable() {
     LeaveFlight();
     // Only a bead whose object went inactive (returned to its pool) is reset; a scene that is
@@ -83,7 +87,7 @@ void PipeScript::PressUnderIron() {
 }
 
 void PipeScript::SetTriggerEnabled(bool enabled) {
-    if (auto* trigger = GetComponent<engine::Collider>()) trigger->SetEnabled(enabled);
+    if (engine::Collider* trigger = trigger_.Get()) trigger->SetEnabled(enabled);
 }
 
 PipeManager* PipeScript::DispenserFlight() const {

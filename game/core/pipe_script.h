@@ -31,6 +31,7 @@ public:
     // The bead's colour as it was at its latest contact.
     engine::Color colorMaterial;
 
+    void OnCreate() override;
     void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
 
@@ -51,6 +52,9 @@ private:
     GameManager* Game() const;
 
     engine::ComponentRef<PipeManager> flight_;
+    // Found once: a board's worth of beads returned at a restart would otherwise each look it
+    // up for the first time there.
+    engine::ComponentRef<engine::Collider> trigger_;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/present/material.h"
@@ -34,7 +33,7 @@ bool Shown(const engine::Component* component) {
 }
 
 engine::Color ColourOf(const engine::Renderer& renderer) {
-    auto material = renderer.sharedMaterial();
+    const engine::Material* material = renderer.sharedMaterialView();
     return material ? material->color() : engine::Color::White();
 }
 
@@ -67,7 +66,7 @@ void WorldView::Scan(engine::Scene& scene, WorldPicture& out) {
         const glm::vec3 at = object->transform().position();
         if (object->CompareTag(Tags::Pin)) {
             if (!drawn) continue;
-            auto material = mesh->sharedMaterial();
+            const engine::Material* material = mesh->sharedMaterialView();
             out.pins.push_back(
                 {at, ColourOf(*mesh), material && material->GetInt(highlightId) == 1});
             continue;
@@ -108,7 +107,7 @@ void WorldView::Scan(engine::Scene& scene, WorldPicture& out) {
         const std::string& name = object->name();
         WorldPicture::Piece piece{mesh->worldBounds(), ColourOf(*mesh)};
         if (object->CompareTag(Tags::Button)) {
-            bool isChosen = chosen && mesh->sharedMaterial().get() == chosen;
+            bool isChosen = chosen && mesh->sharedMaterialView() == chosen;
             bool sunk = object->transform().localPosition().z < kPressedDepth;
             out.buttons.push_back(
                 {piece.bounds, piece.colour, sunk || (isChosen && held), isChosen});
@@ -133,19 +132,11 @@ void WorldView::Scan(engine::Scene& scene, WorldPicture& out) {
 }
 
 void WorldView::MarkWrongBeads(WorldPicture& out) {
-    constexpr float spacing = BoardGeometry::kPinSpacing;
-    auto cellOf = [](const glm::vec3& at) {
-        auto step = [](float v) { return std::int64_t(std::lround(v / spacing * 2)); };
-        return (step(at.x) << 32) ^ (step(at.z) & 0xffffffff);
-    };
-    std::unordered_map<std::int64_t, engine::Color> pinColours;
-    pinColours.reserve(out.pins.size());
-    for (const auto& pin : out.pins) pinColours.emplace(cellOf(pin.position), pin.colour);
+    pinColours_.Fill(out.pins);
     for (auto& bead : out.beads) {
         if (bead.flying || bead.pressed) continue;
-        auto pin = pinColours.find(cellOf(bead.position));
-        bead.wrong = pin != pinColours.end() &&
-                     engine::Color::DistanceSquared(pin->second, bead.colour) >= kSameColour;
+        const engine::Color* pin = pinColours_.Find(bead.position);
+        bead.wrong = pin && engine::Color::DistanceSquared(*pin, bead.colour) >= kSameColour;
     }
 }
 

@@ -4,6 +4,7 @@
 // the guide cone, the finger, the colour buttons, the paper, the iron, the bursts); anything else
 // drawn by a renderer is left for a plain drawing.
 
+#include "game/view/pin_colour_table.h"
 #include "game/view/world_picture.h"
 
 namespace engine {
@@ -23,7 +24,9 @@ public:
 
 private:
     // Marks the resting beads whose colour is not their pin's.
-    static void MarkWrongBeads(WorldPicture& out);
+    void MarkWrongBeads(WorldPicture& out);
+
+    PinColourTable pinColours_;  // kept from frame to frame
 };
 
 }  // namespace game

@@ -17,6 +17,18 @@ std::shared_ptr<LogSink>& CurrentSink() {
     return sink;
 }
 
+// "[info] ", "[warning] ", "[error] ": a line's start in one piece.
+std::string_view LinePrefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
+    }
+    return "[info] ";
+}
 }  // namespace
 
 std::string_view LogLevelName(LogLevel level) {
@@ -61,6 +73,8 @@ namespace {
 constexpr auto kWriteInterval = std::chrono::milliseconds(200);
 // A buffer this large is written out without waiting for the next beat.
 constexpr std::size_t kEagerWriteBytes = 256 * 1024;
+// The room a buffer keeps between write-outs.
+constexpr std::size_t kMostKeptBytes = 4 * kEagerWriteBytes;
 
 }  // namespace
 
@@ -72,6 +86,12 @@ StreamLogSink::StreamLogSink(std::string filePath, StreamLogSinkOptions options)
     : options_(options), output_(std::make_unique<Output>()) {
     if (!filePath.empty())
         output_->file = std::make_unique<RotatingFile>(filePath, options_.maxFileBytes);
+    // Room for a burst up front (a large board built writes a line a pin): growing a buffer
+    // in the middle of one costs a large allocation, and the allocator then sweeps up every
+    // small block freed before it.
+    for (std::string* text : {&buffer_, &outgoing_}) text->reserve(kMostKeptBytes);
+    if (options_.toStderr)
+        for (std::string* text : {&terminalBuffer_, &outgoingTerminal_}) text->reserve(kMostKeptBytes);
     if (options_.backgroundWriter) writer_ = std::thread([this] { RunBackgroundWriter(); });
 }
 
@@ -92,11 +112,7 @@ void StreamLogSink::Write(const LogLine& line) {
     {
         std::lock_guard lock(bufferMutex_);
         const std::size_t start = buffer_.size();
-        buffer_ += "[";
-        buffer_ += LogLevelName(line.level);
-        buffer_ += "] ";
-        buffer_ += line.text;
-        buffer_ += "\n";
+        buffer_.append(LinePrefix(line.level)).append(line.text).push_back('\n');
         if (toTerminal) terminalBuffer_.append(buffer_, start);
         large = buffer_.size() >= kEagerWriteBytes;
     }
@@ -108,13 +124,20 @@ void StreamLogSink::Write(const LogLine& line) {
 
 void StreamLogSink::Flush() {
     std::lock_guard output(outputMutex_);
-    std::string text, terminalText;
     {
         std::lock_guard lock(bufferMutex_);
-        text.swap(buffer_);
-        terminalText.swap(terminalBuffer_);
+        outgoing_.swap(buffer_);
+        outgoingTerminal_.swap(terminalBuffer_);
     }
-    WriteOut(text, terminalText);
+    WriteOut(outgoing_, outgoingTerminal_);
+    for (std::string* text : {&outgoing_, &outgoingTerminal_}) {
+        text->clear();
+        // The room of a rare larger burst is not kept for good.
+        if (text->capacity() > kMostKeptBytes) {
+            *text = std::string();
+            text->reserve(kMostKeptBytes);
+        }
+    }
 }
 
 void StreamLogSink::RunBackgroundWriter() {

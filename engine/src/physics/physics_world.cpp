@@ -12,6 +12,7 @@ PhysicsWorld::PhysicsWorld(Scene&) : grid_(kDefaultCellSize) {}
 
 void PhysicsWorld::SetCellSize(float size) {
     if (size <= 0 || size == grid_.cellSize()) return;
+    DropLeaving();
     RefreshStaleShapes(true);
     grid_ = SpatialGrid(size);
     for (std::size_t i = 0; i < bodies_.size(); ++i)
@@ -49,11 +50,17 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (index < 0) return;
     Body& body = bodies_[index];
     while (!body.overlaps.empty()) RemoveOverlap(index, body.overlaps.back());
-    grid_.Remove(index);
     // Entries left on the stale and moved lists are skipped: their flags are cleared here.
     body = Body{};
-    freeSlots_.push_back(index);
+    leaving_.push_back(index);
     collider.body_ = -1;
+}
+
+void PhysicsWorld::DropLeaving() {
+    if (leaving_.empty()) return;
+    grid_.RemoveMany(leaving_);
+    freeSlots_.insert(freeSlots_.end(), leaving_.begin(), leaving_.end());
+    leaving_.clear();
 }
 
 void PhysicsWorld::MarkMoved(Collider& collider) {
@@ -71,6 +78,12 @@ void PhysicsWorld::MarkMoved(Collider& collider) {
 }
 
 void PhysicsWorld::RefreshStaleShapes(bool fileNewcomers) {
+    if (fileNewcomers) {
+        std::size_t newcomers = 0;
+        for (int index : staleBodies_)
+            if (bodies_[index].stale && !grid_.Contains(index)) ++newcomers;
+        grid_.ExpectMore(newcomers);
+    }
     for (int index : staleBodies_) {
         Body& body = bodies_[index];
         if (!body.stale) continue;
@@ -101,7 +114,9 @@ void PhysicsWorld::FindContacts() {
     // not change which pairs are found. A newcomer is filed in the grid only once it has been
     // tested: two newcomers meet once, when the later of them is tested, rather than twice, and
     // a board of newcomers costs half the grid visits.
+    DropLeaving();
     RefreshStaleShapes(false);
+    grid_.ExpectMore(unfiled_.size());
     std::vector<int> moved;
     moved.swap(movedBodies_);
     for (int index : moved) {
@@ -201,6 +216,7 @@ void PhysicsWorld::DeliverContacts() {
 
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
     if (!(maxDistance >= 0)) return false;
+    DropLeaving();
     RefreshStaleShapes(true);
     int best = -1;
     float bestDistance = 0;

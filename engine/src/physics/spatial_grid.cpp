@@ -1,6 +1,7 @@
 #include "engine/physics/spatial_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -27,8 +28,23 @@ std::size_t SpatialGrid::BucketOf(const glm::ivec3& cell) const {
 }
 
 void SpatialGrid::GrowIfCrowded() {
-    if (filedCells_ <= buckets_.size()) return;
-    std::vector<std::vector<int>> old(buckets_.size() * 2);
+    if (filedCells_ > buckets_.size()) Rehash(buckets_.size() * 2);
+}
+
+void SpatialGrid::ExpectMore(std::size_t count) {
+    // Items like those filed cover as many cells each (an empty grid's items, two); a few large
+    // ones filed do not make a board's worth of small ones take a huge table.
+    constexpr std::size_t kMostCellsExpected = 4;
+    const std::size_t cellsPerItem =
+        filedCount_ > 0
+            ? std::clamp<std::size_t>(filedCells_ / filedCount_, 1, kMostCellsExpected)
+            : 2;
+    const std::size_t needed = filedCells_ + count * cellsPerItem;
+    if (needed > buckets_.size()) Rehash(std::bit_ceil(needed));
+}
+
+void SpatialGrid::Rehash(std::size_t bucketCount) {
+    std::vector<std::vector<int>> old(bucketCount);
     old.swap(buckets_);
     for (std::size_t id = 0; id < entries_.size(); ++id) {
         const Entry& entry = entries_[id];
@@ -105,6 +121,33 @@ void SpatialGrid::Remove(int id) {
     else
         Unfile(id, entry.range);
     entry = Entry{};
+}
+
+void SpatialGrid::RemoveMany(const std::vector<int>& ids) {
+    // Below a quarter of the filed items, one at a time is cheaper.
+    if (4 * ids.size() < filedCount_ + oversized_.size()) {
+        for (int id : ids) Remove(id);
+        return;
+    }
+    bool oversizedGone = false;
+    for (int id : ids) {
+        if (!Contains(id)) continue;
+        oversizedGone = oversizedGone || entries_[id].oversized;
+        entries_[id] = Entry{};
+    }
+    if (oversizedGone) std::erase_if(oversized_, [this](int id) { return !entries_[id].present; });
+    RefileAll();
+}
+
+void SpatialGrid::RefileAll() {
+    for (std::vector<int>& bucket : buckets_) bucket.clear();
+    filedCells_ = 0;
+    filedCount_ = 0;
+    usedLo_ = glm::ivec3(0);
+    usedHi_ = glm::ivec3(-1);
+    for (std::size_t id = 0; id < entries_.size(); ++id)
+        if (entries_[id].present && !entries_[id].oversized)
+            File(static_cast<int>(id), entries_[id].range);
 }
 
 void SpatialGrid::Clear() {

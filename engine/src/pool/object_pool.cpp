@@ -98,7 +98,9 @@ void ObjectPool::Grow(Pool& pool, std::size_t count) {
             list.reserve(std::max(list.size() + more, 2 * list.capacity()));
     };
     makeRoom(pool.entries, count);
-    makeRoom(pool.resting, count);
+    // Every object may rest at once (a board's beads returned together): room for all of them.
+    if (pool.resting.capacity() < pool.entries.capacity())
+        pool.resting.reserve(pool.entries.capacity());
     const std::size_t objectsBefore = scene_.objects().size();
     for (std::size_t i = 0; i < count; ++i) {
         GameObject& object = pool.definition.build(scene_, *staging);

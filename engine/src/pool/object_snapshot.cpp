@@ -33,8 +33,9 @@ void ObjectSnapshot::Record(GameObject& object) {
 void ObjectSnapshot::Restore() const {
     GameObject* root = nodes_.empty() ? nullptr : nodes_.front().object.Get();
     if (!root) return;
-    root->SetName(name_);
-    root->SetTag(tag_);
+    // Mostly unchanged by a use: compared before they are copied.
+    if (root->name() != name_) root->SetName(name_);
+    if (root->tag() != tag_) root->SetTag(tag_);
     root->SetLayer(layer_);
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         const Node& node = nodes_[i];

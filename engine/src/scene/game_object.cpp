@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/log/log.h"
 #include "engine/scene/live_registry.h"
@@ -34,12 +35,32 @@ void GameObject::SetActive(bool active) {
     UpdateActiveInHierarchy();
 }
 
+namespace {
+// The walk below an object whose activity changed visits a copy of each object's children (a
+// hook may re-parent them). One list per depth, kept from walk to walk, so that a board's worth
+// of children is not a fresh allocation at every change of the board's activity.
+thread_local std::deque<std::vector<GameObject*>> childLists;
+thread_local std::size_t childDepth = 0;
+
+struct DeeperInTheWalk {
+    DeeperInTheWalk() { ++childDepth; }
+    ~DeeperInTheWalk() { --childDepth; }
+    DeeperInTheWalk(const DeeperInTheWalk&) = delete;
+    DeeperInTheWalk& operator=(const DeeperInTheWalk&) = delete;
+};
+}  // namespace
+
 void GameObject::UpdateActiveInHierarchy() {
     bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     if (scene_->isLoaded() && !destroyPending_) ApplyActivity(now);
-    for (GameObject* child : std::vector<GameObject*>(children())) child->UpdateActiveInHierarchy();
+    if (children().empty()) return;
+    if (childLists.size() <= childDepth) childLists.resize(childDepth + 1);
+    std::vector<GameObject*>& visited = childLists[childDepth];
+    visited.assign(children().begin(), children().end());
+    DeeperInTheWalk deeper;
+    for (GameObject* child : visited) child->UpdateActiveInHierarchy();
 }
 
 const std::vector<GameObject*>& GameObject::children() const {

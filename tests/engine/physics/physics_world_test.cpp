@@ -364,3 +364,36 @@ TEST_F(PhysicsRig, NewcomersMeetEachOtherAndTheMovedOnesOnceEach) {
     Step(3);
     EXPECT_TRUE(TakeLog().empty());
 }
+
+// A restart: a board's pins leave together (most of the world at once) and new ones stand in
+// their place in the same frame. What left is touched by no ray and no contact, the count
+// holds only what is there, and the new pins meet what overlaps them once.
+TEST_F(PhysicsRig, ABoardThatLeavesTogetherIsGoneAndTheOneBuiltInItsPlaceIsMet) {
+    Sphere("player", {0, 0, 0}, 0.1f, true);
+    std::vector<GameObject*> oldPins, newPins;
+    for (int i = 0; i < 20; ++i) {
+        const glm::vec3 at{0.25f * float(i), 0, 0};
+        oldPins.push_back(&Sphere("old" + std::to_string(i), at, 0.1f, true).gameObject());
+        GameObject& fresh = Sphere("new" + std::to_string(i), at, 0.1f, true).gameObject();
+        fresh.SetActive(false);
+        newPins.push_back(&fresh);
+    }
+    Step();
+    EXPECT_EQ(TakeLog(), (Log{"player<old0", "old0<player"}));
+    PhysicsWorld& world = scene.GetSystem<PhysicsWorld>();
+    EXPECT_EQ(world.colliderCount(), 21u);
+
+    for (GameObject* pin : oldPins) pin->SetActive(false);
+    EXPECT_EQ(world.colliderCount(), 1u);
+    RaycastHit hit;
+    EXPECT_FALSE(world.Raycast(Ray({0.5f, 5, 0}, {0, -1, 0}), hit)) << "a pin that left";
+    for (GameObject* pin : newPins) pin->SetActive(true);
+    EXPECT_EQ(world.colliderCount(), 21u);
+    ASSERT_TRUE(world.Raycast(Ray({0.5f, 5, 0}, {0, -1, 0}), hit));
+    EXPECT_EQ(hit.gameObject, newPins[2]);
+    Step();
+    EXPECT_EQ(TakeLog(), (Log{"player<new0", "new0<player"}));
+    EXPECT_EQ(world.overlapCount(), 1u);
+    Step(2);
+    EXPECT_TRUE(TakeLog().empty());
+}

@@ -304,3 +304,41 @@ TEST(SceneLifecycle, ReferencesReadLiveAnswerNullOnceTheirObjectOrComponentGoes)
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+// Shows another object from its enable hook (a hook starting a second walk inside the first).
+class ShowsOnEnable : public Component {
+public:
+    explicit ShowsOnEnable(GameObject& shown) : shown_(shown) {}
+    void OnEnable() override { shown_.SetActive(true); }
+
+private:
+    GameObject& shown_;
+};
+}  // namespace
+
+TEST(SceneLifecycle, AWalkStartedByAHookInsideAnotherReachesAllOfBothHierarchies) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& board = scene.CreateObject("board");
+    GameObject& other = scene.CreateObject("other");
+    other.SetActive(false);
+    for (const char* name : {"b1", "b2", "b3"}) {
+        GameObject& pin = scene.CreateObject(name, &board);
+        pin.AddComponent<Recorder>(journal, name);
+        GameObject& below = scene.CreateObject(std::string(name) + "x", &pin);
+        below.AddComponent<Recorder>(journal, std::string(name) + "x");
+    }
+    board.children()[0]->AddComponent<ShowsOnEnable>(other);
+    for (const char* name : {"o1", "o2", "o3", "o4", "o5"})
+        scene.CreateObject(name, &other).AddComponent<Recorder>(journal, name);
+    board.SetActive(false);
+    scene.Load();
+    journal.clear();
+
+    board.SetActive(true);
+    EXPECT_EQ(Only(journal, ":enable"),
+              (std::vector<std::string>{"b1:enable", "o1:enable", "o2:enable", "o3:enable",
+                                        "o4:enable", "o5:enable", "b1x:enable", "b2:enable",
+                                        "b2x:enable", "b3:enable", "b3x:enable"}));
+}

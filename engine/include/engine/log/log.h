@@ -80,6 +80,10 @@ private:
     bool stopping_ = false;
     // Held while text goes out, so two writers keep the lines in order.
     std::mutex outputMutex_;
+    // The text going out, swapped with the buffers above: the two keep their room, so a board's
+    // worth of lines does not grow a fresh buffer after every write-out.
+    std::string outgoing_;
+    std::string outgoingTerminal_;
     struct Output;
     std::unique_ptr<Output> output_;
     std::thread writer_;

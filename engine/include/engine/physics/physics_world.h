@@ -52,7 +52,9 @@ public:
     float cellSize() const { return grid_.cellSize(); }
     void SetCellSize(float size);
 
-    std::size_t colliderCount() const { return bodies_.size() - freeSlots_.size(); }
+    std::size_t colliderCount() const {
+        return bodies_.size() - freeSlots_.size() - leaving_.size();
+    }
     // Overlapping pairs known right now (each pair once).
     std::size_t overlapCount() const { return overlapCount_; }
 
@@ -82,6 +84,8 @@ private:
     // Newcomers (bodies not yet in the grid) are filed at once, or left on unfiled_ for the
     // contact search to file each one after its test.
     void RefreshStaleShapes(bool fileNewcomers);
+    // Takes the bodies that left out of the grid, all at once, and frees their slots.
+    void DropLeaving();
     void FileNewcomer(int index);
     void FindContacts();
     void UpdateOverlaps(int index);
@@ -95,6 +99,10 @@ private:
     // Each body's world box, kept apart from the bodies for a cache-friendly first test.
     std::vector<Bounds> boxes_;
     std::vector<int> freeSlots_;
+    // Bodies whose collider left since the last test or ray: still filed in the grid (and not
+    // yet free), dropped together before anything looks at the grid again, as a board's worth
+    // of pins and beads leave together at a restart.
+    std::vector<int> leaving_;
     std::vector<int> staleBodies_, movedBodies_, unfiled_;
     std::vector<PendingContact> pending_;
     std::vector<int> candidates_;

@@ -28,6 +28,13 @@ public:
     // Re-files the item; nothing happens when it still touches the same cells.
     void Move(int id, const Bounds& bounds);
     void Remove(int id);
+    // Removes these items. When they are a large share of those filed (a board cleared), the
+    // rest are filed again from scratch: one pass over the cells instead of a bucket search for
+    // every cell of every item that goes.
+    void RemoveMany(const std::vector<int>& ids);
+    // Makes the table of buckets large enough, at once, for `count` more items like those
+    // filed (a board's worth of newcomers), instead of doubling it again and again as they come.
+    void ExpectMore(std::size_t count);
     void Clear();
 
     // Calls visit(id) once for each item filed in a cell that bounds touches (the caller tests
@@ -57,8 +64,10 @@ private:
     static bool IsOversized(const CellRange& range);
     std::size_t BucketOf(const glm::ivec3& cell) const;
     void GrowIfCrowded();
+    void Rehash(std::size_t bucketCount);
     void File(int id, const CellRange& range);
     void Unfile(int id, const CellRange& range);
+    void RefileAll();
     std::uint32_t NextMark();
     bool FirstVisit(int id, std::uint32_t mark);
     template <class Visit>

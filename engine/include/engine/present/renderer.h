@@ -24,6 +24,10 @@ public:
     // The slot's material as it is now (this renderer's copy once material() has made one);
     // null when the slot is empty or missing.
     std::shared_ptr<Material> sharedMaterial(std::size_t slot = 0) const;
+    // The same material, looked at without taking a share of it (for a look every frame).
+    const Material* sharedMaterialView(std::size_t slot = 0) const {
+        return slot < slots_.size() ? slots_[slot].material.get() : nullptr;
+    }
     std::vector<std::shared_ptr<Material>> sharedMaterials() const;
     void SetSharedMaterial(std::shared_ptr<Material> material, std::size_t slot = 0);
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
