@@ -8,6 +8,7 @@
 
 #include "app/common/launch_plan.h"
 #include "app/headless/headless_runner.h"
+#include "app/headless/replay_command.h"
 #include "app/headless/run_command.h"
 
 #ifdef BEADS_WITH_DESKTOP
@@ -22,7 +23,8 @@ namespace {
 bool DisplayFound(const app::LaunchPlan& plan) {
 #ifdef BEADS_WITH_DESKTOP
     // Only probed when a window is wanted: the headless run never touches SDL.
-    if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless && !plan.isRun())
+    if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless && !plan.isRun() &&
+        !(plan.isReplay() && (plan.replayOptions().headless || !plan.replayOptions().gifPath.empty())))
         return app::DesktopApp::DisplayFound();
 #endif
     return false;
@@ -43,7 +45,10 @@ int main(int argc, char** argv) {
             return app::HeadlessRunner(plan.headlessOptions()).Run();
         case app::LaunchPlan::Mode::Run:
             return app::RunCommand(plan.runOptions()).Run();
+        case app::LaunchPlan::Mode::Replay:
+            return app::ReplayCommand(plan.replayOptions()).Run();
         case app::LaunchPlan::Mode::Window:
+        case app::LaunchPlan::Mode::ReplayWindow:
             break;
     }
 #ifdef BEADS_WITH_DESKTOP
@@ -59,6 +64,11 @@ int main(int argc, char** argv) {
     options.frameLogPath = plan.options().frameLogPath;
     options.uncapped = plan.options().uncapped;
     options.scriptPath = plan.options().scriptPath;
+    if (plan.mode() == app::LaunchPlan::Mode::ReplayWindow) {
+        options.replayPath = plan.replayOptions().replayPath;
+        options.replaySpeed = plan.replayOptions().speed;
+        options.session.verbose = plan.replayOptions().verbose;
+    }
     return app::DesktopApp(options).Run();
 #else
     return 1;

@@ -9,6 +9,7 @@
 
 #include "app/common/manual_page.h"
 #include "app/headless/headless_runner.h"
+#include "app/headless/replay_command.h"
 #include "app/headless/run_session.h"
 
 namespace app {
@@ -33,7 +34,7 @@ struct LaunchOptions {
 
 class LaunchPlan {
 public:
-    enum class Mode { Window, Headless, Run, Exit };
+    enum class Mode { Window, Headless, Run, Replay, ReplayWindow, Exit };
 
     // Reads the arguments (without the program's name). --help, or a malformed command line,
     // makes a plan that only exits (with the help text or the error as its message).
@@ -55,6 +56,9 @@ public:
     // The options of the `run` subcommand (mode Run).
     const RunOptions& runOptions() const { return runOptions_; }
     bool isRun() const { return runAsked_; }
+    // The options of the `replay` subcommand (modes Replay and ReplayWindow).
+    const ReplayOptions& replayOptions() const { return replayOptions_; }
+    bool isReplay() const { return replayAsked_; }
     // The frame the window saves its screenshot at (counting from 1).
     int screenshotFrame() const;
 
@@ -64,6 +68,7 @@ private:
     void Fail(const std::string& message);
     std::optional<std::string> WindowOnlyOption() const;
     std::string ScriptHint() const;
+    void ChooseReplay(bool windowBuilt, bool displayFound);
 
     Mode mode_ = Mode::Window;
     int exitCode_ = 0;
@@ -72,6 +77,8 @@ private:
     LaunchOptions options_;
     RunOptions runOptions_;
     bool runAsked_ = false;
+    ReplayOptions replayOptions_;
+    bool replayAsked_ = false;
 };
 
 }  // namespace app

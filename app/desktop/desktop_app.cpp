@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <iostream>
 
@@ -136,6 +138,7 @@ void DesktopApp::OpenSession() {
     session.screenWidth = pixelWidth_;
     session.screenHeight = pixelHeight_;
     session.webLockstep = false;
+    session.recordReplays = true;
     session_ = std::make_unique<GameSession>(session, std::make_unique<engine::SystemTimeSource>());
     sound_ = SdlAudioOutput::AttachTo(session_->scene());
     // Played by a person, links open in the browser; a script's run only records them.
@@ -210,11 +213,13 @@ bool DesktopApp::Frame() {
                             : std::min(kLongestStep, double(now - lastCounter_) /
                                                          double(SDL_GetPerformanceFrequency()));
     lastCounter_ = now;
+    // Whole microseconds: the step a replay of this launch repeats reads back exactly.
+    dt = std::round(dt * 1e6) / 1e6;
 
     Clock::time_point updateStart = Clock::now();
     if (options_.autoplay) autoplayer_->BeforeFrame();
     ads_.MakeRoomForBanner(scene, scene.input().screenHeight());
-    scene.Frame(dt);
+    session_->Frame(dt);
     if (sound_) sound_->Update();
     ++frame_;
     Clock::time_point paintStart = Clock::now();

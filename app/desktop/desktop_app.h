@@ -46,6 +46,9 @@ struct DesktopOptions {
     std::string frameLogPath;
     // Play this script (docs/headless.md) in the window, then quit.
     std::string scriptPath;
+    // Play this replay in the window (speed: recorded steps a frame), then quit.
+    std::string replayPath;
+    int replaySpeed = 1;
     // Called after each screenshot a script saves, with the run that made it (tests look at the
     // scene there).
     std::function<void(const std::string& path, RunSession& run)> afterScriptScreenshot;
