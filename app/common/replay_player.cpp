@@ -16,6 +16,7 @@
 #include "sdk/ads_mediation/local_ads_mediation_driver.h"
 #include "sdk/audio_ads/local_audio_ads.h"
 #include "sdk/audio_ads/local_audio_ads_driver.h"
+#include "sdk/review/local_review_service.h"
 
 namespace app {
 
@@ -144,6 +145,7 @@ void ReplayPlayer::ApplyActions(const ReplayStep& step) {
     }
     for (const std::string& action : step.actions) {
         const std::string word = Word(action);
+        if (word == ReplayActions::kReview) Review(Argument(action));
         if (word == ReplayActions::kClickLogo && audio) audio->ClickLogo();
         if (!standIn) continue;
         if (word == ReplayActions::kClose) standIn->CloseAd();
@@ -151,6 +153,17 @@ void ReplayPlayer::ApplyActions(const ReplayStep& step) {
         if (word == ReplayActions::kRefuse) standIn->RefuseReward();
         if (word == ReplayActions::kClick) standIn->ClickAd();
         if (word == ReplayActions::kClickMrec) standIn->ClickMrec();
+    }
+}
+
+void ReplayPlayer::Review(const std::string& what) {
+    auto& review = session_->scene().GetSystem<sdk::LocalReviewService>();
+    const std::string word = Word(what);
+    if (word == "sheet") review.ShowSheets();
+    if (word == "close") review.CloseSheet();
+    if (auto code = sdk::ParseReviewErrorCode(Argument(what))) {
+        if (word == "request-error") review.SetRequestAnswer(*code);
+        if (word == "launch-error") review.SetLaunchAnswer(*code);
     }
 }
 

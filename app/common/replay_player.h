@@ -43,6 +43,7 @@ private:
     void PrepareFolder();
     void ApplyActions(const ReplayStep& step);
     void ApplyInput(const ReplayStep& step);
+    void Review(const std::string& what);
 
     ReplayFile file_;
     std::filesystem::path folder_;

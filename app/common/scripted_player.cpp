@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "app/common/replay_actions.h"
 #include "sdk/review/local_review_service.h"
 
 namespace app {
@@ -90,6 +91,7 @@ bool ScriptedPlayer::DismissSmallPanel() {
     // The platform's rating sheet stands over the whole game: the player answers "not now".
     auto& review = view_.scene().GetSystem<sdk::LocalReviewService>();
     if (review.sheet()) {
+        view_.scene().GetSystem<ReplayActions>().Note(std::string(ReplayActions::kReview) + " close");
         review.CloseSheet();
         return true;
     }

@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <iostream>
+#include <optional>
 
 #include <algorithm>
 #include <iostream>
@@ -65,11 +67,25 @@ DesktopApp::~DesktopApp() {
 
 int DesktopApp::Run() {
     runStart_ = Clock::now();
+    std::optional<ReplayFile> replay;
+    if (!options_.replayPath.empty()) {
+        try {
+            replay = ReplayFile::Read(options_.replayPath);
+        } catch (const ReplayError& error) {
+            std::cerr << "beads replay: " << error.what() << "\n";
+            return ReplayCommand::kRefused;
+        }
+        // The window the replay's screen had.
+        options_.width = replay->start.screenWidth;
+        options_.height = replay->start.screenHeight;
+    }
     if (!Open()) {
         Close();
         return 1;
     }
-    if (!options_.scriptPath.empty()) {
+    if (replay) {
+        PlayReplay(std::move(*replay));
+    } else if (!options_.scriptPath.empty()) {
         PlayScript();
     } else {
         OpenSession();
@@ -173,8 +189,8 @@ void DesktopApp::PollEvents(engine::Scene* scene) {
         if (!scriptRun_) OnLifeChange(change);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             FollowWindowSize(scene);
-        if (scriptRun_) {
-            // The script holds the pointer; Escape still leaves.
+        if (scriptRun_ || replaying_) {
+            // The script (or the replay) holds the pointer; Escape still leaves.
             if (IsEscape(event)) running_ = false;
         } else if (scene && input_.Feed(event, *scene, ads_)) {
             running_ = false;
@@ -281,6 +297,42 @@ void DesktopApp::PlayScript() {
         exitCode_ = 1;
     }
     scriptRun_ = nullptr;
+}
+
+void DesktopApp::PlayReplay(ReplayFile file) {
+    std::optional<ReplayPlayer> player;
+    try {
+        player.emplace(std::move(file));
+    } catch (const ReplayError& error) {
+        std::cerr << "beads replay: " << error.what() << "\n";
+        exitCode_ = ReplayCommand::kRefused;
+        return;
+    }
+    replaying_ = true;
+    engine::Scene& scene = player->session().scene();
+    // The launch up to the level's start is played unseen.
+    while (player->nextStep() < player->file().end.levelStartStep && player->Step()) {
+    }
+    while (running_ && !player->done()) {
+        Clock::time_point start = Clock::now();
+        PollEvents(nullptr);
+        for (int i = 0; i < options_.replaySpeed && player->Step(); ++i) {
+        }
+        Paint(&scene);
+        Present();
+        ++frame_;
+        if (!options_.uncapped) PaceFrame(start, scene);
+    }
+    replaying_ = false;
+    if (!player->done()) return;  // closed before its end
+    const auto differences = player->Differences();
+    if (differences.empty()) {
+        std::cout << "replay: level " << player->file().end.levelIndex << " ended in its recorded state\n";
+        return;
+    }
+    std::cerr << "beads replay: the replay did not end in its recorded state:\n";
+    for (const auto& line : differences) std::cerr << "  " << line << "\n";
+    exitCode_ = ReplayCommand::kDifferent;
 }
 
 void DesktopApp::ScriptFrame(RunSession& run) {

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/common/game_session.h"
+#include "app/common/replay_player.h"
+#include "app/headless/replay_command.h"
 #include "app/common/scripted_player.h"
 #include "app/desktop/ad_painter.h"
 #include "app/desktop/audio_ad_painter.h"
@@ -81,6 +83,8 @@ private:
     void OpenSession();
     void RunInteractive();
     void PlayScript();
+    // Plays options_.replayPath from its level's start, replaySpeed steps a frame.
+    void PlayReplay(ReplayFile file);
     // One frame of play: events, the scene's step, painting, the screenshot. False once the
     // run ends.
     bool Frame();
@@ -119,6 +123,7 @@ private:
     WindowInput input_;
     AppLife life_;
     RunSession* scriptRun_ = nullptr;
+    bool replaying_ = false;
     Clock::time_point lastFrameEnd_;
     // From the start of Run to the end of the first present; negative until then.
     Clock::time_point runStart_;
