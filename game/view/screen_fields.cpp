@@ -176,6 +176,8 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(checkConnection, kOther),
         // The cross-promotion panel's card (a tap opens the promoted game's store page).
         Field{ObjectNames::CrossPromoControl, CrossPromoCard(), kPanel},
+        // The level-complete panel's sped-up replay control.
+        BEADS_UI_FIELD(btnReplay, kOther),
     };
     return fields;
 }

@@ -24,6 +24,8 @@ public:
 private:
     // Marks the resting beads whose colour is not their pin's.
     static void MarkWrongBeads(WorldPicture& out);
+    // While the level-complete panel's replay plays, the beads it has not laid again yet.
+    static void HideBeadsNotReplayed(engine::Scene& scene, WorldPicture& out);
 };
 
 }  // namespace game
