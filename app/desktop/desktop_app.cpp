@@ -229,8 +229,8 @@ bool DesktopApp::Frame() {
                             : std::min(kLongestStep, double(now - lastCounter_) /
                                                          double(SDL_GetPerformanceFrequency()));
     lastCounter_ = now;
-    // Whole microseconds: the step a replay of this launch repeats reads back exactly.
-    dt = std::round(dt * 1e6) / 1e6;
+    // A measured step in whole microseconds, so the launch's replay file stays small.
+    if (!fixedStep()) dt = std::round(dt * 1e6) / 1e6;
 
     Clock::time_point updateStart = Clock::now();
     if (options_.autoplay) autoplayer_->BeforeFrame();

@@ -11,6 +11,7 @@
 #include "engine/present/ui_image.h"
 #include "game/core/dispenser_follower.h"
 #include "game/shared/object_names.h"
+#include "game/ui/replay/board_replay.h"
 #include "game/ui/guides/auto_play.h"
 #include "game/ui/guides/guide_cone.h"
 #include "game/ui/guides/tutorial.h"
@@ -532,6 +533,12 @@ std::optional<GameView::RemoteReading> GameView::remoteConfig() const {
         reading.audioAdsInterval = audio->adsShownInterval;
     if (GA_AB_Manager* variants = game_.abManager()) reading.abName = variants->currentABName;
     return reading;
+}
+
+std::optional<GameView::BoardReplayReading> GameView::boardReplay() const {
+    const BoardReplay* replay = BoardReplay::In(scene());
+    if (!replay) return std::nullopt;
+    return BoardReplayReading{replay->playing(), replay->visibleBeads(), replay->notedBeads()};
 }
 
 }  // namespace game

@@ -259,6 +259,15 @@ public:
     void TakeSecondChance() const;
     void SeedColourChoice(std::uint32_t seed) const;
 
+    // The level-complete panel's replay: whether it plays, the beads the board shows while it
+    // does, and the beads noted for the level played.
+    struct BoardReplayReading {
+        bool playing = false;
+        std::optional<int> visibleBeads;
+        std::size_t notedBeads = 0;
+    };
+    std::optional<BoardReplayReading> boardReplay() const;
+
 private:
     Level* currentLevel() const;
 

@@ -17,7 +17,6 @@ WebRequests::~WebRequests() {
 
 std::shared_ptr<const WebGet> WebRequests::Get(WebRequest request) {
     auto get = std::make_shared<WebGet>();
-    sentThisFrame_ = true;
     client_->Get(std::move(request), [get, mailbox = mailbox_](WebResponse response) {
         std::lock_guard lock(mailbox->mutex);
         if (!mailbox->target) return;
@@ -26,6 +25,12 @@ std::shared_ptr<const WebGet> WebRequests::Get(WebRequest request) {
             get->done_ = true;
         });
     });
+    // In lockstep the request is waited for where it is sent: one sent late in a frame (by an
+    // end-of-frame routine) would otherwise arrive a frame sooner or later by the machine's speed.
+    if (lockstep_)
+        client_->WaitUntilIdle();
+    else
+        sentThisFrame_ = true;
     return get;
 }
 

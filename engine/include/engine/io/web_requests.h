@@ -8,8 +8,8 @@
 //   if (get->response().ok) ...
 //
 // The client is OfflineWebClient (every request fails) until the app sets its own. In lockstep
-// (the headless runner's fixed-step runs, and tests) each frame waits for the requests sent in
-// it to finish, so their outcome always arrives in the next frame, whatever the machine's speed.
+// (the headless runner's fixed-step runs, and tests) each request is waited for where it is sent,
+// so its outcome always arrives in the next frame, whatever the machine's speed.
 
 #include <memory>
 #include <mutex>
