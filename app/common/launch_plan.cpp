@@ -96,8 +96,8 @@ void AddRunCommand(CLI::App& cli, RunOptions& options, bool& asked) {
 
 void AddReplayCommand(CLI::App& cli, ReplayOptions& options, bool& asked) {
     CLI::App* replay = cli.add_subcommand(
-        "replay", "Play a recorded level again (from the data folder's replays/), in the window "
-                  "or headless, and check it ends as recorded");
+        "replay", "Play a recorded level again (FILE, from the data folder's replays/), in the "
+                  "window or headless, and check it ends as recorded");
     replay->add_option("file", options.replayPath, "The replay file")
         ->type_name("FILE")
         ->required()

@@ -6,7 +6,7 @@
 namespace engine {
 
 WebRequests::WebRequests(Scene& scene)
-    : mailbox_(std::make_shared<Mailbox>()), client_(std::make_shared<OfflineWebClient>()) {
+    : scene_(&scene), mailbox_(std::make_shared<Mailbox>()), client_(std::make_shared<OfflineWebClient>()) {
     mailbox_->target = &scene.mainThread();
 }
 
@@ -25,9 +25,10 @@ std::shared_ptr<const WebGet> WebRequests::Get(WebRequest request) {
             get->done_ = true;
         });
     });
-    // In lockstep the request is waited for where it is sent: one sent late in a frame (by an
-    // end-of-frame routine) would otherwise arrive a frame sooner or later by the machine's speed.
-    if (lockstep_)
+    // In lockstep, a request sent after this frame's wait (by a late-frame hook, an end-of-frame
+    // routine, or between frames) is waited for at once: waited for only in the next frame, it
+    // would arrive in that frame or the one after by the machine's speed.
+    if (lockstep_ && scene_->clock().frameCount() == waitedInFrame_)
         client_->WaitUntilIdle();
     else
         sentThisFrame_ = true;
@@ -40,9 +41,10 @@ std::shared_ptr<WebClient> WebRequests::SetClient(std::shared_ptr<WebClient> cli
     return previous;
 }
 
-void WebRequests::Frame(Scene&) {
+void WebRequests::Frame(Scene& scene) {
     if (lockstep_ && sentThisFrame_) client_->WaitUntilIdle();
     sentThisFrame_ = false;
+    waitedInFrame_ = scene.clock().frameCount();
 }
 
 }  // namespace engine

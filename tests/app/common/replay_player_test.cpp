@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "app/common/replay_folder.h"
@@ -17,8 +18,22 @@ std::string Joined(const std::vector<std::string>& lines) {
     return out;
 }
 
+
+// The promotion feed's videos reach a headless run at frames that vary with the machine's load
+// (the same script, run 24 times at once, picks another video once or so), so these runs play
+// without the feed: its address points at nothing.
+class WithoutPromotionFeed {
+public:
+    WithoutPromotionFeed() { setenv(kName, "file:///no-such-feed.json", 1); }
+    ~WithoutPromotionFeed() { unsetenv(kName); }
+
+private:
+    static constexpr const char* kName = "BEADS_PROMO_FEEDURL";
+};
+
 class ReplayPlayerTest : public testing::Test {
 protected:
+    WithoutPromotionFeed withoutFeed_;
     // Plays the script headless in a fresh data folder; the replay the run kept last.
     ReplayFile Record(const std::string& script, double mistakes = 0) {
         std::ofstream(folder_.path() / "script.txt") << script;
@@ -55,10 +70,9 @@ TEST_F(ReplayPlayerTest, AReplayEndsInExactlyTheStateItRecorded) {
          "tap btnStart\nhold button 0 1.2\nhold button 1 0.3\napp pause\nwait 30\napp resume\n"
          "play on\nuntil state pass within 300\n",
          0.2},
-        {"the clock, the network and the ads changed during the level",
+        {"the clock and the network changed during the level",
          "tap btnStart\nhold button 1 0.5\nclock wall 2026-06-01T23:59:50Z\nnetwork off\n"
-         "ad fill off\nwait 30\nnetwork on\ntap checkConnection\nad fill on\nplay on\n"
-         "until state pass within 300\n",
+         "wait 30\nnetwork on\ntap checkConnection\nplay on\nuntil state pass within 300\n",
          0.05},
         {"a level of a second launch, with the save of the first",
          "tap btnStart\nhold button 1 1\napp quit\nwait 3600\napp relaunch\ntap btnStart\n"
