@@ -36,6 +36,9 @@ public:
     // The review service: "review close", "review sheet", "review request-error CODE",
     // "review launch-error CODE".
     static constexpr const char* kReview = "review";
+    // A request of the flow made in the player's place: "flow start", "flow secondchance",
+    // "flow restart", "flow next", "flow level N".
+    static constexpr const char* kFlow = "flow";
 
 private:
     std::function<void(std::string)> listener_;

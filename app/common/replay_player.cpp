@@ -11,6 +11,7 @@
 #include "app/common/replayed_time_source.h"
 #include "app/headless/state_dump.h"
 #include "engine/io/reachability.h"
+#include "game/view/game_view.h"
 #include "engine/storage/prefs_store.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
 #include "sdk/ads_mediation/local_ads_mediation_driver.h"
@@ -146,6 +147,7 @@ void ReplayPlayer::ApplyActions(const ReplayStep& step) {
     for (const std::string& action : step.actions) {
         const std::string word = Word(action);
         if (word == ReplayActions::kReview) Review(Argument(action));
+        if (word == ReplayActions::kFlow) AskFlow(Argument(action));
         if (word == ReplayActions::kClickLogo && audio) audio->ClickLogo();
         if (!standIn) continue;
         if (word == ReplayActions::kClose) standIn->CloseAd();
@@ -165,6 +167,16 @@ void ReplayPlayer::Review(const std::string& what) {
         if (word == "request-error") review.SetRequestAnswer(*code);
         if (word == "launch-error") review.SetLaunchAnswer(*code);
     }
+}
+
+void ReplayPlayer::AskFlow(const std::string& request) {
+    const game::GameView view(session_->game());
+    const std::string word = Word(request);
+    if (word == "start") view.StartGame();
+    if (word == "secondchance") view.TakeSecondChance();
+    if (word == "restart") view.Restart();
+    if (word == "next") view.StartNextLevel();
+    if (word == "level") view.StartLevel(std::atoi(Argument(request).c_str()));
 }
 
 void ReplayPlayer::ApplyInput(const ReplayStep& step) {

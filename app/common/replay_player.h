@@ -44,6 +44,7 @@ private:
     void ApplyActions(const ReplayStep& step);
     void ApplyInput(const ReplayStep& step);
     void Review(const std::string& what);
+    void AskFlow(const std::string& request);
 
     ReplayFile file_;
     std::filesystem::path folder_;

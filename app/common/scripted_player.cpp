@@ -53,7 +53,10 @@ void ScriptedPlayer::BeforeFrame() {
     if (DismissSmallPanel()) return;
     switch (*view_.levelState()) {
         case State::pause:
-            if (!Tap(Control::Start)) view_.StartGame();
+            if (!Tap(Control::Start)) {
+                NoteFlowRequest("start");
+                view_.StartGame();
+            }
             BeginLevelRecord();
             break;
         case State::start: {
@@ -85,6 +88,10 @@ void ScriptedPlayer::BeforeFrame() {
         default:
             break;
     }
+}
+
+void ScriptedPlayer::NoteFlowRequest(const std::string& request) const {
+    view_.scene().GetSystem<ReplayActions>().Note(std::string(ReplayActions::kFlow) + " " + request);
 }
 
 bool ScriptedPlayer::DismissSmallPanel() {
@@ -127,7 +134,10 @@ void ScriptedPlayer::PlayBeadStage() {
         // One tap, then the ad's time: a second request while one is open would spoil it.
         if (continuedAt_ >= 0 && now - continuedAt_ < kAdPatience) return;
         continuedAt_ = now;
-        if (!Tap(Control::Continue)) view_.TakeSecondChance();
+        if (!Tap(Control::Continue)) {
+            NoteFlowRequest("secondchance");
+            view_.TakeSecondChance();
+        }
         return;
     }
     if (auto player = view_.player(); player && player->wrongBeads != wrongSeen_) {
@@ -201,6 +211,7 @@ void ScriptedPlayer::RecordLevelEnd(bool passed) {
 void ScriptedPlayer::GoOnAfterFail() {
     if (failedAt_ < 0 || view_.scene().clock().time() - failedAt_ < kPauseAfterPass) return;
     failedAt_ = -1;
+    NoteFlowRequest("restart");
     view_.Restart();
 }
 
@@ -242,6 +253,7 @@ void ScriptedPlayer::GoOnAfterPass() {
     if (view_.controls().Built(Panel::LevelComplete)) {
         if (!Tap(Control::NextLevel)) Tap(Control::LoseColour);
     } else {
+        NoteFlowRequest("next");
         view_.StartNextLevel();
         passedAt_ = -1;
     }

@@ -189,6 +189,7 @@ void RunSession::SetWallNow(engine::WallTime now) {
 
 void RunSession::StartLevel(int index) {
     if (!session_) return;
+    NoteAction(std::string(ReplayActions::kFlow) + " level " + std::to_string(index));
     game::GameView(session_->game()).StartLevel(index);
 }
 

@@ -78,6 +78,8 @@ TEST_F(ReplayPlayerTest, AReplayEndsInExactlyTheStateItRecorded) {
          "tap btnStart\nhold button 1 1\napp quit\nwait 3600\napp relaunch\ntap btnStart\n"
          "play on\nuntil state pass within 300\n",
          0},
+        {"a level the script started (as the level list does)",
+         "level 2\nplay on\nuntil state pass within 300\n", 0.1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
