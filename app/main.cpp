@@ -9,6 +9,7 @@
 #include "app/common/import_command.h"
 #include "app/common/launch_plan.h"
 #include "app/headless/headless_runner.h"
+#include "app/headless/replay_command.h"
 #include "app/headless/run_command.h"
 
 #ifdef BEADS_WITH_DESKTOP
@@ -24,7 +25,8 @@ bool DisplayFound(const app::LaunchPlan& plan) {
 #ifdef BEADS_WITH_DESKTOP
     // Only probed when a window is wanted: the headless run never touches SDL.
     if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless && !plan.isRun() &&
-        !plan.isImport())
+        !plan.isImport() &&
+        !(plan.isReplay() && (plan.replayOptions().headless || !plan.replayOptions().gifPath.empty())))
         return app::DesktopApp::DisplayFound();
 #endif
     return false;
@@ -47,7 +49,10 @@ int main(int argc, char** argv) {
             return app::RunCommand(plan.runOptions()).Run();
         case app::LaunchPlan::Mode::Import:
             return app::ImportCommand(plan.importOptions()).Run();
+        case app::LaunchPlan::Mode::Replay:
+            return app::ReplayCommand(plan.replayOptions()).Run();
         case app::LaunchPlan::Mode::Window:
+        case app::LaunchPlan::Mode::ReplayWindow:
             break;
     }
 #ifdef BEADS_WITH_DESKTOP
@@ -63,6 +68,11 @@ int main(int argc, char** argv) {
     options.frameLogPath = plan.options().frameLogPath;
     options.uncapped = plan.options().uncapped;
     options.scriptPath = plan.options().scriptPath;
+    if (plan.mode() == app::LaunchPlan::Mode::ReplayWindow) {
+        options.replayPath = plan.replayOptions().replayPath;
+        options.replaySpeed = plan.replayOptions().speed;
+        options.session.verbose = plan.replayOptions().verbose;
+    }
     return app::DesktopApp(options).Run();
 #else
     return 1;

@@ -25,12 +25,17 @@ int main(int argc, char** argv) {
         "headless game (saying so) where none does.",
         "beads run plays headless: a script, a number of levels played by the autoplayer, and a "
         "dump of the final state as JSON. It never opens a window.",
+        "beads replay FILE plays a level kept in the data folder's replays/ again, in the window "
+        "or headless, and says whether it ended in exactly the state it was recorded in; "
+        "headless it can write that state, or the board filling up as an animated GIF.",
     };
     text.files = {
         {"$XDG_DATA_HOME/beads/prefs.db",
          "Saved progress, settings and the board in progress (by default under "
          "~/.local/share/beads; --data-dir chooses another folder)."},
         {"$XDG_DATA_HOME/beads/beads.log", "The game's log."},
+        {"$XDG_DATA_HOME/beads/replays/",
+         "The replays of the last 20 levels played (one compressed file each), for beads replay."},
         {"/usr/share/beads",
          "The game's levels and configuration, read from share/beads beside the program's bin "
          "folder (here /usr/bin/beads; the source tree's assets when run from a build)."},

@@ -1,12 +1,24 @@
 #include "app/common/game_session.h"
 
+#include <fstream>
+#include <iterator>
+
 #include "app/common/asset_folder.h"
+#include "app/common/catalogue_fingerprint.h"
+#include "app/common/recording_reachability.h"
+#include "app/common/recording_time_source.h"
+#include "app/common/replay_actions.h"
+#include "app/common/replay_recorder.h"
 #include "engine/io/reachability.h"
 #include "engine/io/routing_table_reachability.h"
 #include "engine/io/curl_web_client.h"
 #include "engine/io/web_requests.h"
 #include "engine/log/log.h"
+#include "engine/storage/json.h"
 #include "game/scene/game_scene_builder.h"
+#include "game/view/game_view.h"
+
+extern char** environ;
 
 namespace app {
 
@@ -43,6 +55,28 @@ void UsePlatformReachability(engine::Scene& scene) {
         engine::Log::Error(kReachabilityKey + (" must be auto, on or off, not '" + text) +
                            "': the routing table decides");
 }
+// What a recorded launch starts from, read before the game touches it.
+void NoteStart(ReplayStart& start, engine::Scene& scene, const std::string& configPath,
+               const engine::DataFolder& folder) {
+    std::ifstream config(configPath);
+    std::string configText((std::istreambuf_iterator<char>(config)), {});
+    if (engine::JsonParseResult parsed = engine::ParseJson(configText); parsed && parsed.value->is_object())
+        start.config = *parsed.value;
+    for (char** variable = environ; variable && *variable; ++variable) {
+        const std::string entry = *variable;
+        const auto equals = entry.find('=');
+        if (entry.rfind("BEADS_", 0) == 0 && equals != std::string::npos)
+            start.environment[entry.substr(0, equals)] = entry.substr(equals + 1);
+    }
+    for (const auto& [key, value] : scene.prefs().values()) {
+        if (auto* number = std::get_if<int>(&value)) start.prefs[key] = {{"i", *number}};
+        if (auto* number = std::get_if<float>(&value)) start.prefs[key] = {{"f", *number}};
+        if (auto* text = std::get_if<std::string>(&value)) start.prefs[key] = {{"s", *text}};
+    }
+    start.remoteConfig = folder.ReadFile("analytics/remote_config.json");
+    start.screenWidth = scene.input().screenWidth();
+    start.screenHeight = scene.input().screenHeight();
+}
 }  // namespace
 
 GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSource> timeSource) {
@@ -66,15 +100,35 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
     std::string configPath =
         options.configPath.empty() ? assets.configFile().string() : options.configPath;
 
+    std::shared_ptr<ReplayTape> tape;
+    if (options.recordReplays) {
+        tape = std::make_shared<ReplayTape>();
+        timeSource = std::make_unique<RecordingTimeSource>(std::move(timeSource), tape);
+    }
+    const std::filesystem::path dataPath = folder.Path();
     scene_ = std::make_unique<engine::Scene>(std::move(timeSource));
     scene_->GetSystem<engine::AppFrameRate>().SetTargetFrameRate(options.platformFrameRate);
     if (options.screenWidth > 0 && options.screenHeight > 0)
         scene_->input().SetScreenSize(options.screenWidth, options.screenHeight);
     if (auto prefsFile = folder.File("prefs.db"))
         scene_->SetPrefs(engine::PrefsStore::Open(*prefsFile));
-    scene_->SetSettings(engine::Settings::FromFile(configPath));
+    if (tape) {
+        recorder_ = std::make_unique<ReplayRecorder>(dataPath, tape);
+        NoteStart(recorder_->start(), *scene_, configPath, folder);
+        recorder_->start().platformFrameRate = options.platformFrameRate;
+        recorder_->start().catalogue =
+            options.levels ? "custom" : CatalogueFingerprint::Of(assets.levelsFolder());
+        scene_->GetSystem<ReplayActions>().Listen(
+            [tape](std::string action) { tape->AddAction(std::move(action)); });
+    }
+    scene_->SetSettings(options.settings ? *options.settings : engine::Settings::FromFile(configPath));
     scene_->SetDataFolder(std::move(folder));
     UsePlatformReachability(*scene_);
+    auto& reachability = scene_->GetSystem<engine::Reachability>();
+    if (options.reachabilityProbe) reachability.SetProbe(options.reachabilityProbe);
+    if (tape)
+        reachability.SetProbe(
+            std::make_shared<RecordingReachability>(reachability.SetProbe(nullptr), tape));
     // Web GETs for real; file addresses read the shipped data (the offline promotion feed).
     auto& web = scene_->GetSystem<engine::WebRequests>();
     web.SetClient(std::make_shared<engine::CurlWebClient>(engine::WebAddressRules(assets.root())));
@@ -93,8 +147,21 @@ GameSession::~GameSession() {
     if (previousSink_) engine::Log::SetSink(previousSink_);
 }
 
+void GameSession::Frame(double dt) {
+    if (recorder_) recorder_->BeforeFrame(dt, scene_->input());
+    scene_->Frame(dt);
+    if (recorder_) recorder_->AfterFrame(*this);
+}
+
+void GameSession::SeedColourChoice(std::uint32_t seed) {
+    if (recorder_) recorder_->start().seed = seed;
+    game::GameView(*game_).SeedColourChoice(seed);
+}
+
 void GameSession::Pause(bool paused) {
+    if (recorder_) recorder_->tape().BeginEvent(paused ? ReplayStep::Kind::Pause : ReplayStep::Kind::Resume);
     scene_->SendAppPause(paused);
+    if (recorder_) recorder_->tape().EndStep();
     engine::Log::Flush();
 }
 

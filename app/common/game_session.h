@@ -7,6 +7,8 @@
 #include <vector>
 #include <string>
 
+#include "engine/io/reachability_probe.h"
+#include "engine/io/settings.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "engine/time/app_frame_rate.h"
@@ -36,7 +38,14 @@ struct SessionOptions {
     // Every frame waits for the web requests sent in it (the fixed-step runs, so their frames
     // are the same on any machine); the window turns it off and never waits.
     bool webLockstep = true;
+    // Record the launch for replays (the data folder's replays/, one file a level ended).
+    bool recordReplays = false;
+    // A replay hands in the settings and the reachability answers it recorded.
+    std::optional<engine::Settings> settings{};
+    std::shared_ptr<engine::ReachabilityProbe> reachabilityProbe{};
 };
+
+class ReplayRecorder;
 
 class GameSession {
 public:
@@ -49,11 +58,18 @@ public:
     void Pause(bool paused);
     // Tells the game the app quits and saves what it holds.
     void Quit();
+    // One frame of the scene (recorded when the launch is).
+    void Frame(double dt);
+    // Seeds the level-complete fill colour's choice.
+    void SeedColourChoice(std::uint32_t seed);
+    // The launch's recorder; null when it is not recorded.
+    ReplayRecorder* recorder() { return recorder_.get(); }
 
 private:
     std::shared_ptr<engine::LogSink> previousSink_;
     std::unique_ptr<engine::Scene> scene_;
     std::unique_ptr<game::GameScene> game_;
+    std::unique_ptr<ReplayRecorder> recorder_;
     bool quit_ = false;
 };
 

@@ -151,10 +151,37 @@ void AddImportCommand(CLI::App& cli, ImportOptions& options, bool& asked) {
     import->callback([&asked] { asked = true; });
 }
 
+void AddReplayCommand(CLI::App& cli, ReplayOptions& options, bool& asked) {
+    CLI::App* replay = cli.add_subcommand(
+        "replay", "Play a recorded level again (FILE, from the data folder's replays/), in the "
+                  "window or headless, and check it ends as recorded");
+    replay->add_option("file", options.replayPath, "The replay file")
+        ->type_name("FILE")
+        ->required()
+        ->check(CLI::ExistingFile);
+    replay->add_flag("--headless", options.headless,
+                     "Play it without a window and check it ends in its recorded state");
+    replay->add_option("--dump", options.dumpPath,
+                       "Write the state it ends in as JSON to this file ('-': standard output; "
+                       "headless)")
+        ->type_name("FILE");
+    replay->add_option("--gif", options.gifPath,
+                       "Write the board filling up as an animated GIF to this file (headless)")
+        ->type_name("FILE");
+    replay->add_option("--speed", options.speed,
+                       "Play it this many times faster in the window, 1 to 16 (default 1)")
+        ->type_name("N")
+        ->check(CLI::Range(1, 16));
+    replay->add_flag("--verbose", options.verbose,
+                     "Show the debug log's information lines on the terminal too");
+    replay->callback([&asked] { asked = true; });
+}
+
 // Every option of the command line, bound to where it is read into: parsing and the manual page
 // share these definitions.
 void DefineCommandLine(CLI::App& cli, LaunchOptions& options, RunOptions& runOptions,
-                       bool& runAsked, ImportOptions& importOptions, bool& importAsked) {
+                       bool& runAsked, ImportOptions& importOptions, bool& importAsked,
+                       ReplayOptions& replayOptions, bool& replayAsked) {
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")
         ->type_name("N")
@@ -198,6 +225,7 @@ void DefineCommandLine(CLI::App& cli, LaunchOptions& options, RunOptions& runOpt
                  "beads.log)");
     AddRunCommand(cli, runOptions, runAsked);
     AddImportCommand(cli, importOptions, importAsked);
+    AddReplayCommand(cli, replayOptions, replayAsked);
 }
 
 constexpr const char* kProgramDescription = "Beads: lay the beads, iron the picture";
@@ -208,7 +236,7 @@ LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
     LaunchOptions& options = plan.options_;
     CLI::App cli{kProgramDescription};
     DefineCommandLine(cli, options, plan.runOptions_, plan.runAsked_, plan.importOptions_,
-                      plan.importAsked_);
+                      plan.importAsked_, plan.replayOptions_, plan.replayAsked_);
     // CLI11 reads the arguments from the back.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -243,8 +271,11 @@ std::string LaunchPlan::ManualPage(const ManualPageText& text) {
     bool runAsked = false;
     ImportOptions importOptions;
     bool importAsked = false;
+    ReplayOptions replayOptions;
+    bool replayAsked = false;
     CLI::App cli{kProgramDescription};
-    DefineCommandLine(cli, options, runOptions, runAsked, importOptions, importAsked);
+    DefineCommandLine(cli, options, runOptions, runAsked, importOptions, importAsked, replayOptions,
+                      replayAsked);
     return app::ManualPage::Write(cli, text);
 }
 
@@ -269,6 +300,10 @@ void LaunchPlan::Choose(bool windowBuilt, bool displayFound) {
         mode_ = Mode::Import;
         return;
     }
+    if (replayAsked_) {
+        ChooseReplay(windowBuilt, displayFound);
+        return;
+    }
     std::optional<std::string> windowOnly = WindowOnlyOption();
     if (options_.headless) {
         mode_ = Mode::Headless;
@@ -289,6 +324,27 @@ void LaunchPlan::Choose(bool windowBuilt, bool displayFound) {
     }
     mode_ = Mode::Headless;
     message_ = "beads: " + why + "; running headless (--headless asks for this directly)";
+}
+
+void LaunchPlan::ChooseReplay(bool windowBuilt, bool displayFound) {
+    const ReplayOptions& replay = replayOptions_;
+    const bool headless = replay.headless || !replay.gifPath.empty();
+    if (headless) {
+        mode_ = Mode::Replay;
+        if (replay.speed != 1) Fail("replay --speed needs the window; it cannot be used with --headless or --gif");
+        return;
+    }
+    if (!replay.dumpPath.empty()) {
+        Fail("replay --dump is written by the headless replay: add --headless");
+        return;
+    }
+    if (windowBuilt && displayFound) {
+        mode_ = Mode::ReplayWindow;
+        return;
+    }
+    mode_ = Mode::Replay;
+    message_ = std::string("beads: ") + (windowBuilt ? "no display was found" : "this build has no window") +
+               "; playing the replay headless (replay --headless asks for this directly)";
 }
 
 std::string LaunchPlan::ScriptHint() const {

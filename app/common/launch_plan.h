@@ -10,6 +10,7 @@
 #include "app/common/import_command.h"
 #include "app/common/manual_page.h"
 #include "app/headless/headless_runner.h"
+#include "app/headless/replay_command.h"
 #include "app/headless/run_session.h"
 
 namespace app {
@@ -34,7 +35,7 @@ struct LaunchOptions {
 
 class LaunchPlan {
 public:
-    enum class Mode { Window, Headless, Run, Exit, Import };
+    enum class Mode { Window, Headless, Run, Replay, ReplayWindow, Exit, Import };
 
     // Reads the arguments (without the program's name). --help, or a malformed command line,
     // makes a plan that only exits (with the help text or the error as its message).
@@ -59,6 +60,9 @@ public:
     // The options of the `import` subcommand (mode Import).
     const ImportOptions& importOptions() const { return importOptions_; }
     bool isImport() const { return importAsked_; }
+    // The options of the `replay` subcommand (modes Replay and ReplayWindow).
+    const ReplayOptions& replayOptions() const { return replayOptions_; }
+    bool isReplay() const { return replayAsked_; }
     // The frame the window saves its screenshot at (counting from 1).
     int screenshotFrame() const;
 
@@ -68,6 +72,7 @@ private:
     void Fail(const std::string& message);
     std::optional<std::string> WindowOnlyOption() const;
     std::string ScriptHint() const;
+    void ChooseReplay(bool windowBuilt, bool displayFound);
 
     Mode mode_ = Mode::Window;
     int exitCode_ = 0;
@@ -78,6 +83,8 @@ private:
     bool runAsked_ = false;
     ImportOptions importOptions_;
     bool importAsked_ = false;
+    ReplayOptions replayOptions_;
+    bool replayAsked_ = false;
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "app/common/replay_actions.h"
 #include "sdk/review/local_review_service.h"
 
 namespace app {
@@ -54,7 +55,10 @@ void ScriptedPlayer::BeforeFrame() {
     if (DismissSmallPanel()) return;
     switch (*view_.levelState()) {
         case State::pause:
-            if (!Tap(Control::Start)) view_.StartGame();
+            if (!Tap(Control::Start)) {
+                NoteFlowRequest("start");
+                view_.StartGame();
+            }
             BeginLevelRecord();
             break;
         case State::start: {
@@ -88,10 +92,15 @@ void ScriptedPlayer::BeforeFrame() {
     }
 }
 
+void ScriptedPlayer::NoteFlowRequest(const std::string& request) const {
+    view_.scene().GetSystem<ReplayActions>().Note(std::string(ReplayActions::kFlow) + " " + request);
+}
+
 bool ScriptedPlayer::DismissSmallPanel() {
     // The platform's rating sheet stands over the whole game: the player answers "not now".
     auto& review = view_.scene().GetSystem<sdk::LocalReviewService>();
     if (review.sheet()) {
+        view_.scene().GetSystem<ReplayActions>().Note(std::string(ReplayActions::kReview) + " close");
         review.CloseSheet();
         return true;
     }
@@ -133,7 +142,10 @@ void ScriptedPlayer::PlayBeadStage() {
             view_.DeclineSecondChance();
             return;
         }
-        if (!Tap(Control::Continue)) view_.TakeSecondChance();
+        if (!Tap(Control::Continue)) {
+            NoteFlowRequest("secondchance");
+            view_.TakeSecondChance();
+        }
         return;
     }
     continueTries_ = 0;
@@ -208,6 +220,7 @@ void ScriptedPlayer::RecordLevelEnd(bool passed) {
 void ScriptedPlayer::GoOnAfterFail() {
     if (failedAt_ < 0 || view_.scene().clock().time() - failedAt_ < kPauseAfterPass) return;
     failedAt_ = -1;
+    NoteFlowRequest("restart");
     view_.Restart();
 }
 
@@ -249,6 +262,7 @@ void ScriptedPlayer::GoOnAfterPass() {
     if (view_.controls().Built(Panel::LevelComplete)) {
         if (!Tap(Control::NextLevel)) Tap(Control::LoseColour);
     } else {
+        NoteFlowRequest("next");
         view_.StartNextLevel();
         passedAt_ = -1;
     }

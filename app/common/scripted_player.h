@@ -47,6 +47,8 @@ public:
     std::string levelName() const;
 
 private:
+    // Notes a request made of the flow in the player's place on the launch's recording.
+    void NoteFlowRequest(const std::string& request) const;
     using Control = game::ScreenControls::Control;
     using Panel = game::ScreenControls::Panel;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/common/replay_actions.h"
 #include "app/desktop/icon_painter.h"
 #include "engine/scene/scene.h"
 #include "sdk/ads_mediation/local_ads_mediation_driver.h"
@@ -208,16 +209,22 @@ bool AdPainter::TakePress(engine::Scene& scene, glm::vec2 window, int width, int
     auto standIn = StandIn(scene);
     if (!standIn) return false;
     if (auto overlay = standIn->overlay()) {
-        if (overlay->canClose && CloseButton(width, height).Contains(window))
+        auto& actions = scene.GetSystem<ReplayActions>();
+        if (overlay->canClose && CloseButton(width, height).Contains(window)) {
+            actions.Note(ReplayActions::kClose);
             standIn->CloseAd();
-        else if (!CloseButton(width, height).Contains(window))
+        } else if (!CloseButton(width, height).Contains(window)) {
+            actions.Note(ReplayActions::kClick);
             standIn->ClickAd();
+        }
         return true;
     }
     for (const auto& view : standIn->viewsOnScreen()) {
         if (!ViewBox(view.position, view.format, width, height).Contains(window)) continue;
-        if (view.format == sdk::AdFormat::Mrec)
+        if (view.format == sdk::AdFormat::Mrec) {
+            scene.GetSystem<ReplayActions>().Note(ReplayActions::kClickMrec);
             standIn->ClickMrec();
+        }
         else
             standIn->ClickBanner();
         return true;

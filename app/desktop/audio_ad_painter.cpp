@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/common/replay_actions.h"
 #include "app/desktop/icon_painter.h"
 #include "engine/present/audio_output.h"
 #include "engine/scene/scene.h"
@@ -72,6 +73,7 @@ bool AudioAdPainter::TakePress(engine::Scene& scene, glm::vec2 window, int heigh
     const Box box = LogoBox(*standIns.front()->spot(), height);
     const glm::vec2 offset = window - box.centre();
     if (offset.x * offset.x + offset.y * offset.y > box.width * box.width / 4) return false;
+    scene.GetSystem<ReplayActions>().Note(ReplayActions::kClickLogo);
     standIns.front()->ClickLogo();
     return true;
 }

@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cmath>
+#include <iostream>
+#include <optional>
+
 #include <algorithm>
 #include <iostream>
 #include <utility>
@@ -66,11 +70,25 @@ DesktopApp::~DesktopApp() {
 
 int DesktopApp::Run() {
     runStart_ = Clock::now();
+    std::optional<ReplayFile> replay;
+    if (!options_.replayPath.empty()) {
+        try {
+            replay = ReplayFile::Read(options_.replayPath);
+        } catch (const ReplayError& error) {
+            std::cerr << "beads replay: " << error.what() << "\n";
+            return ReplayCommand::kRefused;
+        }
+        // The window the replay's screen had.
+        options_.width = replay->start.screenWidth;
+        options_.height = replay->start.screenHeight;
+    }
     if (!Open()) {
         Close();
         return 1;
     }
-    if (!options_.scriptPath.empty()) {
+    if (replay) {
+        PlayReplay(std::move(*replay));
+    } else if (!options_.scriptPath.empty()) {
         PlayScript();
     } else {
         OpenSession();
@@ -139,6 +157,7 @@ void DesktopApp::OpenSession() {
     session.screenWidth = pixelWidth_;
     session.screenHeight = pixelHeight_;
     session.webLockstep = false;
+    session.recordReplays = true;
     session_ = std::make_unique<GameSession>(session, std::make_unique<engine::SystemTimeSource>());
     sound_ = SdlAudioOutput::AttachTo(session_->scene());
     // Played by a person, links open in the browser; a script's run only records them.
@@ -174,12 +193,12 @@ void DesktopApp::PollEvents(engine::Scene* scene) {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             FollowWindowSize(scene);
         if (event.type == SDL_DROPFILE) {
-            if (!scriptRun_ && event.drop.file) droppedPicture_ = event.drop.file;
+            if (!scriptRun_ && !replaying_ && event.drop.file) droppedPicture_ = event.drop.file;
             SDL_free(event.drop.file);
             continue;
         }
-        if (scriptRun_) {
-            // The script holds the pointer; Escape still leaves.
+        if (scriptRun_ || replaying_) {
+            // The script (or the replay) holds the pointer; Escape still leaves.
             if (IsEscape(event)) running_ = false;
         } else if (scene && input_.Feed(event, *scene, ads_)) {
             running_ = false;
@@ -243,11 +262,13 @@ bool DesktopApp::Frame() {
                             : std::min(kLongestStep, double(now - lastCounter_) /
                                                          double(SDL_GetPerformanceFrequency()));
     lastCounter_ = now;
+    // A measured step in whole microseconds, so the launch's replay file stays small.
+    if (!fixedStep()) dt = std::round(dt * 1e6) / 1e6;
 
     Clock::time_point updateStart = Clock::now();
     if (options_.autoplay) autoplayer_->BeforeFrame();
     ads_.MakeRoomForBanner(scene, scene.input().screenHeight());
-    scene.Frame(dt);
+    session_->Frame(dt);
     if (std::optional<int> picture = game::GameView(session_->game()).pictureLevelToOpen()) {
         RebuildAndStart(*picture);
         return true;
@@ -313,6 +334,42 @@ void DesktopApp::PlayScript() {
         exitCode_ = 1;
     }
     scriptRun_ = nullptr;
+}
+
+void DesktopApp::PlayReplay(ReplayFile file) {
+    std::optional<ReplayPlayer> player;
+    try {
+        player.emplace(std::move(file));
+    } catch (const ReplayError& error) {
+        std::cerr << "beads replay: " << error.what() << "\n";
+        exitCode_ = ReplayCommand::kRefused;
+        return;
+    }
+    replaying_ = true;
+    engine::Scene& scene = player->session().scene();
+    // The launch up to the level's start is played unseen.
+    while (player->nextStep() < player->file().end.levelStartStep && player->Step()) {
+    }
+    while (running_ && !player->done()) {
+        Clock::time_point start = Clock::now();
+        PollEvents(nullptr);
+        for (int i = 0; i < options_.replaySpeed && player->Step(); ++i) {
+        }
+        Paint(&scene);
+        Present();
+        ++frame_;
+        if (!options_.uncapped) PaceFrame(start, scene);
+    }
+    replaying_ = false;
+    if (!player->done()) return;  // closed before its end
+    const auto differences = player->Differences();
+    if (differences.empty()) {
+        std::cout << "replay: level " << player->file().end.levelIndex << " ended in its recorded state\n";
+        return;
+    }
+    std::cerr << "beads replay: the replay did not end in its recorded state:\n";
+    for (const auto& line : differences) std::cerr << "  " << line << "\n";
+    exitCode_ = ReplayCommand::kDifferent;
 }
 
 void DesktopApp::ScriptFrame(RunSession& run) {

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "app/common/game_session.h"
+#include "app/common/replay_player.h"
+#include "app/headless/replay_command.h"
 #include "app/common/scripted_player.h"
 #include "app/desktop/ad_painter.h"
 #include "app/desktop/audio_ad_painter.h"
@@ -46,6 +48,9 @@ struct DesktopOptions {
     std::string frameLogPath;
     // Play this script (docs/headless.md) in the window, then quit.
     std::string scriptPath;
+    // Play this replay in the window (speed: recorded steps a frame), then quit.
+    std::string replayPath;
+    int replaySpeed = 1;
     // Called after each screenshot a script saves, with the run that made it (tests look at the
     // scene there).
     std::function<void(const std::string& path, RunSession& run)> afterScriptScreenshot;
@@ -78,6 +83,8 @@ private:
     void OpenSession();
     void RunInteractive();
     void PlayScript();
+    // Plays options_.replayPath from its level's start, replaySpeed steps a frame.
+    void PlayReplay(ReplayFile file);
     // One frame of play: events, the scene's step, painting, the screenshot. False once the
     // run ends.
     bool Frame();
@@ -121,6 +128,7 @@ private:
     AppLife life_;
     RunSession* scriptRun_ = nullptr;
     std::string droppedPicture_;
+    bool replaying_ = false;
     Clock::time_point lastFrameEnd_;
     // From the start of Run to the end of the first present; negative until then.
     Clock::time_point runStart_;

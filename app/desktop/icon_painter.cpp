@@ -124,6 +124,11 @@ bool IconPainter::Draw(const std::string& sprite, glm::vec2 c, float size,
         {"icon_hand", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
              p.PointingHand(c, r, Pick(kSkin, t));
          }},
+        // The level-complete panel's replay: a turning arrow round a small play mark.
+        {"icon_replay", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Undo(c, r * 1.15f, Pick(kWhite, t));
+             p.Play({c.x + r * 0.04f, c.y + r * 0.06f}, r * 0.42f, Pick(kWhite, t));
+         }},
     };
     auto it = icons.find(sprite);
     if (it != icons.end()) {

@@ -4,6 +4,7 @@
 
 #include "app/desktop/icon_painter.h"
 #include "engine/scene/scene.h"
+#include "app/common/replay_actions.h"
 #include "sdk/review/local_review_service.h"
 
 namespace app {
@@ -96,8 +97,10 @@ void ReviewSheetPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int widt
 
 bool ReviewSheetPainter::TakePress(engine::Scene& scene, glm::vec2 window, int width, int height) {
     if (!SheetUp(scene)) return false;
-    if (NotNowButton(width, height).Contains(window) || SubmitButton(width, height).Contains(window))
+    if (NotNowButton(width, height).Contains(window) || SubmitButton(width, height).Contains(window)) {
+        scene.GetSystem<ReplayActions>().Note(std::string(ReplayActions::kReview) + " close");
         scene.GetSystem<sdk::LocalReviewService>().CloseSheet();
+    }
     return true;
 }
 

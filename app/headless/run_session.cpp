@@ -1,5 +1,6 @@
 #include "app/headless/run_session.h"
 
+#include "app/common/replay_actions.h"
 #include "engine/scene/scene.h"
 #include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
@@ -36,8 +37,11 @@ void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset
     SessionOptions sessionOptions{
         options_.dataDir, "", true, options_.screenWidth, options_.screenHeight, logLines_,
         options_.verbose, options_.levels, options_.platformFrameRate};
+    sessionOptions.recordReplays = options_.recordReplays;
     session_ = std::make_unique<GameSession>(sessionOptions, std::move(source));
-    game::GameView(session_->game()).SeedColourChoice(options_.seed);
+    session_->SeedColourChoice(options_.seed);
+    if (adFill_) NoteAction(std::string(ReplayActions::kFill) + " " + std::to_string(*adFill_));
+    if (audioAdFill_) NoteAction(std::string(ReplayActions::kAudioFill) + (*audioAdFill_ ? " 1" : " 0"));
     if (network_) SetNetwork(*network_);
     player_ = std::make_unique<ScriptedPlayer>(session_->game());
     player_->SetMistakes(options_.mistakes, options_.seed);
@@ -63,8 +67,23 @@ void RunSession::SetAdFault(sdk::AdFault fault, std::optional<double> lateBy) {
     if (lateBy) adLateBy_ = lateBy;
 }
 
+void RunSession::NoteAction(const std::string& action) {
+    if (session_) session_->scene().GetSystem<ReplayActions>().Note(action);
+}
+
+void RunSession::SetAdFill(double rate) {
+    adFill_ = rate;
+    NoteAction(std::string(ReplayActions::kFill) + " " + std::to_string(rate));
+}
+
+void RunSession::SetAudioAdFill(bool fill) {
+    audioAdFill_ = fill;
+    NoteAction(std::string(ReplayActions::kAudioFill) + (fill ? " 1" : " 0"));
+}
+
 void RunSession::SetNetwork(engine::ReachabilityOverride mode) {
     network_ = mode;
+    NoteAction(std::string(ReplayActions::kNetwork) + " " + engine::Reachability::OverrideName(mode));
     if (session_) session_->scene().GetSystem<engine::Reachability>().SetOverride(mode);
 }
 
@@ -82,9 +101,16 @@ void RunSession::SteerAd() {
     if (!adAuto_ && !finishAd_) return;
     if (overlay->format == sdk::AdFormat::Rewarded) {
         // Unattended, a rewarded ad is watched to its end; told to finish, it ends now.
-        if (finishAd_ && !overlay->rewardEarned) standIn->EarnReward();
-        if (finishAd_ || overlay->rewardEarned) standIn->CloseAd();
+        if (finishAd_ && !overlay->rewardEarned) {
+            NoteAction(ReplayActions::kReward);
+            standIn->EarnReward();
+        }
+        if (finishAd_ || overlay->rewardEarned) {
+            NoteAction(ReplayActions::kClose);
+            standIn->CloseAd();
+        }
     } else if (overlay->canClose) {
+        NoteAction(ReplayActions::kClose);
         standIn->CloseAd();
     }
 }
@@ -98,7 +124,7 @@ void RunSession::Step() {
     } else {
         SteerAd();
         if (playing_) player_->BeforeFrame();
-        session_->scene().Frame(frameSeconds_);
+        session_->Frame(frameSeconds_);
     }
     elapsed_ += frameSeconds_;
     if (afterStep_) afterStep_();
@@ -180,6 +206,7 @@ void RunSession::SetWallNow(engine::WallTime now) {
 
 void RunSession::StartLevel(int index) {
     if (!session_) return;
+    NoteAction(std::string(ReplayActions::kFlow) + " level " + std::to_string(index));
     game::GameView(session_->game()).StartLevel(index);
 }
 

@@ -45,6 +45,8 @@ struct RunOptions {
     // The platform's target frame rate: headless a fixed value, the platform's default (the
     // window playing a script hands in its display's refresh rate).
     int platformFrameRate = engine::AppFrameRate::kPlatformDefault;
+    // Every launch is recorded for replays (the data folder's replays/).
+    bool recordReplays = true;
 };
 
 // Keeps every log line written while it is installed in a session (for a dump).
@@ -101,7 +103,7 @@ public:
     void SetPlaying(bool on);
     void SetAdAuto(bool on) { adAuto_ = on; }
     // The share of ad loads filled from now on, over relaunches too.
-    void SetAdFill(double rate) { adFill_ = rate; }
+    void SetAdFill(double rate);
     // The ad on screen ends as soon as it may: a rewarded ad with its reward, an interstitial
     // once closable.
     void FinishAd() { finishAd_ = true; }
@@ -110,7 +112,9 @@ public:
     // (seconds) when given.
     void SetAdFault(sdk::AdFault fault, std::optional<double> lateBy);
     // Whether the audio-ad stand-in has spots to play from now on, over relaunches too.
-    void SetAudioAdFill(bool fill) { audioAdFill_ = fill; }
+    void SetAudioAdFill(bool fill);
+    // Notes on the launch's recording what was done on the player's behalf (ReplayActions).
+    void NoteAction(const std::string& action);
     std::shared_ptr<sdk::LocalAudioAds> audioAdStandIn();
 
     // What the platform reports as its reachability from now on, over relaunches too: "auto"

@@ -1,5 +1,7 @@
 #include "app/headless/script_runner.h"
 
+#include "app/common/replay_actions.h"
+
 #include <cctype>
 #include <cmath>
 
@@ -234,8 +236,14 @@ void ScriptRunner::Ad(const ScriptCommand& command) {
     }
     auto standIn = run_.adStandIn();
     if (!standIn) Fail(command, "no ad stand-in is running (ads are off)");
-    if (command.word == "close") standIn->CloseAd();
-    if (command.word == "refuse") standIn->RefuseReward();
+    if (command.word == "close") {
+        run_.NoteAction(ReplayActions::kClose);
+        standIn->CloseAd();
+    }
+    if (command.word == "refuse") {
+        run_.NoteAction(ReplayActions::kRefuse);
+        standIn->RefuseReward();
+    }
 }
 
 void ScriptRunner::Joystick(const ScriptCommand& command) {
@@ -266,11 +274,14 @@ void ScriptRunner::AudioAd(const ScriptCommand& command) {
     }
     auto standIn = run_.audioAdStandIn();
     if (!standIn) Fail(command, "no audio-ad stand-in is running");
+    run_.NoteAction(ReplayActions::kClickLogo);
     standIn->ClickLogo();
 }
 
 void ScriptRunner::Review(const ScriptCommand& command) {
     auto& review = run_.session()->scene().GetSystem<sdk::LocalReviewService>();
+    run_.NoteAction(std::string(ReplayActions::kReview) + " " + command.word +
+                    (command.argument.empty() ? "" : " " + command.argument));
     if (command.word == "sheet") review.ShowSheets();
     if (command.word == "close") review.CloseSheet();
     const auto code = sdk::ParseReviewErrorCode(command.argument);

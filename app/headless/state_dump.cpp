@@ -109,6 +109,10 @@ json Point(glm::vec2 point) {
 
 // The MREC panel (and whether the ad library's MREC is on screen in it); the joystick.
 void MrecAndJoystick(const game::GameView& view, engine::Scene& scene, json& out) {
+    if (auto replay = view.boardReplay())
+        out["boardReplay"] = {{"playing", replay->playing},
+                              {"visibleBeads", replay->visibleBeads ? json(*replay->visibleBeads) : json(nullptr)},
+                              {"notedBeads", replay->notedBeads}};
     if (auto mrec = view.mrec()) {
         bool adShown = false;
         auto driven = scene.GetSystem<sdk::LocalAdsMediationDriver>().driven();

@@ -43,6 +43,8 @@
 #include "engine/scene/scene.h"
 #include "game/ui/offer/special_offer.h"
 #include "game/ui/offer/special_offer_kit.h"
+#include "game/ui/replay/board_replay.h"
+#include "game/ui/replay/board_replay_kit.h"
 #include "game/ui/ui_manager.h"
 
 namespace game {
@@ -163,6 +165,15 @@ void KeepHandles(MrecAdManager& mrec, UiManager& ui) {
     ui.mrecCloseButton = mrec.mrecCloseButton;
 }
 
+// The replay control stands on the level-complete panel's card; the replay takes the panel away.
+void BuildBoardReplay(ScreenSite& site, UiManager& ui) {
+    engine::GameObject* card = FindChild(ui.LevelCompletePanel.Get(), "Card");
+    ScreenSite onCard{site.parts, card ? *card : site.canvas, site.host};
+    BoardReplay& replay = BoardReplayKit::BuildScreen(onCard);
+    replay.panel = ui.LevelCompletePanel;
+    ui.btnReplay = &replay.btnReplay->gameObject();
+}
+
 }  // namespace
 
 // In drawing order: a later piece covers an earlier one.
@@ -182,6 +193,7 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
     KeepHandles(MrecKit::BuildScreen(site), ui);
     JoystickKit::BuildScreen(site);
     GuidesKit::BuildScreen(site);
+    BuildBoardReplay(site, ui);
     // The wheel covers every other piece while it is open.
     KeepHandles(WheelKit::BuildScreen(site), ui);
 }
@@ -214,6 +226,7 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     CountdownKit::Install(site);
     GuidesKit::Install(site, GuidedBoard(built));
     CrossPromoKit::Install(site);
+    BoardReplayKit::Install(site);
     // The remote readers tune the audio ads on the ad manager's object.
     if (AdManager* ads = built.adManager()) built.abManager_ = &RemoteConfigKit::Install(ads->gameObject());
 }

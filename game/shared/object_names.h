@@ -95,6 +95,8 @@ struct ObjectNames {
     // on its face.
     static constexpr const char* CrossPromoControl = "btnCrossPromo";
     static constexpr const char* CrossPromoVideo = "CrossPromoVideo";
+    // The level-complete panel's sped-up replay control.
+    static constexpr const char* ReplayControl = "btnReplay";
 };
 
 }  // namespace game

@@ -138,6 +138,8 @@ public:
     // front-ends.
     engine::ObjectRef mrecPanel;
     engine::ComponentRef<engine::UiButton> mrecCloseButton;
+    // The level-complete panel's sped-up replay control (the replay kit's).
+    engine::ObjectRef btnReplay;
     // The level bonus on the stage-complete panel (built by its kit, ui/bonus), kept for the
     // front-ends.
     engine::ComponentRef<engine::UiButton> claimBtn;

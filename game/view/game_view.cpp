@@ -11,6 +11,7 @@
 #include "engine/present/ui_image.h"
 #include "game/core/dispenser_follower.h"
 #include "game/shared/object_names.h"
+#include "game/ui/replay/board_replay.h"
 #include "game/ui/guides/auto_play.h"
 #include "game/ui/guides/guide_cone.h"
 #include "game/ui/guides/tutorial.h"
@@ -558,6 +559,12 @@ std::string GameView::myPicturesLabel() const {
 std::optional<int> GameView::pictureLevelToOpen() const {
     auto* chooser = game_.scene().FindObjectOfType<PictureChooser>();
     return chooser ? chooser->levelToOpen() : std::nullopt;
+}
+
+std::optional<GameView::BoardReplayReading> GameView::boardReplay() const {
+    const BoardReplay* replay = BoardReplay::In(scene());
+    if (!replay) return std::nullopt;
+    return BoardReplayReading{replay->playing(), replay->visibleBeads(), replay->notedBeads()};
 }
 
 }  // namespace game

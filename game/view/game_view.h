@@ -268,6 +268,14 @@ public:
     // The level of a picture just made a level from the ADD PICTURE panel, for the front-end
     // to rebuild the game with and start; none otherwise.
     std::optional<int> pictureLevelToOpen() const;
+    // The level-complete panel's replay: whether it plays, the beads the board shows while it
+    // does, and the beads noted for the level played.
+    struct BoardReplayReading {
+        bool playing = false;
+        std::optional<int> visibleBeads;
+        std::size_t notedBeads = 0;
+    };
+    std::optional<BoardReplayReading> boardReplay() const;
 
 private:
     Level* currentLevel() const;

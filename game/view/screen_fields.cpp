@@ -220,6 +220,8 @@ const std::vector<Field>& Fields() {
         Field{ObjectNames::PictureFileControls[3], ChooserFile(3), kOther},
         Field{ObjectNames::PictureFileControls[4], ChooserFile(4), kOther},
         Field{ObjectNames::PictureFileControls[5], ChooserFile(5), kOther},
+        // The level-complete panel's sped-up replay control.
+        BEADS_UI_FIELD(btnReplay, kOther),
     };
     return fields;
 }

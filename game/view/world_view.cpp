@@ -12,11 +12,14 @@
 #include "engine/scene/scene.h"
 #include "game/board/board_geometry.h"
 #include "game/core/game_manager.h"
+#include "game/core/level.h"
+#include "game/core/level_manager.h"
 #include "game/core/pipe_manager.h"
 #include "game/core/pipe_script.h"
 #include "game/core/player_script.h"
 #include "game/shared/object_names.h"
 #include "game/shared/tags.h"
+#include "game/ui/replay/board_replay.h"
 
 namespace game {
 
@@ -129,6 +132,30 @@ void WorldView::Scan(engine::Scene& scene, WorldPicture& out) {
         }
     }
     MarkWrongBeads(out);
+    HideBeadsNotReplayed(scene, out);
+}
+
+void WorldView::HideBeadsNotReplayed(engine::Scene& scene, WorldPicture& out) {
+    const BoardReplay* replay = BoardReplay::In(scene);
+    const std::optional<int> visible = replay ? replay->visibleBeads() : std::nullopt;
+    if (!visible) return;
+    LevelManager* levels = LevelManager::instance.Get();
+    if (!levels || &levels->scene() != &scene) levels = scene.FindObjectOfType<LevelManager>();
+    Level* level = levels ? levels->currentLevel() : nullptr;
+    engine::GameObject* pins = level ? level->pinParent.Get() : nullptr;
+    if (!pins) return;
+    // The beads go down on the pins in the board's order: the pins past the replay's count are
+    // still bare.
+    auto cellOf = [](const glm::vec3& at) {
+        const auto column = std::int64_t(std::lround(at.x / BoardGeometry::kPinSpacing));
+        const auto row = std::int64_t(std::lround(at.z / BoardGeometry::kPinSpacing));
+        return column * 1000003 + row;
+    };
+    std::unordered_set<std::int64_t> bare;
+    const auto& order = pins->children();
+    for (std::size_t i = std::size_t(std::max(0, *visible)); i < order.size(); ++i)
+        bare.insert(cellOf(order[i]->transform().position()));
+    std::erase_if(out.beads, [&](const WorldPicture::Bead& bead) { return bare.count(cellOf(bead.position)) > 0; });
 }
 
 void WorldView::MarkWrongBeads(WorldPicture& out) {

@@ -25,6 +25,8 @@ public:
 private:
     // Marks the resting beads whose colour is not their pin's.
     void MarkWrongBeads(WorldPicture& out);
+    // While the level-complete panel's replay plays, the beads it has not laid again yet.
+    static void HideBeadsNotReplayed(engine::Scene& scene, WorldPicture& out);
 
     PinColourTable pinColours_;  // kept from frame to frame
 };

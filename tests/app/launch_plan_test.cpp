@@ -213,6 +213,43 @@ TEST(LaunchPlan, ABadRunCommandLineExitsWithTwoAndSaysWhy) {
     }
 }
 
+// `beads replay FILE`: the window where there is one, headless when asked, for a GIF, or (saying
+// so) without a display; the options each way cannot use are refused.
+TEST(LaunchPlan, TheReplaySubcommandPlaysInTheWindowOrHeadless) {
+    testing_support::TempDir folder;
+    const std::string file = (folder / "a.beadsreplay").string();
+    std::ofstream(file) << "x";
+    const std::vector<Case> cases = {
+        {{"replay", file}, kDesktop, Mode::ReplayWindow, ""},
+        {{"replay", file, "--speed", "4"}, kDesktop, Mode::ReplayWindow, ""},
+        {{"replay", file, "--headless"}, kDesktop, Mode::Replay, ""},
+        {{"replay", file, "--headless", "--dump", "-"}, kNoDisplay, Mode::Replay, ""},
+        {{"replay", file, "--gif", "b.gif"}, kDesktop, Mode::Replay, ""},
+        {{"replay", file}, kNoDisplay, Mode::Replay, "playing the replay headless"},
+        {{"replay", file}, kNoWindowBuilt, Mode::Replay, "this build has no window"},
+        {{"replay", file, "--dump", "d.json"}, kDesktop, Mode::Exit, "add --headless"},
+        {{"replay", file, "--headless", "--speed", "4"}, kDesktop, Mode::Exit, "--speed needs the window"},
+        {{"replay", file, "--speed", "17"}, kDesktop, Mode::Exit, "--speed"},
+        {{"replay"}, kDesktop, Mode::Exit, "file"},
+        {{"replay", (folder / "none").string()}, kDesktop, Mode::Exit, "none"},
+    };
+    for (const Case& row : cases) {
+        std::string line;
+        for (const auto& arg : row.args) line += arg + " ";
+        SCOPED_TRACE(line);
+        LaunchPlan plan = Plan(row.args, row.where);
+        EXPECT_EQ(plan.mode(), row.mode);
+        if (row.message.empty()) {
+            EXPECT_EQ(plan.message(), "");
+        } else {
+            EXPECT_NE(plan.message().find(row.message), std::string::npos) << plan.message();
+        }
+        if (row.mode != Mode::Exit) {
+            EXPECT_EQ(plan.replayOptions().replayPath, file);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace app
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 WebRequests::WebRequests(Scene& scene)
-    : mailbox_(std::make_shared<Mailbox>()), client_(std::make_shared<OfflineWebClient>()) {
+    : scene_(&scene), mailbox_(std::make_shared<Mailbox>()), client_(std::make_shared<OfflineWebClient>()) {
     mailbox_->target = &scene.mainThread();
 }
 
@@ -17,7 +17,6 @@ WebRequests::~WebRequests() {
 
 std::shared_ptr<const WebGet> WebRequests::Get(WebRequest request) {
     auto get = std::make_shared<WebGet>();
-    sentThisFrame_ = true;
     client_->Get(std::move(request), [get, mailbox = mailbox_](WebResponse response) {
         std::lock_guard lock(mailbox->mutex);
         if (!mailbox->target) return;
@@ -26,6 +25,13 @@ std::shared_ptr<const WebGet> WebRequests::Get(WebRequest request) {
             get->done_ = true;
         });
     });
+    // In lockstep, a request sent after this frame's wait (by a late-frame hook, an end-of-frame
+    // routine, or between frames) is waited for at once: waited for only in the next frame, it
+    // would arrive in that frame or the one after by the machine's speed.
+    if (lockstep_ && scene_->clock().frameCount() == waitedInFrame_)
+        client_->WaitUntilIdle();
+    else
+        sentThisFrame_ = true;
     return get;
 }
 
@@ -35,9 +41,10 @@ std::shared_ptr<WebClient> WebRequests::SetClient(std::shared_ptr<WebClient> cli
     return previous;
 }
 
-void WebRequests::Frame(Scene&) {
+void WebRequests::Frame(Scene& scene) {
     if (lockstep_ && sentThisFrame_) client_->WaitUntilIdle();
     sentThisFrame_ = false;
+    waitedInFrame_ = scene.clock().frameCount();
 }
 
 }  // namespace engine

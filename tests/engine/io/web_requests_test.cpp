@@ -63,6 +63,40 @@ TEST(WebRequestsTest, InLockstepEachFrameWaitsForItsRequests) {
     EXPECT_TRUE(get->done());
 }
 
+// Answers each request at once, from another thread.
+class QuickWebClient : public WebClient {
+public:
+    void Get(WebRequest request, Completion done) override {
+        std::thread([url = request.url, done = std::move(done)] {
+            WebResponse response;
+            response.ok = true;
+            done(response);
+        }).join();
+    }
+    void WaitUntilIdle() override {}
+};
+
+// A request sent after the frame's own wait (by an end-of-frame routine, or between frames)
+// arrives in the next frame however fast the network answers.
+TEST(WebRequestsTest, InLockstepARequestArrivesInTheNextFrameWhateverTheNetworksSpeed) {
+    const std::pair<const char*, std::shared_ptr<WebClient>> clients[] = {
+        {"a quick answer", std::make_shared<QuickWebClient>()},
+        {"an answer that comes only when waited for", std::make_shared<HeldWebClient>()},
+    };
+    for (const auto& [what, client] : clients) {
+        SCOPED_TRACE(what);
+        Scene scene;
+        auto& web = scene.GetSystem<WebRequests>();
+        web.SetClient(client);
+        web.SetLockstep(true);
+        scene.Frame(1.0 / 60);
+        auto get = web.Get({"https://games.example.org/a"});
+        EXPECT_FALSE(get->done());
+        scene.Frame(1.0 / 60);
+        EXPECT_TRUE(get->done());
+    }
+}
+
 TEST(WebRequestsTest, WithoutAClientEveryRequestFails) {
     Scene scene;
     auto get = scene.GetSystem<WebRequests>().Get({"https://games.example.org/a"});

@@ -19,6 +19,8 @@ public:
     glm::vec2 mousePosition() const { return position_; }
 
     bool GetKeyDown(int key) const { return keysDown_.count(key) > 0; }
+    // Every key pressed this frame.
+    const std::set<int>& keysDown() const { return keysDown_; }
     // The mouse wheel's turn this frame, in notches: positive away from the player (up).
     float scrollDelta() const { return scroll_; }
 

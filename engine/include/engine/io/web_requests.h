@@ -8,9 +8,11 @@
 //   if (get->response().ok) ...
 //
 // The client is OfflineWebClient (every request fails) until the app sets its own. In lockstep
-// (the headless runner's fixed-step runs, and tests) each frame waits for the requests sent in
-// it to finish, so their outcome always arrives in the next frame, whatever the machine's speed.
+// (the headless runner's fixed-step runs, and tests) each frame waits for the requests sent in it
+// (those sent after its wait are waited for at once), so their outcome always arrives in the
+// next frame, whatever the machine's speed.
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -57,10 +59,13 @@ private:
         MainThreadDispatcher* target = nullptr;
     };
 
+    Scene* scene_;
     std::shared_ptr<Mailbox> mailbox_;
     std::shared_ptr<WebClient> client_;
     bool lockstep_ = false;
     bool sentThisFrame_ = false;
+    // The frame whose wait has run (a request sent later is waited for at once).
+    std::int64_t waitedInFrame_ = -1;
 };
 
 }  // namespace engine
