@@ -33,6 +33,7 @@ public:
     static constexpr const char* kFill = "fill";            // "fill 0.5"
     static constexpr const char* kAudioFill = "audiofill";  // "audiofill 1"
     static constexpr const char* kNetwork = "network";      // "network off"
+    static constexpr const char* kAdFault = "adfault";      // "adfault late 12", "adfault none"
     // The review service: "review close", "review sheet", "review request-error CODE",
     // "review launch-error CODE".
     static constexpr const char* kReview = "review";

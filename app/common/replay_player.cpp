@@ -134,6 +134,7 @@ void ReplayPlayer::ApplyActions(const ReplayStep& step) {
         const std::string word = Word(action);
         if (word == ReplayActions::kFill) adFill_ = std::atof(Argument(action).c_str());
         if (word == ReplayActions::kAudioFill) audioAdFill_ = Argument(action) == "1";
+        if (word == ReplayActions::kAdFault) TakeAdFault(Argument(action));
         if (word == ReplayActions::kNetwork)
             if (auto mode = engine::Reachability::ParseOverride(Argument(action)))
                 scene.GetSystem<engine::Reachability>().SetOverride(*mode);
@@ -143,6 +144,7 @@ void ReplayPlayer::ApplyActions(const ReplayStep& step) {
     if (step.kind == ReplayStep::Kind::Frame) {
         if (audio && audioAdFill_) audio->SetFill(*audioAdFill_);
         if (standIn && adFill_) standIn->SetFillRate(*adFill_);
+        if (standIn && adFault_) standIn->SetFault(*adFault_, adLateBy_);
     }
     for (const std::string& action : step.actions) {
         const std::string word = Word(action);
@@ -169,11 +171,18 @@ void ReplayPlayer::Review(const std::string& what) {
     }
 }
 
+void ReplayPlayer::TakeAdFault(const std::string& what) {
+    adFault_ = sdk::AdFaultFromName(Word(what)).value_or(sdk::AdFault::none);
+    const std::string late = Argument(what);
+    if (!late.empty()) adLateBy_ = std::atof(late.c_str());
+}
+
 void ReplayPlayer::AskFlow(const std::string& request) {
     const game::GameView view(session_->game());
     const std::string word = Word(request);
     if (word == "start") view.StartGame();
     if (word == "secondchance") view.TakeSecondChance();
+    if (word == "declinesecondchance") view.DeclineSecondChance();
     if (word == "restart") view.Restart();
     if (word == "next") view.StartNextLevel();
     if (word == "level") view.StartLevel(std::atoi(Argument(request).c_str()));

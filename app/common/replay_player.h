@@ -13,6 +13,7 @@
 
 #include "app/common/game_session.h"
 #include "app/common/replay_file.h"
+#include "sdk/ads_mediation/ad_fault.h"
 
 namespace app {
 
@@ -45,6 +46,7 @@ private:
     void ApplyInput(const ReplayStep& step);
     void Review(const std::string& what);
     void AskFlow(const std::string& request);
+    void TakeAdFault(const std::string& what);
 
     ReplayFile file_;
     std::filesystem::path folder_;
@@ -53,6 +55,8 @@ private:
     std::shared_ptr<ReplayedReachability> reachability_;
     std::optional<double> adFill_;
     std::optional<bool> audioAdFill_;
+    std::optional<sdk::AdFault> adFault_;
+    std::optional<double> adLateBy_;
     std::size_t next_ = 0;
 };
 

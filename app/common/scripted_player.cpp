@@ -139,6 +139,7 @@ void ScriptedPlayer::PlayBeadStage() {
         if (++continueTries_ > kSecondChanceTries) {
             // The ad never paid: leave the panel the other way.
             continueTries_ = 0;
+            NoteFlowRequest("declinesecondchance");
             view_.DeclineSecondChance();
             return;
         }

@@ -43,6 +43,7 @@ void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset
     if (adFill_) NoteAction(std::string(ReplayActions::kFill) + " " + std::to_string(*adFill_));
     if (audioAdFill_) NoteAction(std::string(ReplayActions::kAudioFill) + (*audioAdFill_ ? " 1" : " 0"));
     if (network_) SetNetwork(*network_);
+    if (adFault_) NoteAdFault();
     player_ = std::make_unique<ScriptedPlayer>(session_->game());
     player_->SetMistakes(options_.mistakes, options_.seed);
     paused_ = false;
@@ -65,6 +66,13 @@ std::shared_ptr<sdk::LocalAudioAds> RunSession::audioAdStandIn() {
 void RunSession::SetAdFault(sdk::AdFault fault, std::optional<double> lateBy) {
     adFault_ = fault;
     if (lateBy) adLateBy_ = lateBy;
+    NoteAdFault();
+}
+
+void RunSession::NoteAdFault() {
+    std::string action = std::string(ReplayActions::kAdFault) + " " + sdk::AdFaultName(*adFault_);
+    if (adLateBy_) action += " " + std::to_string(*adLateBy_);
+    NoteAction(action);
 }
 
 void RunSession::NoteAction(const std::string& action) {

@@ -115,6 +115,7 @@ public:
     void SetAudioAdFill(bool fill);
     // Notes on the launch's recording what was done on the player's behalf (ReplayActions).
     void NoteAction(const std::string& action);
+    void NoteAdFault();
     std::shared_ptr<sdk::LocalAudioAds> audioAdStandIn();
 
     // What the platform reports as its reachability from now on, over relaunches too: "auto"
