@@ -8,6 +8,8 @@
 
 #include "app/common/launch_plan.h"
 #include "app/headless/headless_runner.h"
+#include "app/common/asset_folder.h"
+#include "app/headless/pattern_command.h"
 #include "app/headless/run_command.h"
 
 #ifdef BEADS_WITH_DESKTOP
@@ -22,7 +24,8 @@ namespace {
 bool DisplayFound(const app::LaunchPlan& plan) {
 #ifdef BEADS_WITH_DESKTOP
     // Only probed when a window is wanted: the headless run never touches SDL.
-    if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless && !plan.isRun())
+    if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless && !plan.isRun() &&
+        !plan.isPattern())
         return app::DesktopApp::DisplayFound();
 #endif
     return false;
@@ -43,6 +46,10 @@ int main(int argc, char** argv) {
             return app::HeadlessRunner(plan.headlessOptions()).Run();
         case app::LaunchPlan::Mode::Run:
             return app::RunCommand(plan.runOptions()).Run();
+        case app::LaunchPlan::Mode::Pattern:
+            return app::PatternCommand(plan.patternOptions(),
+                                       app::AssetFolder::ForThisProgram().levelsFolder())
+                .Run(std::cout, std::cerr);
         case app::LaunchPlan::Mode::Window:
             break;
     }

@@ -94,10 +94,26 @@ void AddRunCommand(CLI::App& cli, RunOptions& options, bool& asked) {
     run->callback([&asked] { asked = true; });
 }
 
+void AddPatternCommand(CLI::App& cli, PatternOptions& options, bool& asked) {
+    CLI::App* pattern = cli.add_subcommand(
+        "pattern",
+        "Write a level's bead pattern for real pegboards: a PDF at 1:1 scale (5 mm pin pitch, "
+        "A4 pages) and a PNG, each pin with its colour's symbol, and the beads of each colour");
+    pattern->add_option("LEVEL", options.level, "The level index, as --level of run takes it")
+        ->required()
+        ->check(CLI::NonNegativeNumber);
+    pattern->add_option("--pdf", options.pdfPath, "Write the printable pattern to this PDF file")
+        ->type_name("FILE")
+        ->required();
+    pattern->add_option("--png", options.pngPath, "Write the pattern as one picture to this PNG file too")
+        ->type_name("FILE");
+    pattern->callback([&asked] { asked = true; });
+}
+
 // Every option of the command line, bound to where it is read into: parsing and the manual page
 // share these definitions.
 void DefineCommandLine(CLI::App& cli, LaunchOptions& options, RunOptions& runOptions,
-                       bool& runAsked) {
+                       bool& runAsked, PatternOptions& patternOptions, bool& patternAsked) {
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")
         ->type_name("N")
@@ -140,6 +156,7 @@ void DefineCommandLine(CLI::App& cli, LaunchOptions& options, RunOptions& runOpt
                  "Show the debug log's information lines on the terminal too (they always go to "
                  "beads.log)");
     AddRunCommand(cli, runOptions, runAsked);
+    AddPatternCommand(cli, patternOptions, patternAsked);
 }
 
 constexpr const char* kProgramDescription = "Beads: lay the beads, iron the picture";
@@ -149,7 +166,8 @@ LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
     LaunchPlan plan;
     LaunchOptions& options = plan.options_;
     CLI::App cli{kProgramDescription};
-    DefineCommandLine(cli, options, plan.runOptions_, plan.runAsked_);
+    DefineCommandLine(cli, options, plan.runOptions_, plan.runAsked_, plan.patternOptions_,
+                      plan.patternAsked_);
     // CLI11 reads the arguments from the back.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -182,8 +200,10 @@ std::string LaunchPlan::ManualPage(const ManualPageText& text) {
     LaunchOptions options;
     RunOptions runOptions;
     bool runAsked = false;
+    PatternOptions patternOptions;
+    bool patternAsked = false;
     CLI::App cli{kProgramDescription};
-    DefineCommandLine(cli, options, runOptions, runAsked);
+    DefineCommandLine(cli, options, runOptions, runAsked, patternOptions, patternAsked);
     return app::ManualPage::Write(cli, text);
 }
 
@@ -202,6 +222,10 @@ void LaunchPlan::Choose(bool windowBuilt, bool displayFound) {
     if (mode_ == Mode::Exit) return;
     if (runAsked_) {
         mode_ = Mode::Run;
+        return;
+    }
+    if (patternAsked_) {
+        mode_ = Mode::Pattern;
         return;
     }
     std::optional<std::string> windowOnly = WindowOnlyOption();

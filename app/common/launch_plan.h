@@ -9,6 +9,7 @@
 
 #include "app/common/manual_page.h"
 #include "app/headless/headless_runner.h"
+#include "app/headless/pattern_command.h"
 #include "app/headless/run_session.h"
 
 namespace app {
@@ -33,7 +34,7 @@ struct LaunchOptions {
 
 class LaunchPlan {
 public:
-    enum class Mode { Window, Headless, Run, Exit };
+    enum class Mode { Window, Headless, Run, Exit, Pattern };
 
     // Reads the arguments (without the program's name). --help, or a malformed command line,
     // makes a plan that only exits (with the help text or the error as its message).
@@ -55,6 +56,9 @@ public:
     // The options of the `run` subcommand (mode Run).
     const RunOptions& runOptions() const { return runOptions_; }
     bool isRun() const { return runAsked_; }
+    // The options of the `pattern` subcommand (mode Pattern).
+    const PatternOptions& patternOptions() const { return patternOptions_; }
+    bool isPattern() const { return patternAsked_; }
     // The frame the window saves its screenshot at (counting from 1).
     int screenshotFrame() const;
 
@@ -72,6 +76,8 @@ private:
     LaunchOptions options_;
     RunOptions runOptions_;
     bool runAsked_ = false;
+    PatternOptions patternOptions_;
+    bool patternAsked_ = false;
 };
 
 }  // namespace app

@@ -242,7 +242,7 @@ std::string PatternPrinter::WritePdf(const BeadPattern& pattern,
 
 std::string PatternPrinter::WritePng(const BeadPattern& pattern,
                                      const std::filesystem::path& file) const {
-    const double pitch = kPngPitch, margin = pitch, rowHeight = pitch * 1.4;
+    const double pitch = kPngPitch, margin = pitch * 1.5, rowHeight = pitch * 1.4;
     const double legendHeight = rowHeight * double(pattern.legend().size() + 1);
     const int width = int(std::ceil(std::max(pattern.columns() * pitch, 14 * pitch) + 2 * margin));
     const int height = int(std::ceil(pattern.rows() * pitch + 2 * margin + legendHeight + pitch / 2));
