@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
     app::DesktopOptions options;
     options.session.dataDir = plan.options().dataDir;
     options.session.verbose = plan.options().verbose;
+    options.session.symbols = plan.options().symbols;
     options.frames = plan.options().frames.value_or(0);
     options.screenshotPath = plan.options().screenshotPath;
     options.screenshotFrames = plan.screenshotFrame();

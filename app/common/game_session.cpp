@@ -72,7 +72,10 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
         scene_->input().SetScreenSize(options.screenWidth, options.screenHeight);
     if (auto prefsFile = folder.File("prefs.db"))
         scene_->SetPrefs(engine::PrefsStore::Open(*prefsFile));
-    scene_->SetSettings(engine::Settings::FromFile(configPath));
+    engine::Settings settings = engine::Settings::FromFile(configPath);
+    // Read by the symbols kit (ColourSymbols::kOnSettingKey).
+    if (options.symbols) settings.Set("symbols.on", true);
+    scene_->SetSettings(std::move(settings));
     scene_->SetDataFolder(std::move(folder));
     UsePlatformReachability(*scene_);
     // Web GETs for real; file addresses read the shipped data (the offline promotion feed).

@@ -36,6 +36,8 @@ struct SessionOptions {
     // Every frame waits for the web requests sent in it (the fixed-step runs, so their frames
     // are the same on any machine); the window turns it off and never waits.
     bool webLockstep = true;
+    // The colour-blind symbols on for this run, whatever the stored setting (--symbols).
+    bool symbols = false;
 };
 
 class GameSession {

@@ -91,6 +91,8 @@ void AddRunCommand(CLI::App& cli, RunOptions& options, bool& asked) {
     run->add_flag("--verbose", options.verbose,
                   "Show the debug log's information lines on the terminal too (it always goes "
                   "to beads.log)");
+    run->add_flag("--symbols", options.symbols,
+                  "Show the colour-blind symbols on the colour buttons, pins and beads for this run");
     run->callback([&asked] { asked = true; });
 }
 
@@ -155,6 +157,9 @@ void DefineCommandLine(CLI::App& cli, LaunchOptions& options, RunOptions& runOpt
     cli.add_flag("--verbose", options.verbose,
                  "Show the debug log's information lines on the terminal too (they always go to "
                  "beads.log)");
+    cli.add_flag("--symbols", options.symbols,
+                 "Show the colour-blind symbols on the colour buttons, pins and beads for this run "
+                 "(the start screen's toggle keeps them on for good)");
     AddRunCommand(cli, runOptions, runAsked);
     AddPatternCommand(cli, patternOptions, patternAsked);
 }

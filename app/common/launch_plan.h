@@ -30,6 +30,7 @@ struct LaunchOptions {
     bool uncapped = false;
     std::string scriptPath;  // played in the window
     bool verbose = false;    // the debug log's information lines on the terminal too
+    bool symbols = false;    // the colour-blind symbols on for this run
 };
 
 class LaunchPlan {

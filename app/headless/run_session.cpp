@@ -36,6 +36,7 @@ void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset
     SessionOptions sessionOptions{
         options_.dataDir, "", true, options_.screenWidth, options_.screenHeight, logLines_,
         options_.verbose, options_.levels, options_.platformFrameRate};
+    sessionOptions.symbols = options_.symbols;
     session_ = std::make_unique<GameSession>(sessionOptions, std::move(source));
     game::GameView(session_->game()).SeedColourChoice(options_.seed);
     if (network_) SetNetwork(*network_);

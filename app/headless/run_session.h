@@ -44,6 +44,8 @@ struct RunOptions {
     // The platform's target frame rate: headless a fixed value, the platform's default (the
     // window playing a script hands in its display's refresh rate).
     int platformFrameRate = engine::AppFrameRate::kPlatformDefault;
+    // The colour-blind symbols on for this run (--symbols).
+    bool symbols = false;
 };
 
 // Keeps every log line written while it is installed in a session (for a dump).

@@ -42,6 +42,8 @@
 #include "game/ui/offer/special_offer.h"
 #include "game/ui/offer/special_offer_kit.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/symbols/colour_symbols.h"
+#include "game/ui/symbols/symbols_kit.h"
 
 namespace game {
 
@@ -161,6 +163,12 @@ void KeepHandles(MrecAdManager& mrec, UiManager& ui) {
     ui.mrecCloseButton = mrec.mrecCloseButton;
 }
 
+// The symbols toggle joins the start screen's settings row: shown and hidden with it.
+void KeepHandles(ColourSymbols& symbols, UiManager& ui) {
+    if (engine::GameObject* row = ui.mainButtonsPanel.Get(); row && symbols.btnSymbols.Get())
+        symbols.btnSymbols->gameObject().SetParent(row, true);
+}
+
 }  // namespace
 
 // In drawing order: a later piece covers an earlier one.
@@ -180,6 +188,7 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
     KeepHandles(MrecKit::BuildScreen(site), ui);
     JoystickKit::BuildScreen(site);
     GuidesKit::BuildScreen(site);
+    KeepHandles(SymbolsKit::BuildScreen(site), ui);
     // The wheel covers every other piece while it is open.
     KeepHandles(WheelKit::BuildScreen(site), ui);
 }
@@ -212,6 +221,7 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     CountdownKit::Install(site);
     GuidesKit::Install(site, GuidedBoard(built));
     CrossPromoKit::Install(site);
+    SymbolsKit::Install(site);
     // The remote readers tune the audio ads on the ad manager's object.
     if (AdManager* ads = built.adManager()) built.abManager_ = &RemoteConfigKit::Install(ads->gameObject());
 }

@@ -86,6 +86,10 @@ struct ObjectNames {
     // on its face.
     static constexpr const char* CrossPromoControl = "btnCrossPromo";
     static constexpr const char* CrossPromoVideo = "CrossPromoVideo";
+    // The colour-blind symbols toggle of the settings row, and the pattern control of the
+    // level-complete panel.
+    static constexpr const char* SymbolsControl = "btnSymbols";
+    static constexpr const char* PatternControl = "btnPattern";
 };
 
 }  // namespace game

@@ -56,6 +56,7 @@
 #include "game/services/consent/att_manager.h"
 #include "engine/present/video_player.h"
 #include "game/services/promo/cross_promo_manager.h"
+#include "game/ui/symbols/colour_symbols.h"
 
 #include <filesystem>
 
@@ -532,6 +533,18 @@ std::optional<GameView::RemoteReading> GameView::remoteConfig() const {
         reading.audioAdsInterval = audio->adsShownInterval;
     if (GA_AB_Manager* variants = game_.abManager()) reading.abName = variants->currentABName;
     return reading;
+}
+
+std::optional<GameView::SymbolsReading> GameView::symbols() const {
+    auto* symbols = scene().FindObjectOfType<ColourSymbols>();
+    if (!symbols) return std::nullopt;
+    SymbolsReading out{symbols->symbolsShown.Value(), {}};
+    for (engine::GameObject* button : game_.colourButtons()) {
+        if (!button || !button->activeInHierarchy()) continue;
+        if (const engine::Color* colour = ColourOf(button))
+            out.buttons.emplace_back(BeadPalette::SymbolName(symbols->PaletteColourOf(*colour).symbol));
+    }
+    return out;
 }
 
 }  // namespace game

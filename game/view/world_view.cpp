@@ -14,6 +14,7 @@
 #include "game/board/board_geometry.h"
 #include "game/core/game_manager.h"
 #include "game/core/pipe_manager.h"
+#include "game/ui/symbols/colour_symbols.h"
 #include "game/core/pipe_script.h"
 #include "game/core/player_script.h"
 #include "game/shared/object_names.h"
@@ -130,6 +131,26 @@ void WorldView::Scan(engine::Scene& scene, WorldPicture& out) {
         }
     }
     MarkWrongBeads(out);
+    MarkSymbols(scene, out);
+}
+
+void WorldView::MarkSymbols(engine::Scene& scene, WorldPicture& out) {
+    auto* symbols = scene.FindObjectOfType<ColourSymbols>();
+    if (!symbols || !symbols->symbolsShown.Value()) return;
+    out.symbolsOn = true;
+    constexpr float spacing = BoardGeometry::kPinSpacing;
+    auto cellOf = [](const glm::vec3& at) {
+        auto step = [](float v) { return std::int64_t(std::lround(v / spacing * 2)); };
+        return (step(at.x) << 32) ^ (step(at.z) & 0xffffffff);
+    };
+    std::unordered_set<std::int64_t> filled;
+    for (auto& bead : out.beads) {
+        bead.symbol = symbols->PaletteColourOf(bead.colour).symbol;
+        if (!bead.flying) filled.insert(cellOf(bead.position));
+    }
+    for (auto& pin : out.pins)
+        if (!filled.count(cellOf(pin.position))) pin.symbol = symbols->PaletteColourOf(pin.colour).symbol;
+    for (auto& button : out.buttons) button.symbol = symbols->PaletteColourOf(button.colour).symbol;
 }
 
 void WorldView::MarkWrongBeads(WorldPicture& out) {

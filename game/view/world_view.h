@@ -24,6 +24,9 @@ public:
 private:
     // Marks the resting beads whose colour is not their pin's.
     static void MarkWrongBeads(WorldPicture& out);
+    // With the colour-blind symbols on, gives the buttons, the beads and the pins without a
+    // bead their colour's symbol.
+    static void MarkSymbols(engine::Scene& scene, WorldPicture& out);
 };
 
 }  // namespace game
