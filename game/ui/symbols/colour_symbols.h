@@ -45,10 +45,11 @@ public:
     // The palette colour (and so the symbol) a colour of the catalogue is shown with.
     const PaletteColour& PaletteColourOf(const engine::Color& colour);
     static Rgba8 ToRgba8(const engine::Color& colour);
+    // The table of the whole catalogue, made at its first use.
+    const BeadSymbols& table();
 
 private:
     void ShowIcon(bool on);
-    const BeadSymbols& table();
 
     std::optional<BeadSymbols> table_;
     engine::SubscriptionBag subscriptions_;
