@@ -73,7 +73,7 @@ TEST_F(PatternExportTest, WritesThePdfAndPngIntoPatternsAndSaysWhere) {
     EXPECT_NE(text.find("White (ring): 1 beads"), std::string::npos) << text;
     EXPECT_NE(text.find("Red (dot): 1 beads"), std::string::npos) << text;
     // The other near-white shows the next palette colour's symbol, as it does in play.
-    EXPECT_EQ(text.find("White (ring): 2 beads"), std::string::npos) << text;
+    EXPECT_EQ(text.find("(ring)"), text.rfind("(ring)")) << text;
 
     // A new level state clears the line.
     run.game().gameManager()->StartGame();
