@@ -9,9 +9,16 @@ namespace app {
 namespace {
 
 const engine::Color kWrongInk{0.86f, 0.1f, 0.16f, 1};
+const engine::Color kHalo{1, 1, 1, 0.95f};
+const engine::Color kPinInk{0.16f, 0.14f, 0.22f, 0.85f};
 
 glm::vec2 At(glm::vec2 centre, float half, game::SymbolPoint p) {
     return {centre.x + p.x * half, centre.y + p.y * half};
+}
+
+std::vector<game::SymbolPart> Widened(std::vector<game::SymbolPart> parts, float by) {
+    for (game::SymbolPart& part : parts) part.width *= by;
+    return parts;
 }
 
 glm::vec2 Centroid(const std::vector<glm::vec2>& points) {
@@ -66,9 +73,10 @@ void SymbolPainter::PaintOnBoard(const game::WorldPicture& world, const ScreenPr
         for (const auto& pin : world.pins) {
             if (!pin.symbol) continue;
             const ScreenPoint p = view.ToScreen(pin.position);
+            // Dark over the pin's grey peg, whatever the colour to lay.
             if (p.visible)
-                Draw(brush, game::BeadSymbolShape::PartsOf(*pin.symbol), {p.x, p.y}, half,
-                     InkOn(pin.colour).WithAlpha(0.55f));
+                Draw(brush, game::BeadSymbolShape::PartsOf(*pin.symbol), {p.x, p.y}, half * 1.2f,
+                     kPinInk);
         }
         for (const auto& bead : world.beads) {
             if (!bead.symbol || bead.flying || bead.pressed) continue;
@@ -77,6 +85,12 @@ void SymbolPainter::PaintOnBoard(const game::WorldPicture& world, const ScreenPr
                 Draw(brush, game::BeadSymbolShape::PartsOf(*bead.symbol), {p.x, p.y}, half, InkOn(bead.colour));
         }
     }
+    canvas.Flush();
+}
+
+void SymbolPainter::PaintWrongMarks(const game::WorldPicture& world, const ScreenProjection& view,
+                                    float cellPixels, SdlCanvas& canvas) {
+    ShapeBrush brush(canvas);
     std::unordered_set<std::uint64_t> stillWrong;
     for (const auto& bead : world.beads) {
         if (!bead.wrong) continue;
@@ -85,6 +99,8 @@ void SymbolPainter::PaintOnBoard(const game::WorldPicture& world, const ScreenPr
         const ScreenPoint p = view.ToScreen(bead.position);
         if (!p.visible) continue;
         const glm::vec2 centre{p.x + ShakeOffset(world.time - since) * cellPixels, p.y};
+        // Edged in white, so it shows on a bead of any colour, red ones too.
+        Draw(brush, Widened(game::BeadSymbolShape::WrongMark(), 2.2f), centre, cellPixels * 0.42f, kHalo);
         Draw(brush, game::BeadSymbolShape::WrongMark(), centre, cellPixels * 0.42f, kWrongInk);
     }
     std::erase_if(wrongSince_, [&](const auto& entry) { return !stillWrong.count(entry.first); });

@@ -19,10 +19,13 @@ public:
     // The wrong bead's mark shakes this long after it is first seen.
     static constexpr double kShakeSeconds = 0.5;
 
-    // Over the board's still layer: the symbols of pins to fill and of resting beads, and the
-    // wrong beads' marks.
+    // Over the board's still layer: the symbols of pins to fill and of resting beads.
     void PaintOnBoard(const game::WorldPicture& world, const ScreenProjection& view, float cellPixels,
                       SdlCanvas& canvas);
+    // Over everything on the board, the dispenser standing on the bead it just laid included:
+    // the wrong beads' marks.
+    void PaintWrongMarks(const game::WorldPicture& world, const ScreenProjection& view, float cellPixels,
+                         SdlCanvas& canvas);
     // Over the colour buttons.
     void PaintOnButtons(const game::WorldPicture& world, const ScreenProjection& view, SdlCanvas& canvas);
 

@@ -38,6 +38,7 @@ void WorldPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeig
     flights_.Paint(world_, view, beads_, canvas, width, height);
     tools_.PaintAbove(world_, view, beads_, canvas);
     symbols_.PaintOnButtons(world_, view, canvas);
+    symbols_.PaintWrongMarks(world_, view, CellPixels(view), canvas);
     canvas.Flush();
 }
 
