@@ -10,15 +10,12 @@ namespace {
 
 const engine::Color kWrongInk{0.86f, 0.1f, 0.16f, 1};
 const engine::Color kHalo{1, 1, 1, 0.95f};
+// The wrong bead's badge: its centre up and right of the bead's, and its radius, in pin widths.
+constexpr float kBadgeOffset = 0.34f, kBadgeRadius = 0.14f;
 const engine::Color kPinInk{0.16f, 0.14f, 0.22f, 0.85f};
 
 glm::vec2 At(glm::vec2 centre, float half, game::SymbolPoint p) {
     return {centre.x + p.x * half, centre.y + p.y * half};
-}
-
-std::vector<game::SymbolPart> Widened(std::vector<game::SymbolPart> parts, float by) {
-    for (game::SymbolPart& part : parts) part.width *= by;
-    return parts;
 }
 
 glm::vec2 Centroid(const std::vector<glm::vec2>& points) {
@@ -98,10 +95,14 @@ void SymbolPainter::PaintWrongMarks(const game::WorldPicture& world, const Scree
         const double since = wrongSince_.try_emplace(bead.serial, world.time).first->second;
         const ScreenPoint p = view.ToScreen(bead.position);
         if (!p.visible) continue;
-        const glm::vec2 centre{p.x + ShakeOffset(world.time - since) * cellPixels, p.y};
-        // Edged in white, so it shows on a bead of any colour, red ones too.
-        Draw(brush, Widened(game::BeadSymbolShape::WrongMark(), 2.2f), centre, cellPixels * 0.42f, kHalo);
-        Draw(brush, game::BeadSymbolShape::WrongMark(), centre, cellPixels * 0.42f, kWrongInk);
+        // A badge on the bead's upper right, so the bead's own colour still shows: a red disc
+        // edged in white, crossed out in white.
+        const glm::vec2 centre{p.x + (kBadgeOffset + ShakeOffset(world.time - since)) * cellPixels,
+                               p.y - kBadgeOffset * cellPixels};
+        const float radius = kBadgeRadius * cellPixels;
+        brush.Circle(centre, radius * 1.2f, kHalo);
+        brush.Circle(centre, radius, kWrongInk);
+        Draw(brush, game::BeadSymbolShape::WrongMark(), centre, radius, kHalo);
     }
     std::erase_if(wrongSince_, [&](const auto& entry) { return !stillWrong.count(entry.first); });
     canvas.Flush();

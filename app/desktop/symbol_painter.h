@@ -2,7 +2,8 @@
 // Draws the colour-blind symbols over the board and the colour buttons, and marks wrong beads:
 // the symbols as vector shapes (the same parts a printed pattern uses), sized to the pin or
 // button each frame, so they stay crisp at every board size. A wrong bead gets a crossed-out
-// ring, symbols on or off, that shakes for a moment when the bead is laid.
+// badge on its upper right (its own colour still seen), symbols on or off, that shakes for a
+// moment when the bead is laid.
 
 #include <cstdint>
 #include <unordered_map>

@@ -124,7 +124,7 @@ std::vector<SymbolPart> BeadSymbolShape::PartsOf(BeadSymbol symbol) {
 }
 
 std::vector<SymbolPart> BeadSymbolShape::WrongMark() {
-    return {Circle(0, 0, 0.8f), Line({{-0.55f, -0.55f}, {0.55f, 0.55f}})};
+    return {Line({{-0.5f, -0.5f}, {0.5f, 0.5f}}, 0.34f), Line({{0.5f, -0.5f}, {-0.5f, 0.5f}}, 0.34f)};
 }
 
 }  // namespace game

@@ -32,7 +32,7 @@ public:
     // The stroke width of outlined symbols, in the unit box.
     static constexpr float kStroke = 0.32f;
     static std::vector<SymbolPart> PartsOf(BeadSymbol symbol);
-    // The crossed-out mark of a wrong bead.
+    // The cross of a wrong bead's mark (drawn on a badge of its own).
     static std::vector<SymbolPart> WrongMark();
 };
 

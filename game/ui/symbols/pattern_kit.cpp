@@ -17,10 +17,11 @@ namespace {
 
 using namespace screen;
 
-// On the card: right of NEXT and a little lower, clear of it; the line along the card's foot.
-constexpr glm::vec2 kControlCentre{335, -420};
-constexpr float kControlSize = 110;
-constexpr glm::vec2 kLineCentre{0, -492};
+// On the card: right of NEXT and below it, clear of NEXT and of the colour offer's pair of
+// controls in its place; the line between the fill's percentage and NEXT.
+constexpr glm::vec2 kControlCentre{335, -466};
+constexpr float kControlSize = 100;
+constexpr glm::vec2 kLineCentre{0, -205};
 
 }  // namespace
 
