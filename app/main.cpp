@@ -10,6 +10,8 @@
 #include "app/common/launch_plan.h"
 #include "app/headless/headless_runner.h"
 #include "app/headless/replay_command.h"
+#include "app/common/asset_folder.h"
+#include "app/headless/pattern_command.h"
 #include "app/headless/run_command.h"
 
 #ifdef BEADS_WITH_DESKTOP
@@ -25,7 +27,7 @@ bool DisplayFound(const app::LaunchPlan& plan) {
 #ifdef BEADS_WITH_DESKTOP
     // Only probed when a window is wanted: the headless run never touches SDL.
     if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless && !plan.isRun() &&
-        !plan.isImport() &&
+        !plan.isImport() && !plan.isPattern() &&
         !(plan.isReplay() && (plan.replayOptions().headless || !plan.replayOptions().gifPath.empty())))
         return app::DesktopApp::DisplayFound();
 #endif
@@ -51,6 +53,10 @@ int main(int argc, char** argv) {
             return app::ImportCommand(plan.importOptions()).Run();
         case app::LaunchPlan::Mode::Replay:
             return app::ReplayCommand(plan.replayOptions()).Run();
+        case app::LaunchPlan::Mode::Pattern:
+            return app::PatternCommand(plan.patternOptions(),
+                                       app::AssetFolder::ForThisProgram().levelsFolder())
+                .Run(std::cout, std::cerr);
         case app::LaunchPlan::Mode::Window:
         case app::LaunchPlan::Mode::ReplayWindow:
             break;
@@ -59,6 +65,7 @@ int main(int argc, char** argv) {
     app::DesktopOptions options;
     options.session.dataDir = plan.options().dataDir;
     options.session.verbose = plan.options().verbose;
+    options.session.symbols = plan.options().symbols;
     options.frames = plan.options().frames.value_or(0);
     options.screenshotPath = plan.options().screenshotPath;
     options.screenshotFrames = plan.screenshotFrame();

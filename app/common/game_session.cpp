@@ -121,7 +121,11 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
         scene_->GetSystem<ReplayActions>().Listen(
             [tape](std::string action) { tape->AddAction(std::move(action)); });
     }
-    scene_->SetSettings(options.settings ? *options.settings : engine::Settings::FromFile(configPath));
+    engine::Settings settings =
+        options.settings ? *options.settings : engine::Settings::FromFile(configPath);
+    // Read by the symbols kit (ColourSymbols::kOnSettingKey).
+    if (options.symbols) settings.Set("symbols.on", true);
+    scene_->SetSettings(std::move(settings));
     scene_->SetDataFolder(std::move(folder));
     UsePlatformReachability(*scene_);
     auto& reachability = scene_->GetSystem<engine::Reachability>();

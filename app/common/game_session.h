@@ -43,6 +43,8 @@ struct SessionOptions {
     // A replay hands in the settings and the reachability answers it recorded.
     std::optional<engine::Settings> settings{};
     std::shared_ptr<engine::ReachabilityProbe> reachabilityProbe{};
+    // The colour-blind symbols on for this run, whatever the stored setting (--symbols).
+    bool symbols = false;
 };
 
 class ReplayRecorder;

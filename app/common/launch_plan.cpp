@@ -95,6 +95,8 @@ void AddRunCommand(CLI::App& cli, RunOptions& options, bool& asked) {
     run->add_flag("--verbose", options.verbose,
                   "Show the debug log's information lines on the terminal too (it always goes "
                   "to beads.log)");
+    run->add_flag("--symbols", options.symbols,
+                  "Show the colour-blind symbols on the colour buttons, pins and beads for this run");
     run->callback([&asked] { asked = true; });
 }
 
@@ -177,11 +179,28 @@ void AddReplayCommand(CLI::App& cli, ReplayOptions& options, bool& asked) {
     replay->callback([&asked] { asked = true; });
 }
 
+void AddPatternCommand(CLI::App& cli, PatternOptions& options, bool& asked) {
+    CLI::App* pattern = cli.add_subcommand(
+        "pattern",
+        "Write a level's bead pattern for real pegboards: a PDF at 1:1 scale (5 mm pin pitch, "
+        "A4 pages) and a PNG, each pin with its colour's symbol, and the beads of each colour");
+    pattern->add_option("LEVEL", options.level, "The level index, as --level of run takes it")
+        ->required()
+        ->check(CLI::NonNegativeNumber);
+    pattern->add_option("--pdf", options.pdfPath, "Write the printable pattern to this PDF file")
+        ->type_name("FILE")
+        ->required();
+    pattern->add_option("--png", options.pngPath, "Write the pattern as one picture to this PNG file too")
+        ->type_name("FILE");
+    pattern->callback([&asked] { asked = true; });
+}
+
 // Every option of the command line, bound to where it is read into: parsing and the manual page
 // share these definitions.
 void DefineCommandLine(CLI::App& cli, LaunchOptions& options, RunOptions& runOptions,
                        bool& runAsked, ImportOptions& importOptions, bool& importAsked,
-                       ReplayOptions& replayOptions, bool& replayAsked) {
+                       ReplayOptions& replayOptions, bool& replayAsked,
+                       PatternOptions& patternOptions, bool& patternAsked) {
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")
         ->type_name("N")
@@ -223,9 +242,13 @@ void DefineCommandLine(CLI::App& cli, LaunchOptions& options, RunOptions& runOpt
     cli.add_flag("--verbose", options.verbose,
                  "Show the debug log's information lines on the terminal too (they always go to "
                  "beads.log)");
+    cli.add_flag("--symbols", options.symbols,
+                 "Show the colour-blind symbols on the colour buttons, pins and beads for this run "
+                 "(the start screen's toggle keeps them on for good)");
     AddRunCommand(cli, runOptions, runAsked);
     AddImportCommand(cli, importOptions, importAsked);
     AddReplayCommand(cli, replayOptions, replayAsked);
+    AddPatternCommand(cli, patternOptions, patternAsked);
 }
 
 constexpr const char* kProgramDescription = "Beads: lay the beads, iron the picture";
@@ -236,7 +259,8 @@ LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
     LaunchOptions& options = plan.options_;
     CLI::App cli{kProgramDescription};
     DefineCommandLine(cli, options, plan.runOptions_, plan.runAsked_, plan.importOptions_,
-                      plan.importAsked_, plan.replayOptions_, plan.replayAsked_);
+                      plan.importAsked_, plan.replayOptions_, plan.replayAsked_,
+                      plan.patternOptions_, plan.patternAsked_);
     // CLI11 reads the arguments from the back.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -273,9 +297,11 @@ std::string LaunchPlan::ManualPage(const ManualPageText& text) {
     bool importAsked = false;
     ReplayOptions replayOptions;
     bool replayAsked = false;
+    PatternOptions patternOptions;
+    bool patternAsked = false;
     CLI::App cli{kProgramDescription};
     DefineCommandLine(cli, options, runOptions, runAsked, importOptions, importAsked, replayOptions,
-                      replayAsked);
+                      replayAsked, patternOptions, patternAsked);
     return app::ManualPage::Write(cli, text);
 }
 
@@ -298,6 +324,10 @@ void LaunchPlan::Choose(bool windowBuilt, bool displayFound) {
     }
     if (importAsked_) {
         mode_ = Mode::Import;
+        return;
+    }
+    if (patternAsked_) {
+        mode_ = Mode::Pattern;
         return;
     }
     if (replayAsked_) {

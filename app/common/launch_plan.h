@@ -11,6 +11,7 @@
 #include "app/common/manual_page.h"
 #include "app/headless/headless_runner.h"
 #include "app/headless/replay_command.h"
+#include "app/headless/pattern_command.h"
 #include "app/headless/run_session.h"
 
 namespace app {
@@ -31,11 +32,12 @@ struct LaunchOptions {
     bool uncapped = false;
     std::string scriptPath;  // played in the window
     bool verbose = false;    // the debug log's information lines on the terminal too
+    bool symbols = false;    // the colour-blind symbols on for this run
 };
 
 class LaunchPlan {
 public:
-    enum class Mode { Window, Headless, Run, Replay, ReplayWindow, Exit, Import };
+    enum class Mode { Window, Headless, Run, Replay, ReplayWindow, Exit, Import, Pattern };
 
     // Reads the arguments (without the program's name). --help, or a malformed command line,
     // makes a plan that only exits (with the help text or the error as its message).
@@ -63,6 +65,9 @@ public:
     // The options of the `replay` subcommand (modes Replay and ReplayWindow).
     const ReplayOptions& replayOptions() const { return replayOptions_; }
     bool isReplay() const { return replayAsked_; }
+    // The options of the `pattern` subcommand (mode Pattern).
+    const PatternOptions& patternOptions() const { return patternOptions_; }
+    bool isPattern() const { return patternAsked_; }
     // The frame the window saves its screenshot at (counting from 1).
     int screenshotFrame() const;
 
@@ -85,6 +90,8 @@ private:
     bool importAsked_ = false;
     ReplayOptions replayOptions_;
     bool replayAsked_ = false;
+    PatternOptions patternOptions_;
+    bool patternAsked_ = false;
 };
 
 }  // namespace app

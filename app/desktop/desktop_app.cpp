@@ -309,6 +309,7 @@ void DesktopApp::PlayScript() {
         RunOptions runOptions;
         runOptions.dataDir = options_.session.dataDir;
         runOptions.verbose = options_.session.verbose;
+        runOptions.symbols = options_.session.symbols;
         runOptions.scriptPath = options_.scriptPath;
         runOptions.fps = int(1 / kFixedStep + 0.5);
         runOptions.screenWidth = pixelWidth_;

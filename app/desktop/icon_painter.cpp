@@ -1,6 +1,7 @@
 #include "app/desktop/icon_painter.h"
 
 #include "app/desktop/bead_shape.h"
+#include "app/desktop/symbol_painter.h"
 #include "game/shared/enum_names.h"
 #include "game/shared/pools.h"
 
@@ -119,6 +120,16 @@ bool IconPainter::Draw(const std::string& sprite, glm::vec2 c, float size,
         // The flying chest; the bead store's shapes are "icon_bead_<pool>", below.
         {"icon_chest", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
              p.Chest(c, r, t.a);
+         }},
+        // The colour-blind symbols toggle, and the level-complete panel's pattern control.
+        {"icon_symbols_on", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Symbols(c, r, Pick(kPurple, t), false);
+         }},
+        {"icon_symbols_off", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.Symbols(c, r, Pick(kPurple, t), true);
+         }},
+        {"icon_pattern", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
+             p.PatternSheet(c, r, Pick(kPurple, t));
          }},
         // The first level's hint: a hand pointing up at the colour buttons.
         {"icon_hand", [](IconPainter& p, glm::vec2 c, float r, const engine::Color& t) {
@@ -344,6 +355,26 @@ void IconPainter::NoSignal(glm::vec2 c, float r, const engine::Color& color) {
     for (float radius : {r * 0.45f, r * 0.8f})
         brush_.Arc(base, radius, r * 0.13f, -kPi * 0.78f, -kPi * 0.22f, color);
     Cross(c, r, color.a);
+}
+
+void IconPainter::Symbols(glm::vec2 c, float r, const engine::Color& color, bool crossed) {
+    const game::BeadSymbol shown[] = {game::BeadSymbol::TriangleUp, game::BeadSymbol::Ring,
+                                      game::BeadSymbol::Square, game::BeadSymbol::Plus};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 at{c.x + (i % 2 ? 0.36f : -0.36f) * r, c.y + (i / 2 ? 0.36f : -0.36f) * r};
+        SymbolPainter::Draw(brush_, game::BeadSymbolShape::PartsOf(shown[i]), at, r * 0.26f, color);
+    }
+    if (crossed) Cross(c, r, color.a);
+}
+
+void IconPainter::PatternSheet(glm::vec2 c, float r, const engine::Color& color) {
+    Box sheet{c.x - r * 0.6f, c.y - r * 0.75f, r * 1.2f, r * 1.5f};
+    brush_.RoundedRect(sheet, r * 0.1f, color);
+    brush_.RoundedRect(sheet.Inset(r * 0.08f), r * 0.05f, Faded(kWhite, color.a));
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 3; ++column)
+            brush_.Arc({c.x + (float(column) - 1) * r * 0.34f, c.y + (float(row) - 1.5f) * r * 0.34f},
+                       r * 0.1f, r * 0.06f, 0, 2 * kPi, color);
 }
 
 void IconPainter::Cross(glm::vec2 c, float r, float alpha) {

@@ -47,6 +47,9 @@ private:
     bool DrawBeadShape(const std::string& sprite, glm::vec2 c, float r, const engine::Color& tint);
     void Chest(glm::vec2 c, float r, float alpha);
     void PointingHand(glm::vec2 c, float r, const engine::Color& color);
+    // Four bead symbols, crossed out when off; a printed sheet of rings.
+    void Symbols(glm::vec2 c, float r, const engine::Color& color, bool crossed);
+    void PatternSheet(glm::vec2 c, float r, const engine::Color& color);
 
     ShapeBrush& brush_;
 };

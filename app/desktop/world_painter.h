@@ -12,6 +12,7 @@
 #include "app/desktop/flight_painter.h"
 #include "app/desktop/mesh_painter.h"
 #include "app/desktop/sdl_canvas.h"
+#include "app/desktop/symbol_painter.h"
 #include "app/desktop/tool_painter.h"
 #include "game/view/world_view.h"
 
@@ -50,6 +51,7 @@ private:
     MeshPainter meshes_;
     ToolPainter tools_;
     FlightPainter flights_;
+    SymbolPainter symbols_;
 };
 
 }  // namespace app

@@ -38,6 +38,7 @@ void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset
         options_.dataDir, "", true, options_.screenWidth, options_.screenHeight, logLines_,
         options_.verbose, options_.levels, options_.platformFrameRate};
     sessionOptions.recordReplays = options_.recordReplays;
+    sessionOptions.symbols = options_.symbols;
     session_ = std::make_unique<GameSession>(sessionOptions, std::move(source));
     session_->SeedColourChoice(options_.seed);
     if (adFill_) NoteAction(std::string(ReplayActions::kFill) + " " + std::to_string(*adFill_));

@@ -47,6 +47,8 @@ struct RunOptions {
     int platformFrameRate = engine::AppFrameRate::kPlatformDefault;
     // Every launch is recorded for replays (the data folder's replays/).
     bool recordReplays = true;
+    // The colour-blind symbols on for this run (--symbols).
+    bool symbols = false;
 };
 
 // Keeps every log line written while it is installed in a session (for a dump).

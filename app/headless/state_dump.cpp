@@ -255,6 +255,8 @@ json StateDump::Game(GameSession* session) {
         out["remoteConfig"] = RemoteConfig(*remote);
         out["abName"] = remote->abName;
     }
+    if (auto symbols = view.symbols())
+        out["symbols"] = {{"on", symbols->on}, {"buttons", symbols->buttons}};
     out["prefs"] = Prefs(session->scene().prefs());
     // The view's fitted lens and the app's target frame rate.
     if (const engine::Camera* camera = session->game().mainCamera())

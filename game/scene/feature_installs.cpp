@@ -46,6 +46,10 @@
 #include "game/ui/replay/board_replay.h"
 #include "game/ui/replay/board_replay_kit.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/symbols/colour_symbols.h"
+#include "game/ui/symbols/symbols_kit.h"
+#include "game/ui/symbols/pattern_export.h"
+#include "game/ui/symbols/pattern_kit.h"
 
 namespace game {
 
@@ -174,6 +178,19 @@ void BuildBoardReplay(ScreenSite& site, UiManager& ui) {
     ui.btnReplay = &replay.btnReplay->gameObject();
 }
 
+// The pattern control stands on the level-complete card.
+PatternExport& BuildPatternControl(ScreenSite& site, UiManager& ui) {
+    engine::GameObject* card = FindChild(ui.LevelCompletePanel.Get(), "Card");
+    ScreenSite onCard{site.parts, card ? *card : site.canvas, site.host};
+    return PatternKit::BuildScreen(onCard);
+}
+
+// The symbols toggle joins the start screen's settings row: shown and hidden with it.
+void KeepHandles(ColourSymbols& symbols, UiManager& ui) {
+    if (engine::GameObject* row = ui.mainButtonsPanel.Get(); row && symbols.btnSymbols.Get())
+        symbols.btnSymbols->gameObject().SetParent(row, true);
+}
+
 }  // namespace
 
 // In drawing order: a later piece covers an earlier one.
@@ -194,6 +211,8 @@ void FeatureInstalls::BuildScreens(ScreenSite& site, UiManager& ui) {
     JoystickKit::BuildScreen(site);
     GuidesKit::BuildScreen(site);
     BuildBoardReplay(site, ui);
+    KeepHandles(SymbolsKit::BuildScreen(site), ui);
+    BuildPatternControl(site, ui);
     // The wheel covers every other piece while it is open.
     KeepHandles(WheelKit::BuildScreen(site), ui);
 }
@@ -227,6 +246,8 @@ void FeatureInstalls::Install(FeatureSite& site, GameScene& built) {
     GuidesKit::Install(site, GuidedBoard(built));
     CrossPromoKit::Install(site);
     BoardReplayKit::Install(site);
+    SymbolsKit::Install(site);
+    PatternKit::Install(site);
     // The remote readers tune the audio ads on the ad manager's object.
     if (AdManager* ads = built.adManager()) built.abManager_ = &RemoteConfigKit::Install(ads->gameObject());
 }

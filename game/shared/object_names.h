@@ -97,6 +97,10 @@ struct ObjectNames {
     static constexpr const char* CrossPromoVideo = "CrossPromoVideo";
     // The level-complete panel's sped-up replay control.
     static constexpr const char* ReplayControl = "btnReplay";
+    // The colour-blind symbols toggle of the settings row, and the pattern control of the
+    // level-complete panel.
+    static constexpr const char* SymbolsControl = "btnSymbols";
+    static constexpr const char* PatternControl = "btnPattern";
 };
 
 }  // namespace game

@@ -75,6 +75,8 @@ struct StoredKeys {
     // The promoted games whose video is on the device, in order of download, as a compact JSON
     // array (CrossPromoManager); empty when none was ever stored.
     static constexpr StoredText kDownloadedItems{"DownloadedItems", ""};
+    // The colour-blind symbols on the colour buttons, pins and beads, 1 = on (off at first).
+    static constexpr StoredInt kSymbols{"symbols", 0};
 };
 
 }  // namespace game

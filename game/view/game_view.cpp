@@ -59,6 +59,7 @@
 #include "game/services/promo/cross_promo_manager.h"
 #include "game/ui/levels/my_pictures_entry.h"
 #include "game/ui/levels/picture_chooser.h"
+#include "game/ui/symbols/colour_symbols.h"
 
 #include <filesystem>
 
@@ -565,6 +566,18 @@ std::optional<GameView::BoardReplayReading> GameView::boardReplay() const {
     const BoardReplay* replay = BoardReplay::In(scene());
     if (!replay) return std::nullopt;
     return BoardReplayReading{replay->playing(), replay->visibleBeads(), replay->notedBeads()};
+}
+
+std::optional<GameView::SymbolsReading> GameView::symbols() const {
+    auto* symbols = scene().FindObjectOfType<ColourSymbols>();
+    if (!symbols) return std::nullopt;
+    SymbolsReading out{symbols->symbolsShown.Value(), {}};
+    for (engine::GameObject* button : game_.colourButtons()) {
+        if (!button || !button->activeInHierarchy()) continue;
+        if (const engine::Color* colour = ColourOf(button))
+            out.buttons.emplace_back(BeadPalette::SymbolName(symbols->PaletteColourOf(*colour).symbol));
+    }
+    return out;
 }
 
 }  // namespace game

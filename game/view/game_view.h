@@ -231,6 +231,13 @@ public:
         std::string abName;
     };
     std::optional<RemoteReading> remoteConfig() const;
+    // The colour-blind symbols: whether they are on, and the symbol of each colour button shown
+    // (its name, in the buttons' order), whether on or off.
+    struct SymbolsReading {
+        bool on = false;
+        std::vector<std::string> buttons;
+    };
+    std::optional<SymbolsReading> symbols() const;
 
     // The board.
     // The pin the guide cone marks; null without a cone or a board.

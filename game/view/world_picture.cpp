@@ -18,6 +18,7 @@ void WorldPicture::Clear() {
     arrows.clear();
     otherMeshes.clear();
     otherSprites.clear();
+    symbolsOn = false;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "engine/present/color.h"
 #include "engine/space/bounds.h"
+#include "game/board/bead_palette.h"
 #include "game/shared/pools.h"
 
 namespace engine {
@@ -23,6 +24,8 @@ struct WorldPicture {
         glm::vec3 position;
         engine::Color colour;
         bool lit;  // the guide's highlight ("_FadeEffect" on its material)
+        // With the colour-blind symbols on, the symbol of its colour while it holds no bead.
+        std::optional<BeadSymbol> symbol{};
     };
     struct Bead {
         std::uint64_t serial;
@@ -31,6 +34,8 @@ struct WorldPicture {
         glm::vec3 position;
         bool pressed, flying;
         bool wrong = false;  // resting on a pin that wants another colour
+        // With the colour-blind symbols on, the symbol of its colour.
+        std::optional<BeadSymbol> symbol{};
     };
     struct Piece {
         engine::Bounds bounds;
@@ -40,6 +45,8 @@ struct WorldPicture {
         engine::Bounds bounds;
         engine::Color colour;
         bool pressed, chosen;
+        // With the colour-blind symbols on, the symbol of its colour.
+        std::optional<BeadSymbol> symbol{};
     };
     enum class Burst { BeadFit, LevelComplete, Other };
     // A bounce off a pin, while its feedback lasts.
@@ -67,6 +74,8 @@ struct WorldPicture {
     std::vector<engine::MeshRenderer*> otherMeshes;
     std::vector<engine::SpriteRenderer*> otherSprites;
     double time = 0;
+    // The colour-blind symbols are on (the pins, beads and buttons carry theirs).
+    bool symbolsOn = false;
 
     void Clear();
 };

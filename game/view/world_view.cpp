@@ -15,6 +15,7 @@
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/pipe_manager.h"
+#include "game/ui/symbols/colour_symbols.h"
 #include "game/core/pipe_script.h"
 #include "game/core/player_script.h"
 #include "game/shared/object_names.h"
@@ -133,6 +134,7 @@ void WorldView::Scan(engine::Scene& scene, WorldPicture& out) {
     }
     MarkWrongBeads(out);
     HideBeadsNotReplayed(scene, out);
+    MarkSymbols(scene, out);
 }
 
 void WorldView::HideBeadsNotReplayed(engine::Scene& scene, WorldPicture& out) {
@@ -156,6 +158,25 @@ void WorldView::HideBeadsNotReplayed(engine::Scene& scene, WorldPicture& out) {
     for (std::size_t i = std::size_t(std::max(0, *visible)); i < order.size(); ++i)
         bare.insert(cellOf(order[i]->transform().position()));
     std::erase_if(out.beads, [&](const WorldPicture::Bead& bead) { return bare.count(cellOf(bead.position)) > 0; });
+}
+
+void WorldView::MarkSymbols(engine::Scene& scene, WorldPicture& out) {
+    auto* symbols = scene.FindObjectOfType<ColourSymbols>();
+    if (!symbols || !symbols->symbolsShown.Value()) return;
+    out.symbolsOn = true;
+    constexpr float spacing = BoardGeometry::kPinSpacing;
+    auto cellOf = [](const glm::vec3& at) {
+        auto step = [](float v) { return std::int64_t(std::lround(v / spacing * 2)); };
+        return (step(at.x) << 32) ^ (step(at.z) & 0xffffffff);
+    };
+    std::unordered_set<std::int64_t> filled;
+    for (auto& bead : out.beads) {
+        bead.symbol = symbols->PaletteColourOf(bead.colour).symbol;
+        if (!bead.flying) filled.insert(cellOf(bead.position));
+    }
+    for (auto& pin : out.pins)
+        if (!filled.count(cellOf(pin.position))) pin.symbol = symbols->PaletteColourOf(pin.colour).symbol;
+    for (auto& button : out.buttons) button.symbol = symbols->PaletteColourOf(button.colour).symbol;
 }
 
 void WorldView::MarkWrongBeads(WorldPicture& out) {

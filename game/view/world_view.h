@@ -27,6 +27,9 @@ private:
     void MarkWrongBeads(WorldPicture& out);
     // While the level-complete panel's replay plays, the beads it has not laid again yet.
     static void HideBeadsNotReplayed(engine::Scene& scene, WorldPicture& out);
+    // With the colour-blind symbols on, gives the buttons, the beads and the pins without a
+    // bead their colour's symbol.
+    static void MarkSymbols(engine::Scene& scene, WorldPicture& out);
 
     PinColourTable pinColours_;  // kept from frame to frame
 };

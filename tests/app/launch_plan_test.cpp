@@ -296,5 +296,27 @@ TEST(LaunchPlan, ImportReadsItsPictureAndOptionsAndRefusesWhatItCannotMake) {
     }
 }
 
+TEST(LaunchPlan, ThePatternSubcommandWritesWithoutAWindowAndWantsALevelAndAPdf) {
+    for (Where where : {kDesktop, kNoDisplay, kNoWindowBuilt}) {
+        LaunchPlan plan = Plan({"pattern", "7", "--pdf", "out.pdf", "--png", "out.png"}, where);
+        ASSERT_EQ(plan.mode(), Mode::Pattern) << plan.message();
+        EXPECT_TRUE(plan.isPattern());
+        EXPECT_EQ(plan.patternOptions().level, 7);
+        EXPECT_EQ(plan.patternOptions().pdfPath, "out.pdf");
+        EXPECT_EQ(plan.patternOptions().pngPath, "out.png");
+    }
+    const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+        {{"pattern", "--pdf", "out.pdf"}, "LEVEL"},
+        {{"pattern", "3"}, "--pdf"},
+        {{"pattern", "-2", "--pdf", "out.pdf"}, "LEVEL"},
+    };
+    for (const auto& [args, named] : bad) {
+        LaunchPlan plan = Plan(args, kDesktop);
+        EXPECT_EQ(plan.mode(), Mode::Exit);
+        EXPECT_EQ(plan.exitCode(), LaunchPlan::kUsageError);
+        EXPECT_NE(plan.message().find(named), std::string::npos) << plan.message();
+    }
+}
+
 }  // namespace
 }  // namespace app

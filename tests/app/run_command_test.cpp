@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "engine/storage/prefs_store.h"
@@ -477,6 +478,33 @@ TEST_F(RunCommandTest, TheShippedPromotionFeedPlaysOnAFreshDataFolder) {
     EXPECT_FALSE(playing.dump["promo"]["playing"].get<bool>());
     EXPECT_FALSE(playing.dump["promo"]["shown"].get<bool>());
     EXPECT_EQ(playing.dump["promo"]["downloaded"], 3) << "the list kept from the first run";
+}
+
+TEST_F(RunCommandTest, SymbolsAreOnForARunWithTheOptionAndForGoodWithTheToggle) {
+    RunOptions withOption;
+    withOption.symbols = true;
+    RunResult on = Run("tap btnStart\nwait 1\n", withOption);
+    ASSERT_EQ(on.code, 0) << on.errors;
+    EXPECT_TRUE(on.dump["symbols"]["on"].get<bool>());
+    const auto buttons = on.dump["symbols"]["buttons"].get<std::vector<std::string>>();
+    EXPECT_EQ(int(buttons.size()), on.dump["colourButtonsShown"].get<int>());
+    EXPECT_EQ(std::set<std::string>(buttons.begin(), buttons.end()).size(), buttons.size());
+    EXPECT_FALSE(on.dump["prefs"].contains("symbols")) << "the option stores nothing";
+
+    RunResult off = Run("wait 1\n");
+    EXPECT_FALSE(off.dump["symbols"]["on"].get<bool>());
+    RunResult toggled = Run("tap btnSymbols\nwait 1\n");
+    ASSERT_EQ(toggled.code, 0) << toggled.errors;
+    EXPECT_TRUE(toggled.dump["symbols"]["on"].get<bool>());
+    EXPECT_EQ(toggled.dump["prefs"]["symbols"], 1);
+}
+
+TEST_F(RunCommandTest, ThePatternControlOfAPassedLevelWritesItsPatternIntoTheDataFolder) {
+    RunResult run = Run("play on\nuntil state pass within 60\nwait 3\ntap btnPattern\nwait 0.1\n");
+    ASSERT_EQ(run.code, 0) << run.errors;
+    EXPECT_EQ(run.dump["levelState"], "pass");
+    EXPECT_TRUE(std::filesystem::exists(data() / "patterns" / "level-1.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(data() / "patterns" / "level-1.png"));
 }
 
 }  // namespace

@@ -355,6 +355,26 @@ TEST_F(WorldPainterTest, AWrongBeadUnderTheDispenserShowsOverItARightOneStaysUnd
     EXPECT_TRUE(Bluish(underTheBody(3))) << "the wrong bead shows over it";
 }
 
+TEST_F(WorldPainterTest, AWrongBeadCarriesItsCrossedOutBadgeOverTheDispenserARightOneNone) {
+    scene_.Load();  // the main camera is found once the scene is loaded
+    Pin(1, 2, engine::Color::White());
+    Bead(game::Pools::Pin, 1, 2, engine::Color::White());
+    Pin(3, 2, engine::Color::White());
+    Bead(game::Pools::Pin, 3, 2, engine::Color::Blue());
+    Dispenser(Cell(3, 2));
+    Paint();
+    const float cell = CellPixels();
+    // The badge's red disc, between its white cross and its white edge.
+    auto badgeRing = [&](int column) {
+        glm::vec2 at = ScreenOf(column, 2);
+        return At(at.x + 0.34f * cell, at.y - (0.34f - 0.1f) * cell);
+    };
+    const Rgb wrong = badgeRing(3), right = badgeRing(1);
+    EXPECT_GT(wrong.r, 170);
+    EXPECT_LT(wrong.g, 90);
+    EXPECT_FALSE(right.r > 170 && right.g < 90) << "no badge on a right bead";
+}
+
 TEST_F(WorldPainterTest, TheDispenserIsDrawnWholeInsideTheWindowAtTheBoardsEdge) {
     scene_.Load();  // the main camera is found once the scene is loaded
     // A point of the route just inside the window's left edge.

@@ -21,6 +21,7 @@ TEST(StoredKeysTest, IntKeysKeepTheirTextsAndFallbacks) {
         {StoredKeys::kHaptic, "haptic", 1},        {StoredKeys::kOpenCount, "OpenCount", 0},
         {StoredKeys::kHealth, "Health", 3},
         {StoredKeys::kRemainingSpin, "RemainingSpin", 7},
+        {StoredKeys::kSymbols, "symbols", 0},
     };
     engine::PrefsStore prefs = engine::PrefsStore::InMemory();
     for (const Case& c : cases) {
@@ -81,6 +82,7 @@ TEST(StoredKeysTest, NoTwoKeysShareAText) {
         StoredKeys::kLastDailyReward.name, StoredKeys::kLastSpin.name,
         StoredKeys::kRemainingSpin.name,
         StoredKeys::kDownloadedItems.name,
+        StoredKeys::kSymbols.name,
     };
     std::set<std::string_view> distinct(std::begin(names), std::end(names));
     EXPECT_EQ(distinct.size(), std::size(names));
