@@ -1,0 +1,277 @@
+// The resource suite's driver: the game autoplays (going to the background every half second,
+// so it saves) while its data folder meets one fault, which then goes away. It checks that the
+// game kept playing, said once that it could not save, and that once the fault was gone the
+// preferences file holds every value the game held. Prints its figures as markdown rows.
+//
+// Usage: resource_fault_suite --fault full|read-only|locked --dir DIR [--seconds T]
+//   full:      DIR is on a small volume of its own; the driver fills it, then frees it
+//   read-only: DIR and its files turn read-only mid-run (run as a user, not as root), the game
+//              relaunches while they are, then write access comes back
+//   locked:    another program (python3's sqlite3) holds an exclusive lock on the prefs
+//              database, the game relaunches meanwhile, then the lock is released
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless/run_session.h"
+#include "engine/log/log.h"
+#include "engine/storage/prefs_store.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kSaveFailed = "Saving preferences failed";
+constexpr const char* kSavesAgain = "Saving preferences works again";
+constexpr double kPauseEvery = 0.5;
+
+struct Options {
+    std::string fault;
+    fs::path dir;
+    double seconds = 40;
+};
+
+struct Phase {
+    std::size_t levelsEnded = 0;
+    int pauses = 0;
+    double longestFrameMs = 0;
+};
+
+// Autoplays for `seconds` of game time, going to the background and back every half second.
+Phase Play(app::RunSession& run, double seconds) {
+    Phase phase;
+    const std::size_t levelsBefore = run.playedCount();
+    run.SetPlaying(true);
+    const double end = run.elapsed() + seconds;
+    double nextPause = run.elapsed() + kPauseEvery;
+    while (run.elapsed() < end) {
+        auto started = Clock::now();
+        run.Step();
+        if (run.elapsed() >= nextPause) {
+            nextPause += kPauseEvery;
+            ++phase.pauses;
+            run.Pause(true);
+            run.Step();
+            run.Pause(false);
+        }
+        double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        phase.longestFrameMs = std::max(phase.longestFrameMs, ms);
+    }
+    phase.levelsEnded = run.playedCount() - levelsBefore;
+    return phase;
+}
+
+// Another program holding an exclusive lock on the database until it is told to let go.
+class LockingProgram {
+public:
+    explicit LockingProgram(const fs::path& database) {
+        int toChild[2], fromChild[2];
+        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+            posix_spawn_file_actions_addclose(&actions, fd);
+        std::string program = "python3";
+        std::string code =
+            "import sqlite3, sys\n"
+            "c = sqlite3.connect(sys.argv[1], isolation_level=None, timeout=10)\n"
+            "c.execute('BEGIN EXCLUSIVE')\n"
+            "print('locked', flush=True)\n"
+            "sys.stdin.read()\n";
+        std::string path = database.string();
+        std::string dashC = "-c";
+        char* argv[] = {program.data(), dashC.data(), code.data(), path.data(), nullptr};
+        if (::posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0)
+            pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        stdin_ = toChild[1];
+        char buffer[16] = {};
+        ssize_t got = pid_ > 0 ? ::read(fromChild[0], buffer, sizeof buffer - 1) : 0;
+        locked_ = got > 0 && std::string(buffer).rfind("locked", 0) == 0;
+        ::close(fromChild[0]);
+    }
+    ~LockingProgram() { Release(); }
+    bool locked() const { return locked_; }
+    // Whether it is still running (holding its lock).
+    bool running() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+    void Release() {
+        if (stdin_ >= 0) ::close(stdin_);
+        stdin_ = -1;
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+        pid_ = 0;
+    }
+
+private:
+    pid_t pid_ = 0;
+    int stdin_ = -1;
+    bool locked_ = false;
+};
+
+// Fills the volume under `folder` with one file; returns its size.
+std::uintmax_t FillTheVolume(const fs::path& filler) {
+    int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return 0;
+    std::vector<char> block(4096, 'f');
+    std::uintmax_t written = 0;
+    for (;;) {
+        ssize_t wrote = ::write(fd, block.data(), block.size());
+        if (wrote <= 0) break;
+        written += static_cast<std::uintmax_t>(wrote);
+    }
+    ::close(fd);
+    return written;
+}
+
+void SetWritable(const fs::path& folder, bool writable) {
+    using fs::perms;
+    const perms file = writable ? perms::owner_read | perms::owner_write : perms::owner_read;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file()) fs::permissions(entry.path(), file);
+    const perms dir = perms::owner_read | perms::owner_exec |
+                      (writable ? perms::owner_write : perms::none);
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_directory()) fs::permissions(entry.path(), dir);
+    fs::permissions(folder, dir);
+}
+
+struct Report {
+    std::vector<std::string> rows;
+    bool failed = false;
+    void Check(bool ok, const std::string& what) {
+        rows.push_back(std::string(ok ? "ok" : "FAILED") + ": " + what);
+        failed = failed || !ok;
+    }
+};
+
+int Count(const std::vector<engine::LogLine>& lines, std::size_t from, const char* text) {
+    int count = 0;
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].text.find(text) != std::string::npos) ++count;
+    return count;
+}
+
+// The error lines logged since `from`, each with how often it came (the first 120 characters).
+std::string ErrorsSince(const std::vector<engine::LogLine>& lines, std::size_t from) {
+    std::map<std::string, int> counts;
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].level == engine::LogLevel::Error) ++counts[lines[i].text.substr(0, 120)];
+    std::ostringstream text;
+    for (const auto& [line, count] : counts)
+        text << (text.tellp() ? "; " : "") << count << " x \"" << line << "\"";
+    return counts.empty() ? "none" : text.str();
+}
+
+int Run(const Options& options) {
+    const fs::path prefs = options.dir / "prefs.db";
+    app::RunOptions runOptions;
+    runOptions.dataDir = options.dir.string();
+    runOptions.mistakes = 0.05;
+    runOptions.dumpPath = "kept";  // keeps the run's log lines; nothing is written
+    Report report;
+    app::RunSession run(runOptions);
+    Play(run, 3);
+
+    std::size_t faultFrom = run.logLines().size();
+    Phase during, relaunched;
+    std::uintmax_t filled = 0;
+    std::unique_ptr<LockingProgram> lock;
+    // The fault comes...
+    if (options.fault == "full") {
+        filled = FillTheVolume(options.dir / "filler");
+        report.Check(filled > 0, "the volume filled up (" + std::to_string(filled / 1024) +
+                                     " KB of other files)");
+    } else if (options.fault == "read-only") {
+        SetWritable(options.dir, false);
+    } else {
+        lock = std::make_unique<LockingProgram>(prefs);
+        report.Check(lock->locked(), "another program took an exclusive lock on prefs.db");
+    }
+    during = Play(run, options.seconds);
+    if (options.fault != "full") {
+        run.Relaunch();
+        relaunched = Play(run, options.seconds / 4);
+    }
+    std::vector<engine::LogLine> lines = run.logLines();
+    const int failedLines = Count(lines, faultFrom, kSaveFailed);
+    const std::string errors = ErrorsSince(lines, faultFrom);
+
+    // ... and goes.
+    std::size_t clearedFrom = lines.size();
+    if (options.fault == "full")
+        fs::remove(options.dir / "filler");
+    else if (options.fault == "read-only")
+        SetWritable(options.dir, true);
+    else
+        lock->Release();
+    Phase after = Play(run, 2);
+    lines = run.logLines();
+    const int againLines = Count(lines, clearedFrom, kSavesAgain);
+
+    run.session()->Quit();
+    engine::PrefsValues held = run.session()->scene().prefs().values();
+    run.Quit();
+    engine::PrefsValues stored = engine::PrefsStore::Open(prefs).values();
+
+    report.Check(during.levelsEnded + relaunched.levelsEnded > 0,
+                 "the game kept playing: " + std::to_string(during.levelsEnded + relaunched.levelsEnded) +
+                     " levels ended and " + std::to_string(during.pauses + relaunched.pauses) +
+                     " pauses during the fault" +
+                     (options.fault != "full" ? " (a relaunch among them)" : ""));
+    report.Check(failedLines <= 1 + (options.fault != "full" ? 1 : 0),
+                 "\"" + std::string(kSaveFailed) + "\" logged " + std::to_string(failedLines) +
+                     " times during the fault (once a launch at most)");
+    report.Check(stored == held, "after the fault the file holds every value the game held (" +
+                                     std::to_string(held.size()) + " keys, " +
+                                     std::to_string(stored.size()) + " in the file)");
+    report.rows.push_back("error lines during the fault: " + errors);
+    report.rows.push_back("\"" + std::string(kSavesAgain) + "\" logged " +
+                          std::to_string(againLines) + " times once the fault was gone");
+    report.rows.push_back("longest frame (wall time) during the fault: " +
+                          std::to_string(static_cast<int>(std::max(during.longestFrameMs,
+                                                                   relaunched.longestFrameMs))) +
+                          " ms; after it: " + std::to_string(static_cast<int>(after.longestFrameMs)) +
+                          " ms");
+    for (const std::string& row : report.rows) std::cout << "  - " << row << "\n";
+    return report.failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string name = argv[i], value = argv[i + 1];
+        if (name == "--fault")
+            options.fault = value;
+        else if (name == "--dir")
+            options.dir = value;
+        else if (name == "--seconds")
+            options.seconds = std::stod(value);
+    }
+    if ((options.fault != "full" && options.fault != "read-only" && options.fault != "locked") ||
+        options.dir.empty() || argc % 2 == 0) {
+        std::cerr << "usage: resource_fault_suite --fault full|read-only|locked --dir DIR "
+                     "[--seconds T]\n";
+        return 2;
+    }
+    return Run(options);
+}
