@@ -5,10 +5,9 @@
 //
 // Usage: resource_fault_suite --fault full|read-only|locked --dir DIR [--seconds T]
 //   full:      DIR is on a small volume of its own; the driver fills it, then frees it
-//   read-only: DIR and its files turn read-only mid-run (run as a user, not as root), the game
-//              relaunches while they are, then write access comes back
-//   locked:    another program (python3's sqlite3) holds an exclusive lock on the prefs
-//              database, the game relaunches meanwhile, then the lock is released
+//   read-only: DIR and its files turn read-only (run as a user, not as root)
+//   locked:    another program (python3's sqlite3) holds an exclusive lock on the prefs database
+// The game relaunches once while the fault lasts.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -38,6 +37,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kSaveFailed = "Saving preferences failed";
 constexpr const char* kSavesAgain = "Saving preferences works again";
+constexpr const char* kFileAgain = "can be used again; saving every value the game holds to it";
 constexpr double kPauseEvery = 0.5;
 
 struct Options {
@@ -206,10 +206,8 @@ int Run(const Options& options) {
         report.Check(lock->locked(), "another program took an exclusive lock on prefs.db");
     }
     during = Play(run, options.seconds);
-    if (options.fault != "full") {
-        run.Relaunch();
-        relaunched = Play(run, options.seconds / 4);
-    }
+    run.Relaunch();
+    relaunched = Play(run, options.seconds / 4);
     std::vector<engine::LogLine> lines = run.logLines();
     const int failedLines = Count(lines, faultFrom, kSaveFailed);
     const std::string errors = ErrorsSince(lines, faultFrom);
@@ -225,6 +223,7 @@ int Run(const Options& options) {
     Phase after = Play(run, 2);
     lines = run.logLines();
     const int againLines = Count(lines, clearedFrom, kSavesAgain);
+    const int fileAgainLines = Count(lines, clearedFrom, kFileAgain);
 
     run.session()->Quit();
     engine::PrefsValues held = run.session()->scene().prefs().values();
@@ -234,9 +233,8 @@ int Run(const Options& options) {
     report.Check(during.levelsEnded + relaunched.levelsEnded > 0,
                  "the game kept playing: " + std::to_string(during.levelsEnded + relaunched.levelsEnded) +
                      " levels ended and " + std::to_string(during.pauses + relaunched.pauses) +
-                     " pauses during the fault" +
-                     (options.fault != "full" ? " (a relaunch among them)" : ""));
-    report.Check(failedLines <= 1 + (options.fault != "full" ? 1 : 0),
+                     " pauses during the fault, and a relaunch");
+    report.Check(failedLines <= 2,
                  "\"" + std::string(kSaveFailed) + "\" logged " + std::to_string(failedLines) +
                      " times during the fault (once a launch at most)");
     report.Check(stored == held, "after the fault the file holds every value the game held (" +
@@ -244,7 +242,8 @@ int Run(const Options& options) {
                                      std::to_string(stored.size()) + " in the file)");
     report.rows.push_back("error lines during the fault: " + errors);
     report.rows.push_back("\"" + std::string(kSavesAgain) + "\" logged " +
-                          std::to_string(againLines) + " times once the fault was gone");
+                          std::to_string(againLines) + " times once the fault was gone; \"" +
+                          kFileAgain + "\" " + std::to_string(fileAgainLines) + " times");
     report.rows.push_back("longest frame (wall time) during the fault: " +
                           std::to_string(static_cast<int>(std::max(during.longestFrameMs,
                                                                    relaunched.longestFrameMs))) +
