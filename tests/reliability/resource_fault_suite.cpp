@@ -39,6 +39,7 @@ constexpr const char* kSaveFailed = "Saving preferences failed";
 constexpr const char* kSavesAgain = "Saving preferences works again";
 constexpr const char* kFileAgain = "can be used again; saving every value the game holds to it";
 constexpr double kPauseEvery = 0.5;
+constexpr double kLongestFrameMs = 4500;
 
 struct Options {
     std::string fault;
@@ -240,6 +241,11 @@ int Run(const Options& options) {
     report.Check(stored == held, "after the fault the file holds every value the game held (" +
                                      std::to_string(held.size()) + " keys, " +
                                      std::to_string(stored.size()) + " in the file)");
+    // One save that meets a lock waits it out for 2 s; more would be the game frozen.
+    const double longest = std::max(during.longestFrameMs, relaunched.longestFrameMs);
+    report.Check(longest < kLongestFrameMs,
+                 "no frame during the fault took longer than " +
+                     std::to_string(static_cast<int>(kLongestFrameMs)) + " ms of wall time");
     report.rows.push_back("error lines during the fault: " + errors);
     report.rows.push_back("\"" + std::string(kSavesAgain) + "\" logged " +
                           std::to_string(againLines) + " times once the fault was gone; \"" +
