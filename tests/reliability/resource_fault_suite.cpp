@@ -4,7 +4,8 @@
 // preferences file holds every value the game held. Prints its figures as markdown rows.
 //
 // Usage: resource_fault_suite --fault full|read-only|locked --dir DIR [--seconds T]
-//   full:      DIR is on a small volume of its own; the driver fills it, then frees it
+//   full:      DIR is on a small volume of its own; the driver fills it (and takes what the game
+//              frees at every pause), then frees it
 //   read-only: DIR and its files turn read-only (run as a user, not as root)
 //   locked:    another program (python3's sqlite3) holds an exclusive lock on the prefs database
 // The game relaunches once while the fault lasts.
@@ -18,6 +19,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -53,8 +55,9 @@ struct Phase {
     double longestFrameMs = 0;
 };
 
-// Autoplays for `seconds` of game time, going to the background and back every half second.
-Phase Play(app::RunSession& run, double seconds) {
+// Autoplays for `seconds` of game time, going to the background and back every half second
+// (and calling `afterPause` then).
+Phase Play(app::RunSession& run, double seconds, const std::function<void()>& afterPause = {}) {
     Phase phase;
     const std::size_t levelsBefore = run.playedCount();
     run.SetPlaying(true);
@@ -69,6 +72,7 @@ Phase Play(app::RunSession& run, double seconds) {
             run.Pause(true);
             run.Step();
             run.Pause(false);
+            if (afterPause) afterPause();
         }
         double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
         phase.longestFrameMs = std::max(phase.longestFrameMs, ms);
@@ -127,9 +131,10 @@ private:
     bool locked_ = false;
 };
 
-// Fills the volume under `folder` with one file; returns its size.
+// Fills the volume with one file, or grows it to take whatever was freed since; returns the
+// bytes written.
 std::uintmax_t FillTheVolume(const fs::path& filler) {
-    int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (fd < 0) return 0;
     std::vector<char> block(4096, 'f');
     std::uintmax_t written = 0;
@@ -206,9 +211,12 @@ int Run(const Options& options) {
         lock = std::make_unique<LockingProgram>(prefs);
         report.Check(lock->locked(), "another program took an exclusive lock on prefs.db");
     }
-    during = Play(run, options.seconds);
+    // Other programs take whatever space the game frees while the volume is full.
+    std::function<void()> afterPause;
+    if (options.fault == "full") afterPause = [&] { filled += FillTheVolume(options.dir / "filler"); };
+    during = Play(run, options.seconds, afterPause);
     run.Relaunch();
-    relaunched = Play(run, options.seconds / 4);
+    relaunched = Play(run, options.seconds / 4, afterPause);
     std::vector<engine::LogLine> lines = run.logLines();
     const int failedLines = Count(lines, faultFrom, kSaveFailed);
     const std::string errors = ErrorsSince(lines, faultFrom);
