@@ -71,6 +71,7 @@ public:
     // The store's settings as its last connection reports them.
     const std::string& synchronous() const { return synchronous_; }
     const std::string& journalMode() const { return journalMode_; }
+    const std::string& checkpointPages() const { return checkpointPages_; }
     // Reads them off the last connection opened (once the store has set it up).
     void ReadSettings() {
         if (!last_) return;
@@ -78,6 +79,7 @@ public:
         std::string level = Pragma("PRAGMA synchronous");
         int number = level.empty() ? -1 : std::atoi(level.c_str());
         synchronous_ = number >= 0 && number <= 3 ? kSynchronousNames[number] : level;
+        checkpointPages_ = Pragma("PRAGMA wal_autocheckpoint");
         journalMode_ = Pragma("PRAGMA journal_mode");
     }
 
@@ -144,7 +146,7 @@ private:
     sqlite3* last_ = nullptr;
     std::map<std::string, std::optional<PrefsValue>> open_;
     std::vector<SaveStep> steps_;
-    std::string synchronous_, journalMode_;
+    std::string synchronous_, journalMode_, checkpointPages_;
 };
 
 struct Recording {
@@ -154,7 +156,7 @@ struct Recording {
     int pauses = 0;
     int relaunches = 0;
     std::set<std::string> keys;
-    std::string synchronous, journalMode;
+    std::string synchronous, journalMode, checkpointPages;
 };
 
 // The game autoplays for `seconds` of game time with a wrong bead now and then, goes to the
@@ -194,6 +196,7 @@ Recording RecordTheGame(const Options& options, const fs::path& folder) {
     recording.steps = recorder.steps();
     recording.synchronous = recorder.synchronous();
     recording.journalMode = recorder.journalMode();
+    recording.checkpointPages = recorder.checkpointPages();
     PrefsValues state;
     recording.states.push_back(state);
     for (const SaveStep& step : recording.steps) {
@@ -424,8 +427,19 @@ void PrintSection(const Options& options, const Recording& recording, const Figu
                  "The store was reopened, its database checked with `PRAGMA integrity_check`, "
                  "its values compared with every state the game saved, and the game launched on "
                  "each state it came back with.\n\n"
-              << "The store runs with `journal_mode=" << recording.journalMode
-              << "` and `synchronous=" << recording.synchronous << "`.\n\n"
+              << "**What a power cut can cost.** The store runs SQLite with `journal_mode="
+              << recording.journalMode << "` and `synchronous=" << recording.synchronous
+              << "` (as its connection reports them). A save is one transaction, written to the "
+                 "log without waiting for the disk; the log is synced only when it is folded "
+                 "into the database, which happens once it holds "
+              << recording.checkpointPages
+              << " pages and when the game quits. A power cut (or a crash of the whole system) "
+                 "can therefore lose the saves made since the last fold (in these cuts, at "
+                 "most the last "
+              << figures.mostSavesLost
+              << "). It never loses part of a save, never brings "
+                 "back a save older than the last fold, and never damages the file (the figures "
+                 "below). A crash or kill of the game alone loses no finished save.\n\n"
               << "| power cuts | " << figures.cuts << " |\n|---|---|\n"
               << "| came back with the last completed save | " << figures.lastSave << " |\n"
               << "| came back with the save in flight at the cut | " << figures.inFlightSave
