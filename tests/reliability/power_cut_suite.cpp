@@ -437,9 +437,12 @@ void PrintSection(const Options& options, const Recording& recording, const Figu
                  "can therefore lose the saves made since the last fold (in these cuts, at "
                  "most the last "
               << figures.mostSavesLost
-              << "). It never loses part of a save, never brings "
-                 "back a save older than the last fold, and never damages the file (the figures "
-                 "below). A crash or kill of the game alone loses no finished save.\n\n"
+              << ")."
+              << (figures.tooOld + figures.notASave + figures.damaged == 0
+                      ? " It never lost part of a save, never brought back a save older than the "
+                        "last fold, and never damaged the file (the figures below)."
+                      : " In these cuts the store did worse: see the failed checks below.")
+              << " A crash or kill of the game alone loses no finished save.\n\n"
               << "| power cuts | " << figures.cuts << " |\n|---|---|\n"
               << "| came back with the last completed save | " << figures.lastSave << " |\n"
               << "| came back with the save in flight at the cut | " << figures.inFlightSave
