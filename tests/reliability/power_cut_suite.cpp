@@ -6,7 +6,7 @@
 // exactly the state of one save between the last one known synced and the one in flight, which
 // the game itself reads without an error line. Prints its figures as a markdown section.
 //
-// Usage: power_cut_suite [--cuts N] [--seconds T] [--seed S]
+// Usage: power_cut_suite [--cuts N] [--seconds T] [--seed S] [--script FILE]
 
 #include <sqlite3.h>
 
@@ -24,10 +24,12 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/run_script.h"
 #include "app/headless/run_session.h"
+#include "app/headless/script_runner.h"
 #include "engine/log/log.h"
-#include "engine/storage/prefs_store.h"
 #include "engine/storage/power_cut_files.h"
+#include "engine/storage/prefs_store.h"
 #include "support/test_support.h"
 
 namespace {
@@ -41,6 +43,7 @@ struct Options {
     int cuts = 300;
     double seconds = 40;
     std::uint32_t seed = 1;
+    std::string script;  // played before the autoplay, for the saves autoplay does not make
 };
 
 // One step of the game's save sequence: a committed transaction, or a quit and relaunch.
@@ -126,7 +129,9 @@ private:
         self.open_.clear();
         return 0;
     }
-    static void OnRollback(void* context) { static_cast<TransactionRecorder*>(context)->open_.clear(); }
+    static void OnRollback(void* context) {
+        static_cast<TransactionRecorder*>(context)->open_.clear();
+    }
     static std::string Text(sqlite3_value* value) {
         const unsigned char* text = sqlite3_value_text(value);
         return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_value_bytes(value))
@@ -174,6 +179,8 @@ Recording RecordTheGame(const Options& options, const fs::path& folder) {
         runOptions.mistakes = 0.08;
         app::RunSession run(runOptions);
         recorder.ReadSettings();
+        if (!options.script.empty())
+            app::ScriptRunner(run, app::RunScript::Load(options.script)).Run();
         run.SetPlaying(true);
         double nextPause = run.elapsed() + pauseGap(random);
         while (run.elapsed() < options.seconds) {
@@ -223,9 +230,9 @@ public:
 };
 
 struct Replay {
-    int completed = 0;     // saves that returned
-    int durable = 0;       // saves known synced to the disk before the cut
-    bool inFlight = false; // a save had begun when the power went
+    int completed = 0;      // saves that returned
+    int durable = 0;        // saves known synced to the disk before the cut
+    bool inFlight = false;  // a save had begun when the power went
     bool failedWithPowerOn = false;
 };
 
@@ -379,14 +386,16 @@ void RunCuts(const Options& options, const Recording& recording, Figures& figure
             if (recording.states[i] == values) found = i;
         if (found < 0) {
             ++figures.notASave;
-            Fail(figures, cut, "the store holds no state the game saved (" +
-                                   std::to_string(values.size()) + " keys)");
+            Fail(figures, cut,
+                 "the store holds no state the game saved (" + std::to_string(values.size()) +
+                     " keys)");
             continue;
         }
         if (found < replay.durable) {
             ++figures.tooOld;
-            Fail(figures, cut, "save " + std::to_string(found) + " came back, but save " +
-                                   std::to_string(replay.durable) + " had been synced");
+            Fail(figures, cut,
+                 "save " + std::to_string(found) + " came back, but save " +
+                     std::to_string(replay.durable) + " had been synced");
         }
         if (found == replay.completed)
             ++figures.lastSave;
@@ -401,8 +410,8 @@ void RunCuts(const Options& options, const Recording& recording, Figures& figure
             ++figures.statesLaunched;
             for (const std::string& error : GameErrorsOn(folder)) {
                 ++figures.gameErrors;
-                Fail(figures, cut, "the game read save " + std::to_string(found) +
-                                       " with an error: " + error);
+                Fail(figures, cut,
+                     "the game read save " + std::to_string(found) + " with an error: " + error);
             }
         }
     }
@@ -414,14 +423,16 @@ void PrintSection(const Options& options, const Recording& recording, const Figu
     for (const std::string& key : recording.keys)
         keys << (keys.tellp() ? ", " : "") << '"' << key << '"';
     std::cout << "## Power loss\n\n"
-              << "The game's own saves were recorded from " << options.seconds
-              << " s of autoplay (" << recording.levels << " levels ended, " << recording.pauses
-              << " pauses, " << recording.relaunches << " quits and relaunches): "
-              << transactions << " transactions over the keys " << keys.str() << ". "
+              << "The game's own saves were recorded from " << options.seconds << " s of play ("
+              << (options.script.empty()
+                      ? ""
+                      : "a script's purchase, unlocked level and daily reward, then autoplay: ")
+              << recording.levels << " levels ended, " << recording.pauses << " pauses, "
+              << recording.relaunches << " quits and relaunches): " << transactions
+              << " transactions over the keys " << keys.str() << ". "
               << "They were replayed through the preferences store on a test file layer that "
                  "cut the power before a random one of the sequence's "
-              << figures.operations
-              << " writes, truncations and syncs (seed " << options.seed
+              << figures.operations << " writes, truncations and syncs (seed " << options.seed
               << "); at each cut every piece written since its file's last sync was kept, "
                  "dropped or torn at random, and a size changed since then could come back. "
                  "The store was reopened, its database checked with `PRAGMA integrity_check`, "
@@ -436,8 +447,7 @@ void PrintSection(const Options& options, const Recording& recording, const Figu
               << " pages and when the game quits. A power cut (or a crash of the whole system) "
                  "can therefore lose the saves made since the last fold (in these cuts, at "
                  "most the last "
-              << figures.mostSavesLost
-              << ")."
+              << figures.mostSavesLost << ")."
               << (figures.tooOld + figures.notASave + figures.damaged == 0
                       ? " It never lost part of a save, never brought back a save older than the "
                         "last fold, and never damaged the file (the figures below)."
@@ -478,6 +488,8 @@ bool Parse(int argc, char** argv, Options& options) {
             options.seconds = std::stod(value);
         else if (name == "--seed")
             options.seed = static_cast<std::uint32_t>(std::stoul(value));
+        else if (name == "--script")
+            options.script = value;
         else
             return false;
     }
@@ -489,7 +501,7 @@ bool Parse(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!Parse(argc, argv, options)) {
-        std::cerr << "usage: power_cut_suite [--cuts N] [--seconds T] [--seed S]\n";
+        std::cerr << "usage: power_cut_suite [--cuts N] [--seconds T] [--seed S] [--script FILE]\n";
         return 2;
     }
     testing_support::TempDir recordingDir;

@@ -103,8 +103,7 @@ public:
         std::string path = database.string();
         std::string dashC = "-c";
         char* argv[] = {program.data(), dashC.data(), code.data(), path.data(), nullptr};
-        if (::posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0)
-            pid_ = 0;
+        if (::posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = 0;
         posix_spawn_file_actions_destroy(&actions);
         ::close(toChild[0]);
         ::close(fromChild[1]);
@@ -152,8 +151,8 @@ void SetWritable(const fs::path& folder, bool writable) {
     const perms file = writable ? perms::owner_read | perms::owner_write : perms::owner_read;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_regular_file()) fs::permissions(entry.path(), file);
-    const perms dir = perms::owner_read | perms::owner_exec |
-                      (writable ? perms::owner_write : perms::none);
+    const perms dir =
+        perms::owner_read | perms::owner_exec | (writable ? perms::owner_write : perms::none);
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (entry.is_directory()) fs::permissions(entry.path(), dir);
     fs::permissions(folder, dir);
@@ -213,7 +212,8 @@ int Run(const Options& options) {
     }
     // Other programs take whatever space the game frees while the volume is full.
     std::function<void()> afterPause;
-    if (options.fault == "full") afterPause = [&] { filled += FillTheVolume(options.dir / "filler"); };
+    if (options.fault == "full")
+        afterPause = [&] { filled += FillTheVolume(options.dir / "filler"); };
     during = Play(run, options.seconds, afterPause);
     run.Relaunch();
     relaunched = Play(run, options.seconds / 4, afterPause);
@@ -239,30 +239,31 @@ int Run(const Options& options) {
     run.Quit();
     engine::PrefsValues stored = engine::PrefsStore::Open(prefs).values();
 
-    report.Check(during.levelsEnded + relaunched.levelsEnded > 0,
-                 "the game kept playing: " + std::to_string(during.levelsEnded + relaunched.levelsEnded) +
-                     " levels ended and " + std::to_string(during.pauses + relaunched.pauses) +
-                     " pauses during the fault, and a relaunch");
-    report.Check(failedLines <= 2,
-                 "\"" + std::string(kSaveFailed) + "\" logged " + std::to_string(failedLines) +
-                     " times during the fault (once a launch at most)");
+    report.Check(
+        during.levelsEnded + relaunched.levelsEnded > 0,
+        "the game kept playing: " + std::to_string(during.levelsEnded + relaunched.levelsEnded) +
+            " levels ended and " + std::to_string(during.pauses + relaunched.pauses) +
+            " pauses during the fault, and a relaunch");
+    report.Check(failedLines <= 2, "\"" + std::string(kSaveFailed) + "\" logged " +
+                                       std::to_string(failedLines) +
+                                       " times during the fault (once a launch at most)");
     report.Check(stored == held, "after the fault the file holds every value the game held (" +
                                      std::to_string(held.size()) + " keys, " +
                                      std::to_string(stored.size()) + " in the file)");
     // One save that meets a lock waits it out for 2 s; more would be the game frozen.
     const double longest = std::max(during.longestFrameMs, relaunched.longestFrameMs);
-    report.Check(longest < kLongestFrameMs,
-                 "no frame during the fault took longer than " +
-                     std::to_string(static_cast<int>(kLongestFrameMs)) + " ms of wall time");
+    report.Check(longest < kLongestFrameMs, "no frame during the fault took longer than " +
+                                                std::to_string(static_cast<int>(kLongestFrameMs)) +
+                                                " ms of wall time");
     report.rows.push_back("error lines during the fault: " + errors);
     report.rows.push_back("\"" + std::string(kSavesAgain) + "\" logged " +
                           std::to_string(againLines) + " times once the fault was gone; \"" +
                           kFileAgain + "\" " + std::to_string(fileAgainLines) + " times");
-    report.rows.push_back("longest frame (wall time) during the fault: " +
-                          std::to_string(static_cast<int>(std::max(during.longestFrameMs,
-                                                                   relaunched.longestFrameMs))) +
-                          " ms; after it: " + std::to_string(static_cast<int>(after.longestFrameMs)) +
-                          " ms");
+    report.rows.push_back(
+        "longest frame (wall time) during the fault: " +
+        std::to_string(
+            static_cast<int>(std::max(during.longestFrameMs, relaunched.longestFrameMs))) +
+        " ms; after it: " + std::to_string(static_cast<int>(after.longestFrameMs)) + " ms");
     for (const std::string& row : report.rows) std::cout << "  - " << row << "\n";
     return report.failed ? 1 : 0;
 }

@@ -255,8 +255,7 @@ int PowerCutFiles::Read(sqlite3_file* file, void* data, int amount, sqlite3_int6
     return Of(file).real->pMethods->xRead(Of(file).real, data, amount, offset);
 }
 
-int PowerCutFiles::Write(sqlite3_file* file, const void* data, int amount,
-                         sqlite3_int64 offset) {
+int PowerCutFiles::Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
     LayerFile& ours = Of(file);
     PowerCutFiles* self = current;
     if (!self->PowerOnFor()) return SQLITE_IOERR_WRITE;
