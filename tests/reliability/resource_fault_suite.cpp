@@ -8,10 +8,13 @@
 //              frees at every pause), then frees it
 //   read-only: DIR and its files turn read-only (run as a user, not as root)
 //   locked:    another program (python3's sqlite3) holds an exclusive lock on the prefs database
-// The game relaunches once while the fault lasts.
+// The game relaunches once while the fault lasts. Exit codes: 0 every check passed, 1 a check
+// failed, 3 the fault went away before its time (the run shows nothing; run it again).
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,6 +45,8 @@ constexpr const char* kSavesAgain = "Saving preferences works again";
 constexpr const char* kFileAgain = "can be used again; saving every value the game holds to it";
 constexpr double kPauseEvery = 0.5;
 constexpr double kLongestFrameMs = 4500;
+// The exit code of a run whose fault went away before its time (the lock was let go).
+constexpr int kFaultDidNotHold = 3;
 
 struct Options {
     std::string fault;
@@ -81,33 +86,34 @@ Phase Play(app::RunSession& run, double seconds, const std::function<void()>& af
     return phase;
 }
 
-// Another program holding an exclusive lock on the database until it is told to let go.
+// Another program holding an exclusive lock on the database until it is killed.
 class LockingProgram {
 public:
     explicit LockingProgram(const fs::path& database) {
-        int toChild[2], fromChild[2];
-        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0) return;
+        int fromChild[2];
+        if (::pipe(fromChild) != 0) return;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
         posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
-            posix_spawn_file_actions_addclose(&actions, fd);
+        posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+        posix_spawn_file_actions_addclose(&actions, fromChild[1]);
         std::string program = "python3";
         std::string code =
-            "import sqlite3, sys\n"
+            "import signal, sqlite3, sys\n"
+            "for s in (signal.SIGINT, signal.SIGHUP, signal.SIGTERM, signal.SIGPIPE):\n"
+            "    signal.signal(s, signal.SIG_IGN)\n"
             "c = sqlite3.connect(sys.argv[1], isolation_level=None, timeout=10)\n"
             "c.execute('BEGIN EXCLUSIVE')\n"
             "print('locked', flush=True)\n"
-            "sys.stdin.read()\n";
+            "while True:\n"
+            "    signal.pause()\n";
         std::string path = database.string();
         std::string dashC = "-c";
         char* argv[] = {program.data(), dashC.data(), code.data(), path.data(), nullptr};
         if (::posix_spawnp(&pid_, program.c_str(), &actions, nullptr, argv, environ) != 0) pid_ = 0;
         posix_spawn_file_actions_destroy(&actions);
-        ::close(toChild[0]);
         ::close(fromChild[1]);
-        stdin_ = toChild[1];
         char buffer[16] = {};
         ssize_t got = pid_ > 0 ? ::read(fromChild[0], buffer, sizeof buffer - 1) : 0;
         locked_ = got > 0 && std::string(buffer).rfind("locked", 0) == 0;
@@ -116,19 +122,40 @@ public:
     ~LockingProgram() { Release(); }
     bool locked() const { return locked_; }
     // Whether it is still running (holding its lock).
-    bool running() const { return pid_ > 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+    bool running() {
+        if (pid_ <= 0) return false;
+        if (::waitpid(pid_, &status_, WNOHANG) == 0) return true;
+        pid_ = 0;
+        return false;
+    }
+    // How it ended, once it has.
+    std::string Ending() const {
+        if (WIFSIGNALED(status_)) return "killed by signal " + std::to_string(WTERMSIG(status_));
+        return "exited with " + std::to_string(WEXITSTATUS(status_));
+    }
     void Release() {
-        if (stdin_ >= 0) ::close(stdin_);
-        stdin_ = -1;
-        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
         pid_ = 0;
     }
 
 private:
     pid_t pid_ = 0;
-    int stdin_ = -1;
+    int status_ = 0;
     bool locked_ = false;
 };
+
+// Whether a write on the database has to wait for somebody else's lock, asked through a
+// connection of our own.
+bool WritingMustWait(const fs::path& database) {
+    sqlite3* probe = nullptr;
+    int code = sqlite3_open_v2(database.c_str(), &probe, SQLITE_OPEN_READWRITE, nullptr);
+    if (code == SQLITE_OK) code = sqlite3_exec(probe, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_exec(probe, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(probe);
+    return code == SQLITE_BUSY;
+}
 
 // Fills the volume with one file, or grows it to take whatever was freed since; returns the
 // bytes written.
@@ -174,11 +201,18 @@ int Count(const std::vector<engine::LogLine>& lines, std::size_t from, const cha
     return count;
 }
 
-// The error lines logged since `from`, each with how often it came (the first 120 characters).
-std::string ErrorsSince(const std::vector<engine::LogLine>& lines, std::size_t from) {
+// The error lines logged since `from`, each with how often it came, the data folder written
+// "DATA".
+std::string ErrorsSince(const std::vector<engine::LogLine>& lines, std::size_t from,
+                        const std::string& folder) {
     std::map<std::string, int> counts;
-    for (std::size_t i = from; i < lines.size(); ++i)
-        if (lines[i].level == engine::LogLevel::Error) ++counts[lines[i].text.substr(0, 120)];
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].level != engine::LogLevel::Error) continue;
+        std::string text = lines[i].text;
+        for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+            text.replace(at, folder.size(), "DATA");
+        ++counts[text];
+    }
     std::ostringstream text;
     for (const auto& [line, count] : counts)
         text << (text.tellp() ? "; " : "") << count << " x \"" << line << "\"";
@@ -208,18 +242,24 @@ int Run(const Options& options) {
         SetWritable(options.dir, false);
     } else {
         lock = std::make_unique<LockingProgram>(prefs);
-        report.Check(lock->locked(), "another program took an exclusive lock on prefs.db");
+        report.Check(lock->locked() && WritingMustWait(prefs),
+                     "another program took an exclusive lock on prefs.db");
     }
     // Other programs take whatever space the game frees while the volume is full.
     std::function<void()> afterPause;
     if (options.fault == "full")
         afterPause = [&] { filled += FillTheVolume(options.dir / "filler"); };
     during = Play(run, options.seconds, afterPause);
+    const bool lockLost = lock && !(lock->running() && WritingMustWait(prefs));
+    if (lock)
+        report.Check(!lockLost,
+                     "the other program still held its lock when the game relaunched" +
+                         (lock->running() ? std::string() : " (it " + lock->Ending() + ")"));
     run.Relaunch();
     relaunched = Play(run, options.seconds / 4, afterPause);
     std::vector<engine::LogLine> lines = run.logLines();
     const int failedLines = Count(lines, faultFrom, kSaveFailed);
-    const std::string errors = ErrorsSince(lines, faultFrom);
+    const std::string errors = ErrorsSince(lines, faultFrom, options.dir.string());
 
     // ... and goes.
     std::size_t clearedFrom = lines.size();
@@ -265,6 +305,7 @@ int Run(const Options& options) {
             static_cast<int>(std::max(during.longestFrameMs, relaunched.longestFrameMs))) +
         " ms; after it: " + std::to_string(static_cast<int>(after.longestFrameMs)) + " ms");
     for (const std::string& row : report.rows) std::cout << "  - " << row << "\n";
+    if (lockLost) return kFaultDidNotHold;
     return report.failed ? 1 : 0;
 }
 
