@@ -59,18 +59,19 @@ PrefsDatabase::OpenFailure PrefsDatabase::Classify(int code) {
 }
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::OpenConnection(const std::string& name, int flags,
-                                                             int& code) {
+                                                             int& code, bool waitOnLocks) {
     sqlite3* raw = nullptr;
     code = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(raw));
     if (raw) {
         sqlite3_extended_result_codes(raw, 1);
-        sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+        database->WaitOnLocks(waitOnLocks);
     }
     return database;
 }
 
-PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& path) {
+PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& path,
+                                              bool waitOnLocks) {
     OpenResult result;
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
@@ -80,7 +81,8 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& path)
     }
     int code = SQLITE_OK;
     std::unique_ptr<PrefsDatabase> database =
-        OpenConnection(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, code);
+        OpenConnection(path.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, code,
+                       waitOnLocks);
     if (code != SQLITE_OK) {
         result.failure = Classify(code);
         result.error = database->db_ ? database->LastError() : sqlite3_errstr(code);
@@ -112,6 +114,7 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::filesystem::path& path)
         result.values.clear();
         return result;
     }
+    if (!waitOnLocks) database->WaitOnLocks(true);
     result.database = std::move(database);
     return result;
 }
@@ -158,24 +161,34 @@ PrefsDatabase::~PrefsDatabase() {
 
 std::optional<std::string> PrefsDatabase::Commit(bool clearFirst, const Changes& changes) {
     std::optional<std::string> error = Run(begin_.get());
-    if (error) return error;
-    if (clearFirst) error = Run(deleteAll_.get());
+    if (!error && clearFirst) error = Run(deleteAll_.get());
     for (auto it = changes.begin(); !error && it != changes.end(); ++it)
         error = it->second ? Write(it->first, *it->second) : Erase(it->first);
     if (!error) error = Run(commit_.get());
     if (error) {
         bool diskFull = (lastCode_ & 0xff) == SQLITE_FULL;
+        bool locked = Classify(lastCode_) == OpenFailure::Busy;
         RollBack();
+        // A game saves several times at every pause: waiting out the lock at each would freeze
+        // it for seconds every time. Once a lock has been waited out, later saves try without
+        // waiting, until one goes through.
+        if (locked) WaitOnLocks(false);
         if (diskFull) {
             // The disk is nearly full: the log gives its space back now, should this fail the
             // next failed save tries again, and after every save from now on it is emptied.
             diskTight_ = true;
             EmptyTheLog();
         }
-    } else if (diskTight_) {
-        EmptyTheLog();
+    } else {
+        if (!waitsOnLocks_) WaitOnLocks(true);
+        if (diskTight_) EmptyTheLog();
     }
     return error;
+}
+
+void PrefsDatabase::WaitOnLocks(bool wait) {
+    waitsOnLocks_ = wait;
+    sqlite3_busy_timeout(db_, wait ? kBusyTimeoutMs : 0);
 }
 
 void PrefsDatabase::EmptyTheLog() {

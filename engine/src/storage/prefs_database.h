@@ -38,7 +38,9 @@ public:
         std::string error;
     };
 
-    static OpenResult Open(const std::filesystem::path& path);
+    // `waitOnLocks` false: a lock held by another program fails the open at once (the
+    // connection waits on locks as usual once it is open).
+    static OpenResult Open(const std::filesystem::path& path, bool waitOnLocks = true);
     // The values of a file that cannot be opened for writing, read without changing it from a
     // "prefs" table that has at least our three columns; empty when nothing can be read.
     static PrefsValues ReadUntouched(const std::filesystem::path& path);
@@ -52,7 +54,8 @@ public:
     // One transaction: optionally empties the table, then applies every change.
     // Returns an error text on failure (the transaction is rolled back). When the disk is full,
     // the write-ahead log is checkpointed and truncated, so the next commit finds its space, and
-    // so it is after every later commit.
+    // so it is after every later commit. After a save that found the file locked, later saves
+    // do not wait on the lock until one goes through.
     std::optional<std::string> Commit(bool clearFirst, const Changes& changes);
 
 private:
@@ -64,7 +67,7 @@ private:
     explicit PrefsDatabase(sqlite3* db) : db_(db) {}
 
     static std::unique_ptr<PrefsDatabase> OpenConnection(const std::string& name, int flags,
-                                                         int& code);
+                                                         int& code, bool waitOnLocks = true);
     std::optional<std::string> Configure();
     std::optional<std::string> CheckIntegrity();
     // Sets `empty` for a new file that still needs its table.
@@ -86,11 +89,14 @@ private:
     std::string LastError();
     void RollBack();
     void EmptyTheLog();
+    void WaitOnLocks(bool wait);
 
     sqlite3* db_;
     int lastCode_ = 0;
     // Set by a save that found the disk full; from then on the log is emptied after every save.
     bool diskTight_ = false;
+    // Cleared by a save that found the file locked, set again by the next that goes through.
+    bool waitsOnLocks_ = true;
     Statement selectAll_;
     Statement upsert_;
     Statement deleteOne_;

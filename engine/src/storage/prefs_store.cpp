@@ -69,6 +69,11 @@ void LogKeptUntouched(const std::filesystem::path& path, PrefsDatabase::OpenFail
                std::to_string(valuesRead) + " stored values and keeping preferences in memory only");
 }
 
+bool MayPass(PrefsDatabase::OpenFailure failure) {
+    return failure == PrefsDatabase::OpenFailure::Busy ||
+           failure == PrefsDatabase::OpenFailure::Inaccessible;
+}
+
 }  // namespace
 
 PrefsStore PrefsStore::Open(const std::filesystem::path& path, WallClock now) {
@@ -77,7 +82,13 @@ PrefsStore PrefsStore::Open(const std::filesystem::path& path, WallClock now) {
     if (opened.failure != PrefsDatabase::OpenFailure::Damaged) {
         PrefsValues values = PrefsDatabase::ReadUntouched(path);
         LogKeptUntouched(path, opened.failure, opened.error, values.size());
-        return PrefsStore(nullptr, std::move(values));
+        // A lock, a read-only folder or a full disk may pass; another version's file stays ours
+        // to leave alone, and so does a file none of whose values could be read, whose progress
+        // the game's would replace.
+        bool retry = MayPass(opened.failure) && (!values.empty() || !Exists(path));
+        PrefsStore store(nullptr, std::move(values));
+        if (retry) store.retryPath_ = path;
+        return store;
     }
 
     std::optional<std::filesystem::path> aside;
@@ -158,7 +169,23 @@ void PrefsStore::DeleteAll() {
     clearAllPending_ = true;
 }
 
+void PrefsStore::TryTheFileAgain() {
+    PrefsDatabase::OpenResult opened = PrefsDatabase::Open(retryPath_, false);
+    if (!opened.database) {
+        if (!MayPass(opened.failure)) retryPath_.clear();
+        return;
+    }
+    Log::Info("Preferences file " + Quoted(retryPath_) +
+              " can be used again; saving every value the game holds to it");
+    database_ = std::move(opened.database);
+    retryPath_.clear();
+    clearAllPending_ = true;
+    pending_.clear();
+    for (const auto& [key, value] : values_) pending_.emplace(key, value);
+}
+
 bool PrefsStore::Save() {
+    if (!database_ && !retryPath_.empty()) TryTheFileAgain();
     if (!HasUnsavedChanges()) return true;
     if (database_) {
         std::optional<std::string> error = database_->Commit(clearAllPending_, pending_);

@@ -205,6 +205,29 @@ TEST_F(PrefsStoreTest, FailedSaveKeepsChangesForTheNextSave) {
     EXPECT_FALSE(store.HasKey("first"));
 }
 
+// The game saves several times at each pause: only the first save that meets a lock waits it
+// out; the next ones fail at once while it lasts, and the wait comes back with the first save
+// that goes through.
+TEST_F(PrefsStoreTest, OnlyTheFirstSaveThatMeetsALockWaitsForIt) {
+    PrefsDatabase::OpenResult opened = PrefsDatabase::Open(path_);
+    ASSERT_TRUE(opened.database) << opened.error;
+    PrefsDatabase& database = *opened.database;
+    const PrefsDatabase::Changes changes{{"level", PrefsValue(3)}};
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_TRUE(database.Commit(false, changes).has_value());
+    EXPECT_EQ(database.BusyTimeoutMs(), 0);
+    EXPECT_TRUE(database.Commit(false, changes).has_value());
+    EXPECT_EQ(database.BusyTimeoutMs(), 0);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(database.Commit(false, changes).has_value());
+    EXPECT_EQ(database.BusyTimeoutMs(), PrefsDatabase::kBusyTimeoutMs);
+}
+
 TEST_F(PrefsStoreTest, FileLockedByAnotherProgramIsLeftAloneAndMemoryIsUsed) {
     {
         PrefsStore store = OpenStore();
@@ -224,6 +247,35 @@ TEST_F(PrefsStoreTest, FileLockedByAnotherProgramIsLeftAloneAndMemoryIsUsed) {
     }
     sqlite3_close(other);
     EXPECT_EQ(OpenStore().GetInt("kept"), 1);
+}
+
+// A store that found its file locked at launch saves to it once the lock is released, without
+// waiting on the lock at every save meanwhile.
+TEST_F(PrefsStoreTest, AStoreThatFoundItsFileLockedSavesToItOnceTheLockIsReleased) {
+    {
+        PrefsStore store = OpenStore();
+        store.SetInt("kept", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    PrefsStore store = OpenStore();
+    ASSERT_FALSE(store.IsFileBacked());
+    store.SetInt("during", 2);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.IsFileBacked());
+
+    sqlite3_close(other);
+    store.SetInt("after", 3);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(store.IsFileBacked());
+    PrefsStore reopened = OpenStore();
+    EXPECT_EQ(reopened.GetInt("kept"), 1);
+    EXPECT_EQ(reopened.GetInt("during"), 2);
+    EXPECT_EQ(reopened.GetInt("after"), 3);
 }
 
 TEST_F(PrefsStoreTest, MissingFolderFallsBackToMemory) {
@@ -475,6 +527,38 @@ TEST_P(PrefsStoreRestrictedTest, SavedFileIsLeftUntouchedAndTheStoreRunsInMemory
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrefsStoreRestrictedTest, ::testing::ValuesIn(kRestrictedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The same faults, gone again while the game runs (write access restored): the next save opens
+// the file and writes everything the store holds: what was read of it and every change since.
+// A file none of whose values could be read is left alone, as its progress would be lost.
+TEST_P(PrefsStoreRestrictedTest, OnceTheFileCanBeWrittenAgainTheNextSaveWritesEverything) {
+    MakeSavedStore(path_);
+    auto restricted =
+        std::make_unique<testing_support::RestrictedSqliteFiles>(GetParam().restriction);
+    PrefsStore store = OpenStore();
+    ASSERT_FALSE(store.IsFileBacked());
+    store.SetInt("during", 1);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.IsFileBacked());
+
+    restricted.reset();
+    store.SetInt("after", 2);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(Errors().size(), 1u) << "said once";
+    PrefsStore reopened = OpenStore();
+    EXPECT_EQ(reopened.GetString("key0"), std::string(100, 'v'));
+    if (!GetParam().valuesReadable) {
+        EXPECT_FALSE(store.IsFileBacked());
+        EXPECT_FALSE(reopened.HasKey("during"));
+        return;
+    }
+    EXPECT_TRUE(store.IsFileBacked());
+    EXPECT_TRUE(log_->Contains("Preferences file \"" + path_.string() +
+                               "\" can be used again; saving every value the game holds to it"));
+    EXPECT_EQ(reopened.values(), store.values());
+    EXPECT_EQ(reopened.GetInt("during"), 1);
+    EXPECT_EQ(reopened.GetInt("after"), 2);
+}
 
 TEST_F(PrefsStoreTest, ReadOnlyFolderWithoutAFileRunsInMemoryAndCreatesNothing) {
     testing_support::RestrictedSqliteFiles restricted(testing_support::FileRestriction::NoNewFiles);

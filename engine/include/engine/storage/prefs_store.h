@@ -6,7 +6,8 @@
 // only a file SQLite reports damaged is moved aside and replaced by a fresh store; a file that is
 // locked, read-only, unreadable, from a newer version of the game or of a schema version or table
 // layout this game does not know is left untouched, what can be read of it is read, and the store
-// runs in memory (said once in the log). A row that cannot be read is skipped with an error line. A lock held by
+// runs in memory (said once in the log). A file that was locked or could not be written is tried
+// again at every save; once it opens, that save writes every value the store holds. A row that cannot be read is skipped with an error line. A lock held by
 // another program is waited on for up to 2 s. Main thread only.
 
 #include <chrono>
@@ -73,6 +74,9 @@ private:
     template <typename T>
     T Get(std::string_view key, T defaultValue) const;
     void Set(std::string_view key, PrefsValue value);
+    // For a store in memory whose file may become usable: opens it if it now can be, and makes
+    // every value pending, so the save that follows writes the whole state.
+    void TryTheFileAgain();
 
     PrefsValues values_;
     // Keys changed since the last save; an empty optional marks a delete.
@@ -81,6 +85,8 @@ private:
     // Saves failed since the last one that succeeded.
     int failedSaves_ = 0;
     std::unique_ptr<PrefsDatabase> database_;
+    // The file a store in memory tries again at each save (empty: none).
+    std::filesystem::path retryPath_;
 };
 
 }  // namespace engine

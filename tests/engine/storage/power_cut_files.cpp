@@ -1,0 +1,296 @@
+#include "power_cut_files.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <fstream>
+#include <new>
+#include <sstream>
+
+namespace testing_support {
+
+namespace {
+
+// The one layer in place (tests install one at a time).
+PowerCutFiles* current = nullptr;
+
+// The most a disk is taken to write at once: a piece is kept, dropped or torn as a whole.
+constexpr std::int64_t kPieceBytes = 512;
+
+// Our part of an open file; the real layer's own file follows it in the same block.
+struct LayerFile {
+    sqlite3_file base;  // first, so SQLite's pointer to the file is a pointer to this
+    std::string path;   // empty for a temporary file, which is not tracked
+    sqlite3_file* real;
+    // The real file's methods with ours over the ones that touch the disk; per file, as the real
+    // layer gives different files different methods.
+    sqlite3_io_methods methods;
+};
+
+constexpr int kRealFileOffset =
+    static_cast<int>((sizeof(LayerFile) + alignof(std::max_align_t) - 1) /
+                     alignof(std::max_align_t) * alignof(std::max_align_t));
+
+LayerFile& Of(sqlite3_file* file) {
+    return *reinterpret_cast<LayerFile*>(file);
+}
+
+using Ranges = std::vector<std::pair<std::int64_t, std::int64_t>>;
+
+Ranges Merged(Ranges ranges) {
+    std::sort(ranges.begin(), ranges.end());
+    Ranges merged;
+    for (const auto& range : ranges) {
+        if (!merged.empty() && range.first <= merged.back().second)
+            merged.back().second = std::max(merged.back().second, range.second);
+        else
+            merged.push_back(range);
+    }
+    return merged;
+}
+
+// The written ranges cut at every piece boundary.
+Ranges Pieces(const Ranges& written) {
+    Ranges pieces;
+    for (auto [begin, end] : Merged(written)) {
+        while (begin < end) {
+            std::int64_t boundary = (begin / kPieceBytes + 1) * kPieceBytes;
+            pieces.emplace_back(begin, std::min(end, boundary));
+            begin = std::min(end, boundary);
+        }
+    }
+    return pieces;
+}
+
+char ByteAt(const std::string& bytes, std::int64_t at) {
+    return at < static_cast<std::int64_t>(bytes.size()) ? bytes[static_cast<std::size_t>(at)] : 0;
+}
+
+}  // namespace
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+PowerCutFiles::PowerCutFiles() : real_(sqlite3_vfs_find(nullptr)) {
+    // The real layer's functions read their own state through pAppData, so the copy keeps it.
+    wrapper_ = *real_;
+    wrapper_.zName = "power-cut";
+    wrapper_.szOsFile = kRealFileOffset + real_->szOsFile;
+    wrapper_.xOpen = &PowerCutFiles::Open;
+    wrapper_.xDelete = &PowerCutFiles::Delete;
+    current = this;
+    sqlite3_vfs_register(&wrapper_, 1);
+}
+
+PowerCutFiles::~PowerCutFiles() {
+    sqlite3_vfs_unregister(&wrapper_);
+    sqlite3_vfs_register(real_, 1);
+    current = nullptr;
+}
+
+int PowerCutFiles::SyncsOf(const std::string& path) const {
+    auto it = files_.find(path);
+    return it == files_.end() ? 0 : it->second.syncs;
+}
+
+bool PowerCutFiles::PowerOnFor() {
+    if (off_) return false;
+    ++operations_;
+    if (cutAt_ && operations_ >= *cutAt_) off_ = true;
+    return !off_;
+}
+
+void PowerCutFiles::Track(const std::string& path) {
+    if (path.empty() || files_.count(path)) return;
+    files_[path].synced = FileBytes(path);
+}
+
+PowerCutFiles::CutOutcome PowerCutFiles::Cut(std::mt19937& random) {
+    off_ = true;
+    CutOutcome total;
+    for (auto& [path, tracked] : files_) {
+        CutOutcome outcome = CutFile(path, tracked, random);
+        total.keptPieces += outcome.keptPieces;
+        total.droppedPieces += outcome.droppedPieces;
+        total.tornPieces += outcome.tornPieces;
+        total.sizesRestored += outcome.sizesRestored;
+        tracked.synced = FileBytes(path);
+        tracked.written.clear();
+    }
+    off_ = false;
+    cutAt_.reset();
+    return total;
+}
+
+PowerCutFiles::CutOutcome PowerCutFiles::CutFile(const std::string& path, TrackedFile& tracked,
+                                                 std::mt19937& random) const {
+    CutOutcome outcome;
+    const std::string now = FileBytes(path);
+    const std::string& synced = tracked.synced;
+    std::string left = now;
+    if (now.size() != synced.size() && std::bernoulli_distribution(0.5)(random)) {
+        left.resize(synced.size());
+        for (std::size_t i = now.size(); i < synced.size(); ++i) left[i] = synced[i];
+        ++outcome.sizesRestored;
+    }
+    const auto size = static_cast<std::int64_t>(left.size());
+    std::uniform_int_distribution<int> fate(0, 3);  // kept twice as often as dropped or torn
+    std::uniform_int_distribution<int> garbage(0, 255);
+    for (auto [begin, end] : Pieces(tracked.written)) {
+        if (begin >= size) continue;
+        end = std::min(end, size);
+        int drawn = fate(random);
+        if (drawn <= 1) {
+            ++outcome.keptPieces;
+            for (std::int64_t i = begin; i < end; ++i) left[i] = ByteAt(now, i);
+        } else if (drawn == 2) {
+            ++outcome.droppedPieces;
+            for (std::int64_t i = begin; i < end; ++i) left[i] = ByteAt(synced, i);
+        } else {
+            ++outcome.tornPieces;
+            std::int64_t tear = std::uniform_int_distribution<std::int64_t>(begin, end - 1)(random);
+            for (std::int64_t i = begin; i < end; ++i)
+                left[i] = i < tear ? ByteAt(now, i) : static_cast<char>(garbage(random));
+        }
+    }
+    if (left != now) std::ofstream(path, std::ios::binary | std::ios::trunc) << left;
+    return outcome;
+}
+
+int PowerCutFiles::Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
+                        int* outFlags) {
+    PowerCutFiles* self = current;
+    LayerFile* ours = new (file) LayerFile{{nullptr}, name ? name : "", nullptr, {}};
+    ours->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kRealFileOffset);
+    if (self->off_) {
+        ours->~LayerFile();
+        file->pMethods = nullptr;
+        return SQLITE_CANTOPEN;
+    }
+    int code = self->real_->xOpen(self->real_, name, ours->real, flags, outFlags);
+    if (code != SQLITE_OK || !ours->real->pMethods) {
+        // SQLite closes a file only when its methods are set, so ours go with the real ones.
+        if (ours->real->pMethods) ours->real->pMethods->xClose(ours->real);
+        ours->~LayerFile();
+        file->pMethods = nullptr;
+        return code != SQLITE_OK ? code : SQLITE_CANTOPEN;
+    }
+    self->Track(ours->path);
+    const sqlite3_io_methods& real = *ours->real->pMethods;
+    sqlite3_io_methods& methods = ours->methods;
+    methods = real;
+    methods.xClose = &PowerCutFiles::Close;
+    methods.xRead = &PowerCutFiles::Read;
+    methods.xWrite = &PowerCutFiles::Write;
+    methods.xTruncate = &PowerCutFiles::Truncate;
+    methods.xSync = &PowerCutFiles::Sync;
+    methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
+        return Of(f).real->pMethods->xFileSize(Of(f).real, size);
+    };
+    methods.xLock = [](sqlite3_file* f, int level) {
+        return Of(f).real->pMethods->xLock(Of(f).real, level);
+    };
+    methods.xUnlock = [](sqlite3_file* f, int level) {
+        return Of(f).real->pMethods->xUnlock(Of(f).real, level);
+    };
+    methods.xCheckReservedLock = [](sqlite3_file* f, int* out) {
+        return Of(f).real->pMethods->xCheckReservedLock(Of(f).real, out);
+    };
+    methods.xFileControl = [](sqlite3_file* f, int op, void* arg) {
+        return Of(f).real->pMethods->xFileControl(Of(f).real, op, arg);
+    };
+    methods.xSectorSize = [](sqlite3_file* f) {
+        return Of(f).real->pMethods->xSectorSize(Of(f).real);
+    };
+    methods.xDeviceCharacteristics = [](sqlite3_file* f) {
+        return Of(f).real->pMethods->xDeviceCharacteristics(Of(f).real);
+    };
+    // The shared-memory index lives in memory and is rebuilt from the log after a cut.
+    if (real.iVersion >= 2 && real.xShmMap) {
+        methods.xShmMap = [](sqlite3_file* f, int region, int size, int extend,
+                             void volatile** out) {
+            return Of(f).real->pMethods->xShmMap(Of(f).real, region, size, extend, out);
+        };
+        methods.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
+            return Of(f).real->pMethods->xShmLock(Of(f).real, offset, n, flags);
+        };
+        methods.xShmBarrier = [](sqlite3_file* f) {
+            Of(f).real->pMethods->xShmBarrier(Of(f).real);
+        };
+        methods.xShmUnmap = [](sqlite3_file* f, int deleteFlag) {
+            return Of(f).real->pMethods->xShmUnmap(Of(f).real, deleteFlag);
+        };
+    }
+    // Memory-mapped reads would bypass the cut: they are left out.
+    if (methods.iVersion >= 3) {
+        methods.xFetch = nullptr;
+        methods.xUnfetch = nullptr;
+        methods.iVersion = 2;
+    }
+    file->pMethods = &methods;
+    return SQLITE_OK;
+}
+
+int PowerCutFiles::Delete(sqlite3_vfs*, const char* name, int syncDir) {
+    PowerCutFiles* self = current;
+    if (self->off_) return SQLITE_IOERR_DELETE;
+    int code = self->real_->xDelete(self->real_, name, syncDir);
+    if (code == SQLITE_OK) self->files_.erase(name);
+    return code;
+}
+
+int PowerCutFiles::Close(sqlite3_file* file) {
+    LayerFile& ours = Of(file);
+    int code = ours.real->pMethods->xClose(ours.real);
+    ours.~LayerFile();
+    return code;
+}
+
+int PowerCutFiles::Read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset) {
+    if (current->off_) return SQLITE_IOERR_READ;
+    return Of(file).real->pMethods->xRead(Of(file).real, data, amount, offset);
+}
+
+int PowerCutFiles::Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    LayerFile& ours = Of(file);
+    PowerCutFiles* self = current;
+    if (!self->PowerOnFor()) return SQLITE_IOERR_WRITE;
+    int code = ours.real->pMethods->xWrite(ours.real, data, amount, offset);
+    if (!ours.path.empty()) self->files_[ours.path].written.emplace_back(offset, offset + amount);
+    return code;
+}
+
+int PowerCutFiles::Truncate(sqlite3_file* file, sqlite3_int64 size) {
+    LayerFile& ours = Of(file);
+    PowerCutFiles* self = current;
+    if (!self->PowerOnFor()) return SQLITE_IOERR_TRUNCATE;
+    sqlite3_int64 before = 0;
+    ours.real->pMethods->xFileSize(ours.real, &before);
+    int code = ours.real->pMethods->xTruncate(ours.real, size);
+    if (!ours.path.empty()) {
+        TrackedFile& tracked = self->files_[ours.path];
+        auto end = std::max<std::int64_t>(before, static_cast<std::int64_t>(tracked.synced.size()));
+        if (end > size) tracked.written.emplace_back(size, end);
+    }
+    return code;
+}
+
+int PowerCutFiles::Sync(sqlite3_file* file, int flags) {
+    LayerFile& ours = Of(file);
+    PowerCutFiles* self = current;
+    if (!self->PowerOnFor()) return SQLITE_IOERR_FSYNC;
+    int code = ours.real->pMethods->xSync(ours.real, flags);
+    if (code == SQLITE_OK && !ours.path.empty()) {
+        TrackedFile& tracked = self->files_[ours.path];
+        tracked.synced = FileBytes(ours.path);
+        tracked.written.clear();
+        ++tracked.syncs;
+    }
+    return code;
+}
+
+}  // namespace testing_support
