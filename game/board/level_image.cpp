@@ -116,20 +116,26 @@ LevelImageResult LevelImage::Decode(std::span<const std::uint8_t> bytes) {
     return LevelImageResult{LevelImage{width, height, std::move(pixels)}, {}};
 }
 
-LevelImageResult LevelImage::Load(const std::filesystem::path& file) {
+LevelImage::FileBytes LevelImage::ReadLimited(const std::filesystem::path& file) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return Problem("file is missing");
+    if (!std::filesystem::is_regular_file(file, error)) return {{}, "file is missing"};
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) return Problem("file cannot be read");
-    if (size > kMaxFileBytes) return Problem(TooLargeFile(static_cast<std::size_t>(size)));
+    if (error) return {{}, "file cannot be read"};
+    if (size > kMaxFileBytes) return {{}, TooLargeFile(static_cast<std::size_t>(size))};
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) return Problem("file cannot be opened");
-    // One byte more than the size, so a file that grew since is still caught by Decode's bound.
+    if (!stream) return {{}, "file cannot be opened"};
+    // One byte more than the size, so a file that grew since is still caught by the decoders.
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) + 1);
     stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (stream.bad()) return Problem("file cannot be read");
+    if (stream.bad()) return {{}, "file cannot be read"};
     bytes.resize(static_cast<std::size_t>(stream.gcount()));
-    return Decode(bytes);
+    return {std::move(bytes), ""};
+}
+
+LevelImageResult LevelImage::Load(const std::filesystem::path& file) {
+    FileBytes read = ReadLimited(file);
+    if (!read.problem.empty()) return Problem(std::move(read.problem));
+    return Decode(read.bytes);
 }
 
 std::vector<Rgba8> LevelImage::DistinctColours() const {

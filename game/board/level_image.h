@@ -44,6 +44,12 @@ struct LevelImage {
     // Decodes PNG bytes; anything else, or a damaged PNG, gives a problem text instead.
     static LevelImageResult Decode(std::span<const std::uint8_t> bytes);
     static LevelImageResult Load(const std::filesystem::path& file);
+    // A picture file's bytes, held to the file size limit; or why they cannot be had.
+    struct FileBytes {
+        std::vector<std::uint8_t> bytes;
+        std::string problem;
+    };
+    static FileBytes ReadLimited(const std::filesystem::path& file);
 
     const Rgba8& Pixel(int column, int row) const { return pixels[row * width + column]; }
 

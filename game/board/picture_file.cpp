@@ -31,21 +31,9 @@ LevelImageResult PictureFile::Decode(std::span<const std::uint8_t> bytes) {
 }
 
 LevelImageResult PictureFile::Load(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return Problem("file is missing");
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) return Problem("file cannot be read");
-    if (size > LevelImage::kMaxFileBytes)
-        return Problem("too large: a file of " + std::to_string(size) + " bytes, the limit is " +
-                       std::to_string(LevelImage::kMaxFileBytes));
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return Problem("file cannot be opened");
-    // One byte more than the size, so a file that grew since is still caught by the decoders.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size) + 1);
-    stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (stream.bad()) return Problem("file cannot be read");
-    bytes.resize(static_cast<std::size_t>(stream.gcount()));
-    return Decode(bytes);
+    LevelImage::FileBytes read = LevelImage::ReadLimited(file);
+    if (!read.problem.empty()) return Problem(std::move(read.problem));
+    return Decode(read.bytes);
 }
 
 bool PictureFile::HasPictureName(const std::filesystem::path& file) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -35,6 +36,18 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolera
     EXPECT_NEAR(actual.x, expected.x, tolerance) << "x";
     EXPECT_NEAR(actual.y, expected.y, tolerance) << "y";
     EXPECT_NEAR(actual.z, expected.z, tolerance) << "z";
+}
+
+namespace {
+constexpr const char* kPromoFeedVariable = "BEADS_PROMO_FEEDURL";
+}  // namespace
+
+WithoutPromotionFeed::WithoutPromotionFeed() {
+    setenv(kPromoFeedVariable, "file:///no-such-feed.json", 1);
+}
+
+WithoutPromotionFeed::~WithoutPromotionFeed() {
+    unsetenv(kPromoFeedVariable);
 }
 
 }  // namespace testing_support

@@ -24,6 +24,17 @@ private:
 // The whole file as text; empty when it cannot be read.
 std::string ReadAll(const std::filesystem::path& path);
 
+// The promotion feed's videos reach a headless run at frames that vary with the machine's load
+// (the same script, run 24 times at once, picks another video once or so), so a run that must
+// repeat exactly plays without the feed while one of these lives: its address points at nothing.
+class WithoutPromotionFeed {
+public:
+    WithoutPromotionFeed();
+    ~WithoutPromotionFeed();
+    WithoutPromotionFeed(const WithoutPromotionFeed&) = delete;
+    WithoutPromotionFeed& operator=(const WithoutPromotionFeed&) = delete;
+};
+
 // Component-wise closeness of two vectors, naming the axis that is off.
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-5f);
 

@@ -19,21 +19,10 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 
-// The promotion feed's videos reach a headless run at frames that vary with the machine's load
-// (the same script, run 24 times at once, picks another video once or so), so these runs play
-// without the feed: its address points at nothing.
-class WithoutPromotionFeed {
-public:
-    WithoutPromotionFeed() { setenv(kName, "file:///no-such-feed.json", 1); }
-    ~WithoutPromotionFeed() { unsetenv(kName); }
-
-private:
-    static constexpr const char* kName = "BEADS_PROMO_FEEDURL";
-};
 
 class ReplayPlayerTest : public testing::Test {
 protected:
-    WithoutPromotionFeed withoutFeed_;
+    testing_support::WithoutPromotionFeed withoutFeed_;
     // Plays the script headless in a fresh data folder; the replay the run kept last.
     ReplayFile Record(const std::string& script, double mistakes = 0) {
         std::ofstream(folder_.path() / "script.txt") << script;

@@ -22,21 +22,10 @@ struct Played {
 };
 
 
-// The promotion feed's videos reach a headless run at frames that vary with the machine's load
-// (the same script, run 24 times at once, picks another video once or so), so these runs play
-// without the feed: its address points at nothing.
-class WithoutPromotionFeed {
-public:
-    WithoutPromotionFeed() { setenv(kName, "file:///no-such-feed.json", 1); }
-    ~WithoutPromotionFeed() { unsetenv(kName); }
-
-private:
-    static constexpr const char* kName = "BEADS_PROMO_FEEDURL";
-};
 
 class ReplayCommandTest : public testing::Test {
 protected:
-    WithoutPromotionFeed withoutFeed_;
+    testing_support::WithoutPromotionFeed withoutFeed_;
     // The first level, played by the autoplayer with a few wrong beads; its replay.
     std::filesystem::path RecordFirstLevel(const std::string& name = "data") {
         RunOptions options;
