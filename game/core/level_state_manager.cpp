@@ -46,6 +46,8 @@ void LevelStateManager::SetDefaultVariables() {
     if (engine::GameObject* player = scene().FindWithTag(Tags::Player))
         _playerScript = player->GetComponent<PlayerScript>();
     LoadLevelSave();
+    // The launch shows the start screen: until a board is built the stored one stays as it is.
+    noBoardInPlay_ = true;
 }
 
 LevelSaveFile LevelStateManager::LoadLevelSave() {

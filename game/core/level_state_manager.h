@@ -82,7 +82,7 @@ private:
     // The stored text whose dispenser place was last put right.
     std::string correctedText_;
     std::optional<std::size_t> refusedTextHash_;
-    // Set when a board is left, cleared when the next one is built.
+    // Set at launch and when a board is left, cleared when the next one is built.
     bool noBoardInPlay_ = false;
     engine::SubscriptionBag subscriptions_;
 };

@@ -150,6 +150,39 @@ TEST_F(LevelSaveTest, PausedLevelIsStoredAndComesBackBeadByBeadAfterARelaunch) {
     EXPECT_DOUBLE_EQ(run.game().follower()->percent(), 0.375);
 }
 
+// A launch shows the start screen before any board is built: leaving from there (to the
+// background, or quitting) must not write the empty board over the stored one.
+TEST_F(LevelSaveTest, LeavingFromTheStartScreenKeepsTheStoredBoard) {
+    struct Case {
+        const char* how;
+        void (*leave)(engine::Scene&);
+    };
+    const Case cases[] = {
+        {"paused", [](engine::Scene& scene) { scene.SendAppPause(true); }},
+        {"quit", [](engine::Scene& scene) { scene.SendAppQuit(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        GameTestOptions options = OneLevel(FilledPicture(5, 4, Green));
+        options.prefsFile = dataFolder / (std::string(c.how) + ".db");
+        GameTestScene run(std::move(options));
+        run.game().gameManager()->StartGame();
+        run.game().player()->currentIndex = 9;
+        run.game().follower()->SetPercent(0.5, false);
+        run.scene().SendAppPause(true);
+        const std::string stored = run.prefs().GetString("LevelState");
+
+        run.Relaunch();
+        c.leave(run.scene());
+        EXPECT_EQ(run.prefs().GetString("LevelState"), stored);
+
+        run.Relaunch();
+        run.game().gameManager()->StartGame();
+        EXPECT_EQ(ActiveBeads(run.scene(), "Pin").size(), 9u);
+        EXPECT_EQ(run.game().player()->currentIndex, 9);
+    }
+}
+
 TEST_F(LevelSaveTest, QuittingStoresTheRecordAndResumingOnlyLogs) {
     GameTestScene run(OneLevel(FilledPicture(4, 3, Red)));
     run.game().gameManager()->StartGame();

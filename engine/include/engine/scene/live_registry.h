@@ -1,6 +1,7 @@
 #pragma once
 // The scene's record of which objects and components are alive, behind the never-dangling refs.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -12,5 +13,7 @@ void RegisterLive(Component& component);
 void UnregisterLive(const Component& component);
 void RegisterLive(GameObject& object);
 void UnregisterLive(const GameObject& object);
+// The blocks of entries the live tables hold (for the tests of what they keep).
+std::size_t LiveTableBlocks();
 }  // namespace detail
 }  // namespace engine
