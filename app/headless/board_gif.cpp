@@ -52,7 +52,8 @@ BoardGif::Board BoardGif::Look(GameSession& session) {
     game::WorldView().Scan(session.scene(), picture);
     Board board;
     if (picture.pins.empty()) return board;
-    const auto [across, up] = BoardAxes(picture.pins);
+    const auto axes = BoardAxes(picture.pins);
+    const auto across = axes.first, up = axes.second;
     float minA = std::numeric_limits<float>::max(), minU = minA, maxA = -minA, maxU = -minA;
     for (const auto& pin : picture.pins) {
         minA = std::min(minA, pin.position[across]);

@@ -241,8 +241,8 @@ std::optional<int> SafeNeighbour(int colour, const std::vector<int>& inUse) {
                 other);
     std::sort(candidates.begin(), candidates.end());
     for (const auto& [difference, candidate] : candidates) {
-        const bool safe = std::none_of(inUse.begin(), inUse.end(), [&](int kept) {
-            return kept != colour && ColourVision::Alike(PaletteRgb(candidate), PaletteRgb(kept));
+        const bool safe = std::none_of(inUse.begin(), inUse.end(), [&, &next = candidate](int kept) {
+            return kept != colour && ColourVision::Alike(PaletteRgb(next), PaletteRgb(kept));
         });
         if (safe) return candidate;
     }
