@@ -51,6 +51,17 @@ bool SameRgb(Rgba8 one, Rgba8 two) {
     return one.r == two.r && one.g == two.g && one.b == two.b;
 }
 
+// The palette in CIELAB, worked out once.
+const std::array<LabColour, kPalette.size()>& PaletteLabs() {
+    static const std::array<LabColour, kPalette.size()> labs = [] {
+        std::array<LabColour, kPalette.size()> out{};
+        for (std::size_t i = 0; i < kPalette.size(); ++i)
+            out[i] = ColourDifference::ToLab(kPalette[i].colour);
+        return out;
+    }();
+    return labs;
+}
+
 }  // namespace
 
 std::span<const PaletteColour> BeadPalette::Colours() {
@@ -59,17 +70,17 @@ std::span<const PaletteColour> BeadPalette::Colours() {
 
 const PaletteColour& BeadPalette::Nearest(Rgba8 colour) {
     const LabColour lab = ColourDifference::ToLab(colour);
-    const PaletteColour* nearest = &kPalette.front();
+    const auto& labs = PaletteLabs();
+    std::size_t nearest = 0;
     double best = std::numeric_limits<double>::max();
-    for (const PaletteColour& entry : kPalette) {
-        const double difference =
-            ColourDifference::Ciede2000(lab, ColourDifference::ToLab(entry.colour));
+    for (std::size_t i = 0; i < kPalette.size(); ++i) {
+        const double difference = ColourDifference::Ciede2000(lab, labs[i]);
         if (difference < best) {
             best = difference;
-            nearest = &entry;
+            nearest = i;
         }
     }
-    return *nearest;
+    return kPalette[nearest];
 }
 
 const PaletteColour* BeadPalette::Exactly(Rgba8 colour) {

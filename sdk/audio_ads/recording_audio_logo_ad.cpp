@@ -51,7 +51,9 @@ void RecordingAudioLogoAd::SetLogo(const AudioLogoPlacement& placement) {
 
 bool RecordingAudioLogoAd::IsAdAvailable() const {
     bool available = unit_->IsAdAvailable();
-    writer_->Write("IsAdAvailable", {{"result", available}});
+    // The game asks every frame: a question answered as last time is not written again.
+    if (lastAnswer_ != available) writer_->Write("IsAdAvailable", {{"result", available}});
+    lastAnswer_ = available;
     return available;
 }
 

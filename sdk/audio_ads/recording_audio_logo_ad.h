@@ -3,6 +3,7 @@
 // back (see RecordingAudioAds); otherwise passes everything through.
 
 #include <memory>
+#include <optional>
 
 #include "sdk/analytics/event_line_writer.h"
 #include "sdk/audio_ads/i_audio_ads_sdk.h"
@@ -24,6 +25,7 @@ public:
 private:
     std::shared_ptr<IAudioLogoAd> unit_;
     std::shared_ptr<EventLineWriter> writer_;
+    mutable std::optional<bool> lastAnswer_;
     // Shared with the inner unit's handlers.
     std::shared_ptr<AudioLogoAdListener> listener_ = std::make_shared<AudioLogoAdListener>();
 };
