@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <new>
 
+#include "forwarding_sqlite_methods.h"
+
 namespace testing_support {
 
 namespace {
@@ -87,62 +89,11 @@ int LimitedSqliteVolume::Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file*
         self->files_[ours->path] = bytes;
     }
     // Every method but the three that change sizes goes straight to the real file.
-    const sqlite3_io_methods& real = *ours->real->pMethods;
     sqlite3_io_methods& methods = ours->methods;
-    methods = real;
+    ForwardingSqliteMethods<VolumeFile>::Fill(methods, *ours->real->pMethods);
     methods.xClose = &LimitedSqliteVolume::Close;
     methods.xWrite = &LimitedSqliteVolume::Write;
     methods.xTruncate = &LimitedSqliteVolume::Truncate;
-    methods.xRead = [](sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
-        return Of(f).real->pMethods->xRead(Of(f).real, data, amount, offset);
-    };
-    methods.xSync = [](sqlite3_file* f, int flags) {
-        return Of(f).real->pMethods->xSync(Of(f).real, flags);
-    };
-    methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
-        return Of(f).real->pMethods->xFileSize(Of(f).real, size);
-    };
-    methods.xLock = [](sqlite3_file* f, int level) {
-        return Of(f).real->pMethods->xLock(Of(f).real, level);
-    };
-    methods.xUnlock = [](sqlite3_file* f, int level) {
-        return Of(f).real->pMethods->xUnlock(Of(f).real, level);
-    };
-    methods.xCheckReservedLock = [](sqlite3_file* f, int* out) {
-        return Of(f).real->pMethods->xCheckReservedLock(Of(f).real, out);
-    };
-    methods.xFileControl = [](sqlite3_file* f, int op, void* arg) {
-        return Of(f).real->pMethods->xFileControl(Of(f).real, op, arg);
-    };
-    methods.xSectorSize = [](sqlite3_file* f) {
-        return Of(f).real->pMethods->xSectorSize(Of(f).real);
-    };
-    methods.xDeviceCharacteristics = [](sqlite3_file* f) {
-        return Of(f).real->pMethods->xDeviceCharacteristics(Of(f).real);
-    };
-    if (real.iVersion >= 2 && real.xShmMap) {
-        methods.xShmMap = [](sqlite3_file* f, int region, int size, int extend,
-                             void volatile** out) {
-            return Of(f).real->pMethods->xShmMap(Of(f).real, region, size, extend, out);
-        };
-        methods.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
-            return Of(f).real->pMethods->xShmLock(Of(f).real, offset, n, flags);
-        };
-        methods.xShmBarrier = [](sqlite3_file* f) {
-            Of(f).real->pMethods->xShmBarrier(Of(f).real);
-        };
-        methods.xShmUnmap = [](sqlite3_file* f, int deleteFlag) {
-            return Of(f).real->pMethods->xShmUnmap(Of(f).real, deleteFlag);
-        };
-    }
-    if (real.iVersion >= 3 && real.xFetch) {
-        methods.xFetch = [](sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
-            return Of(f).real->pMethods->xFetch(Of(f).real, offset, amount, out);
-        };
-        methods.xUnfetch = [](sqlite3_file* f, sqlite3_int64 offset, void* page) {
-            return Of(f).real->pMethods->xUnfetch(Of(f).real, offset, page);
-        };
-    }
     file->pMethods = &methods;
     return SQLITE_OK;
 }

@@ -6,6 +6,8 @@
 #include <new>
 #include <sstream>
 
+#include "forwarding_sqlite_methods.h"
+
 namespace testing_support {
 
 namespace {
@@ -180,51 +182,14 @@ int PowerCutFiles::Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file,
         return code != SQLITE_OK ? code : SQLITE_CANTOPEN;
     }
     self->Track(ours->path);
-    const sqlite3_io_methods& real = *ours->real->pMethods;
     sqlite3_io_methods& methods = ours->methods;
-    methods = real;
+    ForwardingSqliteMethods<LayerFile>::Fill(methods, *ours->real->pMethods);
     methods.xClose = &PowerCutFiles::Close;
     methods.xRead = &PowerCutFiles::Read;
     methods.xWrite = &PowerCutFiles::Write;
     methods.xTruncate = &PowerCutFiles::Truncate;
     methods.xSync = &PowerCutFiles::Sync;
-    methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
-        return Of(f).real->pMethods->xFileSize(Of(f).real, size);
-    };
-    methods.xLock = [](sqlite3_file* f, int level) {
-        return Of(f).real->pMethods->xLock(Of(f).real, level);
-    };
-    methods.xUnlock = [](sqlite3_file* f, int level) {
-        return Of(f).real->pMethods->xUnlock(Of(f).real, level);
-    };
-    methods.xCheckReservedLock = [](sqlite3_file* f, int* out) {
-        return Of(f).real->pMethods->xCheckReservedLock(Of(f).real, out);
-    };
-    methods.xFileControl = [](sqlite3_file* f, int op, void* arg) {
-        return Of(f).real->pMethods->xFileControl(Of(f).real, op, arg);
-    };
-    methods.xSectorSize = [](sqlite3_file* f) {
-        return Of(f).real->pMethods->xSectorSize(Of(f).real);
-    };
-    methods.xDeviceCharacteristics = [](sqlite3_file* f) {
-        return Of(f).real->pMethods->xDeviceCharacteristics(Of(f).real);
-    };
     // The shared-memory index lives in memory and is rebuilt from the log after a cut.
-    if (real.iVersion >= 2 && real.xShmMap) {
-        methods.xShmMap = [](sqlite3_file* f, int region, int size, int extend,
-                             void volatile** out) {
-            return Of(f).real->pMethods->xShmMap(Of(f).real, region, size, extend, out);
-        };
-        methods.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {
-            return Of(f).real->pMethods->xShmLock(Of(f).real, offset, n, flags);
-        };
-        methods.xShmBarrier = [](sqlite3_file* f) {
-            Of(f).real->pMethods->xShmBarrier(Of(f).real);
-        };
-        methods.xShmUnmap = [](sqlite3_file* f, int deleteFlag) {
-            return Of(f).real->pMethods->xShmUnmap(Of(f).real, deleteFlag);
-        };
-    }
     // Memory-mapped reads would bypass the cut: they are left out.
     if (methods.iVersion >= 3) {
         methods.xFetch = nullptr;
