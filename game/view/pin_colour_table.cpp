@@ -54,23 +54,28 @@ void PinColourTable::Fill(const std::vector<WorldPicture::Pin>& pins) {
         std::uint32_t& place =
             dense_ ? grid_[static_cast<std::size_t>((cell.z - lo_.z) * columns_ + cell.x - lo_.x)]
                    : scattered_[Packed(cell)];
-        if (place != 0) continue;
         colours_.push_back(pins[i].colour);
-        place = static_cast<std::uint32_t>(colours_.size());
+        if (place == 0) place = static_cast<std::uint32_t>(i + 1);
     }
 }
 
-const engine::Color* PinColourTable::Find(const glm::vec3& position) const {
+std::optional<std::size_t> PinColourTable::PinAt(const glm::vec3& position) const {
     const Cell cell = CellOf(position);
     std::uint32_t place = 0;
     if (dense_) {
         const std::int64_t x = cell.x - lo_.x, z = cell.z - lo_.z;
-        if (x < 0 || z < 0 || x >= columns_ || z >= rows_) return nullptr;
+        if (x < 0 || z < 0 || x >= columns_ || z >= rows_) return std::nullopt;
         place = grid_[static_cast<std::size_t>(z * columns_ + x)];
     } else if (auto found = scattered_.find(Packed(cell)); found != scattered_.end()) {
         place = found->second;
     }
-    return place ? &colours_[place - 1] : nullptr;
+    if (place == 0) return std::nullopt;
+    return place - 1;
+}
+
+const engine::Color* PinColourTable::Find(const glm::vec3& position) const {
+    const std::optional<std::size_t> pin = PinAt(position);
+    return pin ? &colours_[*pin] : nullptr;
 }
 
 }  // namespace game

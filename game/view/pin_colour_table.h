@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <glm/vec3.hpp>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,8 @@ public:
     void Fill(const std::vector<WorldPicture::Pin>& pins);
     // The colour of the pin whose cell holds `position`; null when none does.
     const engine::Color* Find(const glm::vec3& position) const;
+    // The place, among the pins filled, of the pin whose cell holds `position`.
+    std::optional<std::size_t> PinAt(const glm::vec3& position) const;
 
 private:
     struct Cell {
@@ -31,8 +34,8 @@ private:
     static std::int64_t Packed(const Cell& cell) { return (cell.x << 32) ^ (cell.z & 0xffffffff); }
 
     std::vector<Cell> cells_;  // of the pins filled, in their order
-    std::vector<engine::Color> colours_;
-    // Dense: one entry per cell of the extent, the pin's place in colours_ plus one (0: none).
+    std::vector<engine::Color> colours_;  // of the pins filled, in their order
+    // Dense: one entry per cell of the extent, the first pin's place there plus one (0: none).
     std::vector<std::uint32_t> grid_;
     Cell lo_{0, 0};
     std::int64_t columns_ = 0, rows_ = 0;

@@ -164,18 +164,15 @@ void WorldView::MarkSymbols(engine::Scene& scene, WorldPicture& out) {
     auto* symbols = scene.FindObjectOfType<ColourSymbols>();
     if (!symbols || !symbols->symbolsShown.Value()) return;
     out.symbolsOn = true;
-    constexpr float spacing = BoardGeometry::kPinSpacing;
-    auto cellOf = [](const glm::vec3& at) {
-        auto step = [](float v) { return std::int64_t(std::lround(v / spacing * 2)); };
-        return (step(at.x) << 32) ^ (step(at.z) & 0xffffffff);
-    };
-    std::unordered_set<std::int64_t> filled;
+    // The pins' table is this frame's (MarkWrongBeads filled it from the same pins).
+    pinsWithBead_.assign(out.pins.size(), false);
     for (auto& bead : out.beads) {
         bead.symbol = symbols->PaletteColourOf(bead.colour).symbol;
-        if (!bead.flying) filled.insert(cellOf(bead.position));
+        if (bead.flying) continue;
+        if (auto pin = pinColours_.PinAt(bead.position)) pinsWithBead_[*pin] = true;
     }
-    for (auto& pin : out.pins)
-        if (!filled.count(cellOf(pin.position))) pin.symbol = symbols->PaletteColourOf(pin.colour).symbol;
+    for (std::size_t i = 0; i < out.pins.size(); ++i)
+        if (!pinsWithBead_[i]) out.pins[i].symbol = symbols->PaletteColourOf(out.pins[i].colour).symbol;
     for (auto& button : out.buttons) button.symbol = symbols->PaletteColourOf(button.colour).symbol;
 }
 

@@ -29,9 +29,10 @@ private:
     static void HideBeadsNotReplayed(engine::Scene& scene, WorldPicture& out);
     // With the colour-blind symbols on, gives the buttons, the beads and the pins without a
     // bead their colour's symbol.
-    static void MarkSymbols(engine::Scene& scene, WorldPicture& out);
+    void MarkSymbols(engine::Scene& scene, WorldPicture& out);
 
     PinColourTable pinColours_;  // kept from frame to frame
+    std::vector<bool> pinsWithBead_;  // likewise
 };
 
 }  // namespace game
