@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "app/common/asset_folder.h"
-#include "app/common/catalogue_fingerprint.h"
 #include "app/common/recording_reachability.h"
 #include "app/common/recording_time_source.h"
 #include "app/common/replay_actions.h"
@@ -116,8 +115,10 @@ GameSession::GameSession(SessionOptions options, std::unique_ptr<engine::TimeSou
         recorder_ = std::make_unique<ReplayRecorder>(dataPath, tape);
         NoteStart(recorder_->start(), *scene_, configPath, folder);
         recorder_->start().platformFrameRate = options.platformFrameRate;
-        recorder_->start().catalogue =
-            options.levels ? "custom" : CatalogueFingerprint::Of(assets.levelsFolder());
+        if (options.levels)
+            recorder_->start().catalogue = "custom";
+        else
+            recorder_->FingerprintCatalogueOf(assets.levelsFolder());
         scene_->GetSystem<ReplayActions>().Listen(
             [tape](std::string action) { tape->AddAction(std::move(action)); });
     }

@@ -1,5 +1,8 @@
 #include "app/common/replay_recorder.h"
 
+#include <utility>
+
+#include "app/common/catalogue_fingerprint.h"
 #include "app/common/game_session.h"
 #include "app/common/replay_folder.h"
 #include "app/headless/state_dump.h"
@@ -27,6 +30,7 @@ void ReplayRecorder::AfterFrame(GameSession& session) {
 
 void ReplayRecorder::WriteLevel(GameSession& session, bool passed) {
     const game::GameView view(session.game());
+    if (levelsFolder_) start_.catalogue = CatalogueFingerprint::Of(*std::exchange(levelsFolder_, {}));
     ReplayFile file;
     file.start = start_;
     file.steps = tape_->steps();

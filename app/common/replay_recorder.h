@@ -25,6 +25,11 @@ public:
         : dataFolder_(std::move(dataFolder)), tape_(std::move(tape)) {}
 
     ReplayStart& start() { return start_; }
+    // The level catalogue the launch plays, fingerprinted when the first replay is written
+    // (reading every level file is no work for the launch's first frame).
+    void FingerprintCatalogueOf(std::filesystem::path levelsFolder) {
+        levelsFolder_ = std::move(levelsFolder);
+    }
     ReplayTape& tape() { return *tape_; }
 
     void BeforeFrame(double dt, const engine::Input& input);
@@ -36,6 +41,7 @@ private:
     void WriteLevel(GameSession& session, bool passed);
 
     std::filesystem::path dataFolder_;
+    std::optional<std::filesystem::path> levelsFolder_;
     std::shared_ptr<ReplayTape> tape_;
     ReplayStart start_;
     std::optional<game::Enums::LevelState> lastState_;
