@@ -231,9 +231,13 @@ void ScriptedPlayer::SetMistakes(double rate, std::uint32_t seed) {
 }
 
 int ScriptedPlayer::ChosenButton(const engine::GameObject& pin) {
-    if (&pin == choiceFor_) return choice_;
+    // Pins are pooled: the next board may mark the very object the last one ended on, with
+    // another colour and other buttons shown, so the choice is kept only for the same colour.
+    const int right = view_.ColourButtonFor(pin);
+    if (&pin == choiceFor_ && right == rightFor_ && view_.ColourButtonShown(choice_)) return choice_;
     choiceFor_ = &pin;
-    choice_ = view_.ColourButtonFor(pin);
+    rightFor_ = right;
+    choice_ = right;
     if (choice_ < 0 || mistakeRate_ <= 0) return choice_;
     if (std::uniform_real_distribution<double>(0, 1)(mistakeRandom_) >= mistakeRate_)
         return choice_;

@@ -83,8 +83,9 @@ private:
     int presses_ = 0;
     double mistakeRate_ = 0;
     std::mt19937 mistakeRandom_;
-    // The pin the last choice was made for, and the choice.
+    // The pin the last choice was made for, its colour's button, and the choice.
     const engine::GameObject* choiceFor_ = nullptr;
+    int rightFor_ = -1;
     int choice_ = -1;
     int mistakes_ = 0;
     int wrongSeen_ = 0;

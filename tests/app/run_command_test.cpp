@@ -311,6 +311,17 @@ TEST_F(RunCommandTest, AutoplayFinishesALevelStartedWithoutTheMenu) {
     }
 }
 
+// Levels 39, 40 and 41 in one run: the third board marks first the very pin object the second
+// ended on (pins are pooled), with other colours and fewer buttons shown.
+TEST_F(RunCommandTest, AutoplayPlaysOnWhenANewBoardMarksAPinObjectOfTheLastOne) {
+    RunOptions options;
+    options.level = 39;
+    options.autoplay = 3;
+    RunResult run = Run("", options);
+    ASSERT_EQ(run.code, 0) << run.errors;
+    EXPECT_NE(run.printed.find("level 41 (Level_Car) passed"), std::string::npos) << run.printed;
+}
+
 int CountLinesStartingWith(const std::string& text, const std::string& start) {
     std::istringstream in(text);
     int count = 0;
