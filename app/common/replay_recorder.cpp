@@ -19,13 +19,23 @@ void ReplayRecorder::BeforeFrame(double dt, const engine::Input& input) {
 
 void ReplayRecorder::AfterFrame(GameSession& session) {
     tape_->EndStep();
-    const game::GameView view(session.game());
-    const std::optional<State> state = view.levelState();
-    if (state == lastState_) return;
-    const std::optional<State> before = lastState_;
-    lastState_ = state;
-    if (state == State::start && before != State::stageend) levelStartStep_ = tape_->steps().size() - 1;
-    if (state == State::pass || state == State::fail) WriteLevel(session, state == State::pass);
+    if (!levelStates_.isActive()) WatchLevelStates(session);
+    for (const State state : std::exchange(statesSeen_, {})) {
+        if (state == lastState_) continue;
+        const std::optional<State> before = lastState_;
+        lastState_ = state;
+        if (state == State::start && before != State::stageend)
+            levelStartStep_ = tape_->steps().size() - 1;
+        if (state == State::pass || state == State::fail) WriteLevel(session, state == State::pass);
+    }
+}
+
+// Every state the level passes through is noted as it happens and read at the frame's end, so a
+// level that fails and starts again within one frame is kept too.
+void ReplayRecorder::WatchLevelStates(GameSession& session) {
+    levelStates_ = game::GameView(session.game()).WatchLevelState([this](State state) {
+        statesSeen_.push_back(state);
+    });
 }
 
 void ReplayRecorder::WriteLevel(GameSession& session, bool passed) {

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/common/replay_file.h"
 #include "app/common/replay_tape.h"
+#include "engine/reactive/subscription.h"
 #include "game/shared/enums.h"
 
 namespace engine {
@@ -39,11 +41,14 @@ public:
 
 private:
     void WriteLevel(GameSession& session, bool passed);
+    void WatchLevelStates(GameSession& session);
 
     std::filesystem::path dataFolder_;
     std::optional<std::filesystem::path> levelsFolder_;
     std::shared_ptr<ReplayTape> tape_;
     ReplayStart start_;
+    engine::Subscription levelStates_;
+    std::vector<game::Enums::LevelState> statesSeen_;
     std::optional<game::Enums::LevelState> lastState_;
     std::size_t levelStartStep_ = 0;
     std::optional<std::filesystem::path> lastWritten_;

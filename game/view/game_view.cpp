@@ -157,6 +157,13 @@ std::optional<Enums::LevelState> GameView::levelState() const {
     return manager ? std::optional(manager->levelState.Value()) : std::nullopt;
 }
 
+engine::Subscription GameView::WatchLevelState(std::function<void(Enums::LevelState)> seen) const {
+    GameManager* manager = game_.gameManager();
+    if (!manager) return {};
+    return manager->levelState.Subscribe(
+        [seen = std::move(seen)](const Enums::LevelState& state) { seen(state); });
+}
+
 std::optional<int> GameView::levelIndex() const {
     LevelManager* levels = game_.levelManager();
     return levels ? std::optional(levels->currentLevelIndex.Value()) : std::nullopt;

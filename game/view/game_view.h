@@ -6,6 +6,7 @@
 // live scene when asked; a piece that is gone answers empty.
 
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/present/color.h"
+#include "engine/reactive/subscription.h"
 #include "game/shared/enums.h"
 #include "game/view/mood_view.h"
 #include "game/view/screen_controls.h"
@@ -104,6 +106,11 @@ public:
     // The level flow.
     bool flowPresent() const;
     std::optional<Enums::LevelState> levelState() const;
+    // Calls seen with the level state now and then with each change as it happens: a frame may
+    // pass through more than one (a declined second chance fails the level and restarts it at
+    // once). Empty while the scene has no flow.
+    [[nodiscard]] engine::Subscription WatchLevelState(
+        std::function<void(Enums::LevelState)> seen) const;
     std::optional<int> levelIndex() const;
     std::optional<int> realLevel() const;
     std::optional<LevelShown> level() const;

@@ -53,22 +53,28 @@ TEST_F(ReplayPlayerTest, AReplayEndsInExactlyTheStateItRecorded) {
         const char* what;
         const char* script;
         double mistakes;
+        bool passed;
+        const char* endState;  // the state dumped at the end of the level's last frame
     };
     const Case cases[] = {
         {"wrong beads by hand and by the player, a pause and a resume",
          "tap btnStart\nhold button 0 1.2\nhold button 1 0.3\napp pause\nwait 30\napp resume\n"
          "play on\nuntil state pass within 300\n",
-         0.2},
+         0.2, true, "pass"},
         {"the clock and the network changed during the level",
          "tap btnStart\nhold button 1 0.5\nclock wall 2026-06-01T23:59:50Z\nnetwork off\n"
          "wait 30\nnetwork on\ntap checkConnection\nplay on\nuntil state pass within 300\n",
-         0.05},
+         0.05, true, "pass"},
         {"a level of a second launch, with the save of the first",
          "tap btnStart\nhold button 1 1\napp quit\nwait 3600\napp relaunch\ntap btnStart\n"
          "play on\nuntil state pass within 300\n",
-         0},
+         0, true, "pass"},
         {"a level the script started (as the level list does)",
-         "level 2\nplay on\nuntil state pass within 300\n", 0.1},
+         "level 2\nplay on\nuntil state pass within 300\n", 0.1, true, "pass"},
+        {"a level failed by declining the second chance, which starts it again in the same frame",
+         "tap btnStart\nplay on\nuntil panel secondChancePanel within 300\nplay off\n"
+         "tap btnRestart\nwait 1\n",
+         1, false, "start"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -76,7 +82,8 @@ TEST_F(ReplayPlayerTest, AReplayEndsInExactlyTheStateItRecorded) {
         ReplayPlayer player(recorded);
         player.PlayToEnd();
         EXPECT_EQ(player.Differences(), std::vector<std::string>{}) << Joined(player.Differences());
-        EXPECT_EQ(recorded.end.dump.at("levelState"), recorded.end.passed ? "pass" : "fail");
+        EXPECT_EQ(recorded.end.passed, c.passed);
+        EXPECT_EQ(recorded.end.dump.at("levelState"), c.endState);
     }
 }
 
