@@ -5,6 +5,11 @@
 // the worst, the 99th percentile and the mean), and then, two seconds on, the restart from the
 // filled board (the retry button's call and the frame after it). The boards are 16, 32, 64 and 128 square,
 // so the figures show how the cost grows with the pin count.
+//
+// The plays are the same frame for frame (a fixed step, a scripted finger), so each frame's
+// fastest time over the plays is the game's own cost for it: a stall of the machine (the
+// hypervisor taking the core, a first touch of fresh memory) seldom strikes the same frame of
+// every play. The worst of those is the game logic's worst frame; the raw worst stays beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -16,9 +21,7 @@
 
 #include "bench_finger.h"
 #include "bench_game_scene.h"
-#include "game/core/dispenser_follower.h"
 #include "game/core/game_manager.h"
-#include "game/core/player_script.h"
 
 namespace {
 
@@ -62,28 +65,18 @@ PlayFigures PlayThrough(const game::CatalogueLevel& level) {
     bench.scene().Frame(bench::kFrame);
     figures.firstStartMs = MillisecondsSince(start);
 
-    bench::MoveColourButtonsBelowTheBoard(bench.game(), level.picture);
-    bench::Finger finger(bench.game(), level.picture);
-    game::DispenserFollower& follower = *bench.game().follower();
-    const int pins = level.picture.width * level.picture.height;
-    // A finger that no longer gets the dispenser on is stuck; a board takes far fewer frames.
-    const std::size_t frameLimit = static_cast<std::size_t>(pins) * 40 + 600;
     // Room for every frame's figures now: growing the lists between a frame's two clock readings
     // would be counted in that frame.
-    figures.frameMs.reserve(frameLimit);
-    figures.frameCpuMs.reserve(frameLimit);
-    while (manager.levelState.Value() == game::Enums::LevelState::start &&
-           follower.percent() > 0 && figures.frameMs.size() < frameLimit) {
-        finger.BeforeFrame();
+    figures.frameMs.reserve(bench::LayingFrameLimit(level.picture));
+    figures.frameCpuMs.reserve(bench::LayingFrameLimit(level.picture));
+    figures.laid = bench::LayTheBoard(bench.game(), level.picture, [&] {
         // The thread's clock is read outside the wall clock's span: reading it takes a while.
         const double cpu = ThreadMilliseconds();
         Clock::time_point frame = Clock::now();
         bench.scene().Frame(bench::kFrame);
         figures.frameMs.push_back(MillisecondsSince(frame));
         figures.frameCpuMs.push_back(ThreadMilliseconds() - cpu);
-    }
-    finger.Lift();
-    figures.laid = bench.game().player()->currentIndex;
+    });
     // The player looks at the filled board for a moment before the retry button.
     for (int frame = 0; frame < 120; ++frame) bench.scene().Frame(bench::kFrame);
 
@@ -94,6 +87,21 @@ PlayFigures PlayThrough(const game::CatalogueLevel& level) {
     return figures;
 }
 
+bool PlaysAgree(const std::vector<std::vector<double>>& plays) {
+    return std::all_of(plays.begin(), plays.end(),
+                       [&](const std::vector<double>& play) { return play.size() == plays[0].size(); });
+}
+
+// Frame by frame, the fastest time any play took for it.
+std::vector<double> FastestOfEachFrame(const std::vector<std::vector<double>>& plays) {
+    if (plays.empty()) return {};
+    std::vector<double> fastest = plays[0];
+    for (const std::vector<double>& play : plays)
+        for (std::size_t i = 0; i < std::min(fastest.size(), play.size()); ++i)
+            fastest[i] = std::min(fastest[i], play[i]);
+    return fastest;
+}
+
 double Median(std::vector<double> values) {
     return Percentile(std::move(values), 0.5);
 }
@@ -101,11 +109,13 @@ double Median(std::vector<double> values) {
 void PlayEachTime(benchmark::State& state, const game::CatalogueLevel& level) {
     std::vector<double> firstStarts, restarts, worsts, p99s, means, slowFrames, worstAt;
     std::vector<double> cpuWorsts, cpuP99s, cpuSlowFrames;
+    std::vector<std::vector<double>> playFrames;
     const int pins = level.picture.width * level.picture.height;
     int laid = pins;
     double frames = 0;
     for (auto _ : state) {
         PlayFigures figures = PlayThrough(level);
+        playFrames.push_back(figures.frameMs);
         state.SetIterationTime(figures.firstStartMs / 1000.0);
         const std::vector<double>& times = figures.frameMs;
         auto worst = std::max_element(times.begin(), times.end());
@@ -141,7 +151,18 @@ void PlayEachTime(benchmark::State& state, const game::CatalogueLevel& level) {
     state.counters["cpuP99FrameMs"] = Median(cpuP99s);
     state.counters["cpuFramesOver0.5ms"] =
         *std::max_element(cpuSlowFrames.begin(), cpuSlowFrames.end());
+    const std::vector<double> own = FastestOfEachFrame(playFrames);
+    auto ownWorst = std::max_element(own.begin(), own.end());
+    state.counters["ownWorstFrameMs"] = ownWorst == own.end() ? 0 : *ownWorst;
+    state.counters["ownWorstFrameAt"] = static_cast<double>(ownWorst - own.begin());
+    // The raw worst frame's own cost: what the same frame took in the fastest play.
+    const auto rawWorstAt = static_cast<std::size_t>(state.counters["worstFrameAt"].value);
+    state.counters["worstFrameFastestMs"] = rawWorstAt < own.size() ? own[rawWorstAt] : 0;
+    state.counters["ownFramesOver0.5ms"] = static_cast<double>(
+        std::count_if(own.begin(), own.end(), [](double ms) { return ms > 0.5; }));
+    state.counters["playsAgree"] = PlaysAgree(playFrames) ? 1 : 0;
     if (laid < pins) state.SkipWithError("the finger did not fill the board");
+    else if (!PlaysAgree(playFrames)) state.SkipWithError("the plays took different numbers of frames");
 }
 
 void FirstPlay(benchmark::State& state) {

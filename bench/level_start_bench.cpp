@@ -1,65 +1,42 @@
 // A whole level start on the real game scene, as the retry button runs it: the tear-down of a
-// filled board (every pin with its bead, laid through the placement controller as a contact
-// lays it, and landed), the build of the new one and the frame with its first physics step;
-// and the first start after launch. The game's own log sink writes to a file and the
-// pools have their shipped sizes (see BenchGameScene).
+// filled board (every pin with its bead, laid by a finger as a player lays it), the build of the
+// new one and the frame with its first physics step; and the first start after launch. The
+// game's own log sink writes to a file and the pools have their shipped sizes (see
+// BenchGameScene).
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 
+#include "bench_finger.h"
 #include "bench_game_scene.h"
-#include "engine/physics/collider.h"
-#include "engine/present/renderer.h"
 #include "game/core/game_manager.h"
 #include "game/core/level.h"
 #include "game/core/level_manager.h"
 #include "game/core/level_state_manager.h"
-#include "game/core/pipe_manager.h"
-#include "game/core/pipe_script.h"
-#include "game/core/player_script.h"
 
 namespace {
 
 using bench::BenchGameScene;
 
-// Lays a bead on every pin of the board shown, in pin order, each with its pin's colour as if
-// its button were held, and puts each bead where its flight ends (all at once in the air, they
-// would all touch one another at the button, which no play does).
-void FillTheBoard(BenchGameScene& bench) {
-    game::GameManager& manager = *bench.game().gameManager();
-    game::PlayerScript& player = *bench.game().player();
-    game::PipeManager* flights = player.GetComponent<game::PipeManager>();
-    game::Level* level = bench.game().levelManager()->currentLevel();
-    engine::GameObject* pins = level ? level->pinParent.Get() : nullptr;
-    if (!pins || !flights) return;
-    for (engine::GameObject* pin : std::vector<engine::GameObject*>(pins->children())) {
-        auto* trigger = pin->GetComponent<engine::Collider>();
-        auto* look = pin->GetComponent<engine::Renderer>();
-        if (!pin->activeSelf() || !trigger || !trigger->enabled() || !look) continue;
-        manager.lastClickedMat = look->sharedMaterial();
-        player.OnTriggerEnter(*trigger);
-        if (flights->movingPipes.empty()) continue;
-        if (game::PipeScript* bead = flights->movingPipes.back().Get()) {
-            bead->transform().SetPosition(bead->target);
-            bead->StandOnPin();
-        }
-    }
-    // Two seconds of frames, so what each bead started on screen (the bar, the combo) has ended
-    // as it has after a played board.
+// Lays the board just started as a player does, frame by frame (so its beads come out of the
+// pool as a play takes them, with all a play makes between them), then two seconds of frames,
+// as the player looks at the filled board before the retry button.
+void PlayTheBoard(BenchGameScene& bench, const game::CatalogueLevel& level) {
+    bench::LayTheBoard(bench.game(), level.picture, [&] { bench.scene().Frame(bench::kFrame); });
     for (int frame = 0; frame < 120; ++frame) bench.scene().Frame(bench::kFrame);
 }
 
 // Each iteration restarts the first board filled in a scene just launched, as a retry after a
-// first play does (the launch and the fill are not timed).
+// first play does (the launch and the play are not timed).
 void LevelStart(benchmark::State& state, const game::CatalogueLevel& level) {
     for (auto _ : state) {
         state.PauseTiming();
         auto bench = std::make_unique<BenchGameScene>(level);
         bench->game().gameManager()->StartGame();
-        bench->scene().Frame(bench::kOneStepFrame);
-        FillTheBoard(*bench);
+        bench->scene().Frame(bench::kFrame);
+        PlayTheBoard(*bench, level);
         state.ResumeTiming();
         bench->game().gameManager()->Restart();
         bench->scene().Frame(bench::kOneStepFrame);
@@ -86,8 +63,8 @@ void LevelStartParts(benchmark::State& state, const game::CatalogueLevel& level)
         game::GameManager& manager = *bench->game().gameManager();
         game::LevelManager& levels = *bench->game().levelManager();
         manager.StartGame();
-        bench->scene().Frame(bench::kOneStepFrame);
-        FillTheBoard(*bench);
+        bench->scene().Frame(bench::kFrame);
+        PlayTheBoard(*bench, level);
         state.ResumeTiming();
         Clock::time_point last = Clock::now();
         std::size_t part = 0;
