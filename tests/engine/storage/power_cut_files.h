@@ -60,7 +60,6 @@ private:
     static int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
                     int* outFlags);
     static int Delete(sqlite3_vfs* vfs, const char* name, int syncDir);
-    static int Close(sqlite3_file* file);
     static int Read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset);
     static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset);
     static int Truncate(sqlite3_file* file, sqlite3_int64 size);
