@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
+#include "support/test_support.h"
 #include "wrapped_sqlite_file.h"
 
 namespace testing_support {
@@ -56,14 +56,6 @@ char ByteAt(const std::string& bytes, std::int64_t at) {
 
 }  // namespace
 
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 PowerCutFiles::PowerCutFiles() : real_(sqlite3_vfs_find(nullptr)) {
     current = this;
     LayerFile::Register(wrapper_, real_, "power-cut", &PowerCutFiles::Open, &PowerCutFiles::Delete);
@@ -88,7 +80,7 @@ bool PowerCutFiles::PowerOnFor() {
 
 void PowerCutFiles::Track(const std::string& path) {
     if (path.empty() || files_.count(path)) return;
-    files_[path].synced = FileBytes(path);
+    files_[path].synced = ReadAll(path);
 }
 
 PowerCutFiles::CutOutcome PowerCutFiles::Cut(std::mt19937& random) {
@@ -100,7 +92,7 @@ PowerCutFiles::CutOutcome PowerCutFiles::Cut(std::mt19937& random) {
         total.droppedPieces += outcome.droppedPieces;
         total.tornPieces += outcome.tornPieces;
         total.sizesRestored += outcome.sizesRestored;
-        tracked.synced = FileBytes(path);
+        tracked.synced = ReadAll(path);
         tracked.written.clear();
     }
     off_ = false;
@@ -111,7 +103,7 @@ PowerCutFiles::CutOutcome PowerCutFiles::Cut(std::mt19937& random) {
 PowerCutFiles::CutOutcome PowerCutFiles::CutFile(const std::string& path, TrackedFile& tracked,
                                                  std::mt19937& random) const {
     CutOutcome outcome;
-    const std::string now = FileBytes(path);
+    const std::string now = ReadAll(path);
     const std::string& synced = tracked.synced;
     std::string left = now;
     if (now.size() != synced.size() && std::bernoulli_distribution(0.5)(random)) {
@@ -213,7 +205,7 @@ int PowerCutFiles::Sync(sqlite3_file* file, int flags) {
     int code = ours.real->pMethods->xSync(ours.real, flags);
     if (code == SQLITE_OK && !ours.path.empty()) {
         TrackedFile& tracked = self->files_[ours.path];
-        tracked.synced = FileBytes(ours.path);
+        tracked.synced = ReadAll(ours.path);
         tracked.written.clear();
         ++tracked.syncs;
     }

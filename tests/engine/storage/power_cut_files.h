@@ -78,7 +78,4 @@ private:
     bool off_ = false;
 };
 
-// The whole content of a file on disk (empty when it does not exist).
-std::string FileBytes(const std::string& path);
-
 }  // namespace testing_support
