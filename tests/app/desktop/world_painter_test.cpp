@@ -135,6 +135,15 @@ protected:
         return Pixels(*fresh.surface());
     }
 
+    // White pins at columns 1 and 3 of row 2: a right (white) bead on the first, a wrong (blue)
+    // one on the second.
+    void LayARightAndAWrongBead() {
+        Pin(1, 2, engine::Color::White());
+        Bead(game::Pools::Pin, 1, 2, engine::Color::White());
+        Pin(3, 2, engine::Color::White());
+        Bead(game::Pools::Pin, 3, 2, engine::Color::Blue());
+    }
+
     // The dispenser standing over a point of the board, its nozzle above it.
     engine::GameObject& Dispenser(const glm::vec3& at) {
         engine::GameObject& dispenser = scene_.CreateObject("Player");
@@ -317,10 +326,7 @@ TEST_F(WorldPainterTest, ABackdropPaintedInTheBackgroundEndsAsOnePaintedAtOnce) 
 
 TEST_F(WorldPainterTest, AWrongBeadUnderTheDispenserShowsOverItARightOneStaysUnder) {
     scene_.Load();  // the main camera is found once the scene is loaded
-    Pin(1, 2, engine::Color::White());
-    Bead(game::Pools::Pin, 1, 2, engine::Color::White());
-    Pin(3, 2, engine::Color::White());
-    Bead(game::Pools::Pin, 3, 2, engine::Color::Blue());
+    LayARightAndAWrongBead();
     const float cell = CellPixels();
     // Where the dispenser's body hangs over the upper half of a bead.
     auto underTheBody = [&](int column) {
@@ -337,10 +343,7 @@ TEST_F(WorldPainterTest, AWrongBeadUnderTheDispenserShowsOverItARightOneStaysUnd
 
 TEST_F(WorldPainterTest, AWrongBeadCarriesItsCrossedOutBadgeOverTheDispenserARightOneNone) {
     scene_.Load();  // the main camera is found once the scene is loaded
-    Pin(1, 2, engine::Color::White());
-    Bead(game::Pools::Pin, 1, 2, engine::Color::White());
-    Pin(3, 2, engine::Color::White());
-    Bead(game::Pools::Pin, 3, 2, engine::Color::Blue());
+    LayARightAndAWrongBead();
     Dispenser(Cell(3, 2));
     Paint();
     const float cell = CellPixels();
