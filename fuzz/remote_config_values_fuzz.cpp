@@ -7,28 +7,15 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/scene.h"
 #include "engine/storage/json.h"
 #include "fuzz_support.h"
-#include "game/ads/ad_manager.h"
-#include "game/ads/audio/odeo_ads.h"
-#include "game/ads/countdown/ingame_ads.h"
-#include "game/ads/remote/bb_remote_config.h"
-#include "game/ads/remote/ga_ab_manager.h"
-#include "game/ads/remote/ga_remote_config.h"
 #include "game/ads/remote/remote_ad_settings.h"
-#include "game/analytics/log_manager.h"
-#include "sdk/analytics/analytics_sdks.h"
-#include "sdk/analytics/custom_event_analytics_stand_in.h"
-#include "sdk/analytics/event_line_writer.h"
-#include "sdk/analytics/progression_analytics_stand_in.h"
-#include "sdk/analytics/remote_config_source.h"
+#include "tests/game/ads/remote/remote_reader_scene.h"
 
 namespace {
 
@@ -62,41 +49,14 @@ std::vector<std::string_view> Lines(std::string_view text) {
     }
 }
 
-// The ad manager's object with its audio ads and one remote reader, the logging hub and the
-// in-game countdown, on the offline analytics stand-ins holding `remoteValues`. Gives the
-// interstitial interval the ad manager ends with.
+// One of the three readers on the readers' test scene, its stand-ins holding `remoteValues`.
+// Gives the interstitial interval the ad manager ends with.
 int RunReader(unsigned reader, const engine::Json& remoteValues) {
-    engine::Scene scene;
-    auto& sdks = scene.GetSystem<sdk::AnalyticsSdks>();
-    sdk::RemoteConfigSource source(engine::ToJsonText(remoteValues), {});
-    sdk::Poster post = [&scene](std::function<void()> work) {
-        scene.mainThread().Post(std::move(work));
-    };
-    sdks.Use(std::static_pointer_cast<sdk::IProgressionAnalytics>(
-        std::make_shared<sdk::ProgressionAnalyticsStandIn>(sdk::EventLineWriter::Discarding(),
-                                                           source, post)));
-    sdks.Use(std::make_shared<sdk::CustomEventAnalyticsStandIn>(sdk::EventLineWriter::Discarding(),
-                                                                source, post));
-    scene.CreateObject("LogManager").AddComponent<game::LogManager>();
-    engine::GameObject& adObject = scene.CreateObject("AdManager");
-    adObject.AddComponent<game::AdManager>();
-    adObject.AddComponent<game::OdeoAds>();
-    switch (reader % 3) {
-        case 0:
-            adObject.AddComponent<game::BB_RemoteConfig>();
-            break;
-        case 1:
-            adObject.AddComponent<game::GA_RemoteConfig>();
-            break;
-        default:
-            adObject.AddComponent<game::GA_AB_Manager>();
-            break;
-    }
-    scene.CreateObject("Screen").AddComponent<game::IngameAds>();
-    scene.Load();
+    using game::testing_remote::Reader;
+    game::testing_remote::RemoteReaderScene run(static_cast<Reader>(reader % 3), remoteValues);
     // Long enough for the readers' retries and a few countdown and audio periods.
-    scene.Advance(30.0, 0.25);
-    return adObject.GetComponent<game::AdManager>()->adsShownInterval;
+    run.Run(30.0);
+    return run.ads->adsShownInterval;
 }
 
 }  // namespace

@@ -43,15 +43,19 @@ const std::vector<game::CatalogueLevel>& ShippedLevels() {
     return levels;
 }
 
-engine::Settings ShippedSettings() {
-    engine::Settings settings = engine::Settings::FromFile(
-        (std::filesystem::path(BEADS_FUZZ_ASSET_DIR) / "config" / "game.json").string(),
-        engine::NoEnvironment());
-    // Small pools keep a launch quick; the boards need no more.
-    for (const char* pool : {"pools.BackPin", "pools.Pin"}) settings.Set(pool, 300);
-    for (const char* pool :
-         {"pools.BoxPin", "pools.ConePin", "pools.DiamondPin", "pools.HearthPin", "pools.StarPin"})
-        settings.Set(pool, 8);
+// Read once; each launch gets a copy of its own.
+const engine::Settings& ShippedSettings() {
+    static const engine::Settings settings = [] {
+        engine::Settings read = engine::Settings::FromFile(
+            (std::filesystem::path(BEADS_FUZZ_ASSET_DIR) / "config" / "game.json").string(),
+            engine::NoEnvironment());
+        // Small pools keep a launch quick; the boards need no more.
+        for (const char* pool : {"pools.BackPin", "pools.Pin"}) read.Set(pool, 300);
+        for (const char* pool : {"pools.BoxPin", "pools.ConePin", "pools.DiamondPin",
+                                 "pools.HearthPin", "pools.StarPin"})
+            read.Set(pool, 8);
+        return read;
+    }();
     return settings;
 }
 

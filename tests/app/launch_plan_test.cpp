@@ -36,6 +36,22 @@ struct Case {
     std::string message;
 };
 
+std::string CommandLine(const Case& row) {
+    std::string line;
+    for (const auto& arg : row.args) line += arg + " ";
+    return line;
+}
+
+LaunchPlan PlanAndCheckModeAndMessage(const Case& row) {
+    LaunchPlan plan = Plan(row.args, row.where);
+    EXPECT_EQ(plan.mode(), row.mode);
+    if (row.message.empty())
+        EXPECT_EQ(plan.message(), "");
+    else
+        EXPECT_NE(plan.message().find(row.message), std::string::npos) << plan.message();
+    return plan;
+}
+
 TEST(LaunchPlan, ChoosesTheModeOrSaysWhyAnOptionCannotWork) {
     std::vector<Case> cases = {
         {{}, kDesktop, Mode::Window, ""},
@@ -76,15 +92,8 @@ TEST(LaunchPlan, ChoosesTheModeOrSaysWhyAnOptionCannotWork) {
         {{"--no-such-option"}, kDesktop, Mode::Exit, "--no-such-option"},
     };
     for (const Case& row : cases) {
-        std::string line;
-        for (const auto& arg : row.args) line += arg + " ";
-        SCOPED_TRACE(line);
-        LaunchPlan plan = Plan(row.args, row.where);
-        EXPECT_EQ(plan.mode(), row.mode);
-        if (row.message.empty())
-            EXPECT_EQ(plan.message(), "");
-        else
-            EXPECT_NE(plan.message().find(row.message), std::string::npos) << plan.message();
+        SCOPED_TRACE(CommandLine(row));
+        const LaunchPlan plan = PlanAndCheckModeAndMessage(row);
         EXPECT_EQ(plan.exitCode() != 0, row.mode == Mode::Exit);
     }
 }
@@ -234,16 +243,8 @@ TEST(LaunchPlan, TheReplaySubcommandPlaysInTheWindowOrHeadless) {
         {{"replay", (folder / "none").string()}, kDesktop, Mode::Exit, "none"},
     };
     for (const Case& row : cases) {
-        std::string line;
-        for (const auto& arg : row.args) line += arg + " ";
-        SCOPED_TRACE(line);
-        LaunchPlan plan = Plan(row.args, row.where);
-        EXPECT_EQ(plan.mode(), row.mode);
-        if (row.message.empty()) {
-            EXPECT_EQ(plan.message(), "");
-        } else {
-            EXPECT_NE(plan.message().find(row.message), std::string::npos) << plan.message();
-        }
+        SCOPED_TRACE(CommandLine(row));
+        const LaunchPlan plan = PlanAndCheckModeAndMessage(row);
         if (row.mode != Mode::Exit) {
             EXPECT_EQ(plan.replayOptions().replayPath, file);
         }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 #include <sstream>
+#include <utility>
 
 #include "support/test_support.h"
 
@@ -11,6 +13,19 @@ namespace app {
 namespace {
 
 using Kind = ScriptCommand::Kind;
+
+// Each script (as "s.txt") is refused with an error that starts with its message.
+void ExpectEachRefused(std::span<const std::pair<std::string, std::string>> scripts) {
+    for (const auto& [text, message] : scripts) {
+        SCOPED_TRACE(text);
+        try {
+            RunScript::Parse(text, "s.txt");
+            ADD_FAILURE() << "no error";
+        } catch (const ScriptError& error) {
+            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+        }
+    }
+}
 
 TEST(RunScript, ReadsEachFormWithItsLineNumber) {
     RunScript script = RunScript::Parse(
@@ -135,15 +150,7 @@ TEST(RunScript, ABadLineNamesTheFileTheLineAndTheProblem) {
         {"remote set adinterval 4 5\n", "s.txt:1: unexpected '5' after 'remote'"},
         {"remote unset audioads 0\n", "s.txt:1: unexpected '0' after 'remote'"},
     };
-    for (const auto& [text, message] : cases) {
-        SCOPED_TRACE(text);
-        try {
-            RunScript::Parse(text, "s.txt");
-            ADD_FAILURE() << "no error";
-        } catch (const ScriptError& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
-        }
-    }
+    ExpectEachRefused(cases);
 }
 
 TEST(RunScript, NetworkAndReviewCommandsCarryTheirWords) {
@@ -172,15 +179,7 @@ TEST(RunScript, NetworkAndReviewCommandsCarryTheirWords) {
         {"review launch-error NoError\n", "s.txt:1: unknown review error 'NoError'"},
         {"review close now\n", "s.txt:1: unexpected 'now' after 'review'"},
     };
-    for (const auto& [text, message] : bad) {
-        SCOPED_TRACE(text);
-        try {
-            RunScript::Parse(text, "s.txt");
-            ADD_FAILURE() << "no error";
-        } catch (const ScriptError& error) {
-            EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
-        }
-    }
+    ExpectEachRefused(bad);
 }
 
 TEST(RunScript, AFileThatCannotBeReadIsABadScript) {

@@ -222,13 +222,6 @@ Recording RecordTheGame(const Options& options, const fs::path& folder) {
 
 // ---- Replaying under power cuts -----------------------------------------------------------
 
-// Keeps the store's log lines off the terminal while the power fails under it.
-class QuietLog : public engine::LogSink {
-public:
-    void Write(const engine::LogLine& line) override { lines.push_back(line); }
-    std::vector<engine::LogLine> lines;
-};
-
 struct Replay {
     int completed = 0;      // saves that returned
     int durable = 0;        // saves known synced to the disk before the cut
@@ -506,11 +499,11 @@ int main(int argc, char** argv) {
     }
     testing_support::TempDir recordingDir;
     Recording recording = RecordTheGame(options, recordingDir.path());
-    auto quiet = std::make_shared<QuietLog>();
-    auto previous = engine::Log::SetSink(quiet);
+    // Keeps the store's log lines off the terminal while the power fails under it.
+    auto quiet = engine::LogCapture::Install();
     Figures figures;
     RunCuts(options, recording, figures);
-    engine::Log::SetSink(previous);
+    quiet->Uninstall();
     PrintSection(options, recording, figures);
     return figures.failures.empty() ? 0 : 1;
 }

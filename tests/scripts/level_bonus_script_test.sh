@@ -4,15 +4,9 @@
 # before the claim (the run without its claim, from the same fresh data folder, says how many).
 # Usage: level_bonus_script_test.sh SCRIPT BEADS_BINARY
 set -euo pipefail
+# shellcheck source=tests/scripts/runner_script_steps.sh
+source "$(dirname "$0")/runner_script_steps.sh" "$2" "$(dirname "$1")"
 script=$(realpath "$1")
-beads=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 # The same run stopped just before its claim.
 sed '/^tap claimBtn/,$d' "$script" >"$work/before.txt"

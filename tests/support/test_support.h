@@ -24,6 +24,9 @@ private:
 // The whole file as text; empty when it cannot be read.
 std::string ReadAll(const std::filesystem::path& path);
 
+// What the shell command prints on its standard output; empty when it cannot be started.
+std::string CommandOutput(const std::string& command);
+
 // The promotion feed's videos reach a headless run at frames that vary with the machine's load
 // (the same script, run 24 times at once, picks another video once or so), so a run that must
 // repeat exactly plays without the feed while one of these lives: its address points at nothing.

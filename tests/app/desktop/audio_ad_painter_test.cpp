@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/present/audio_recorder.h"
 #include "engine/scene/scene.h"
 #include "game/shared/sound_clips.h"
 #include "sdk/audio_ads/local_audio_ads.h"
 #include "sdk/audio_ads/local_audio_ads_driver.h"
+#include "software_screen.h"
 
 namespace {
 
@@ -32,28 +34,19 @@ protected:
         unit->listener().onClick = [this] { ++clicks; };
         Run(2.5);
         ASSERT_TRUE(unit->IsAdAvailable());
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr);
-        canvas = std::make_unique<app::SdlCanvas>(renderer, "");
-    }
-    void TearDown() override {
-        canvas.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
+        screen.emplace(kWidth, kHeight);
+        ASSERT_NE(screen->renderer(), nullptr);
     }
     void Run(double seconds) { scene.Advance(seconds); }
     void Paint() {
-        canvas->Clear(kBackground);
-        painter.Paint(scene, *canvas, kHeight);
-        SDL_RenderPresent(renderer);
+        screen->canvas().Clear(kBackground);
+        painter.Paint(scene, screen->canvas(), kHeight);
+        SDL_RenderPresent(screen->renderer());
     }
     bool Marked(int x, int y) const {
-        auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-        uint8_t r, g, b;
-        SDL_GetRGB(reinterpret_cast<const uint32_t*>(row)[x], surface->format, &r, &g, &b);
-        return std::abs(r - int(kBackground.r * 255)) + std::abs(g - int(kBackground.g * 255)) +
-                   std::abs(b - int(kBackground.b * 255)) >
+        const testing_support::Rgb p = screen->At(x, y);
+        return std::abs(p.r - int(kBackground.r * 255)) + std::abs(p.g - int(kBackground.g * 255)) +
+                   std::abs(p.b - int(kBackground.b * 255)) >
                30;
     }
 
@@ -61,9 +54,7 @@ protected:
     std::shared_ptr<sdk::LocalAudioAds> standIn = std::make_shared<sdk::LocalAudioAds>();
     std::shared_ptr<sdk::IAudioLogoAd> unit;
     int clicks = 0;
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<app::SdlCanvas> canvas;
+    std::optional<testing_support::SoftwareScreen> screen;
     app::AudioAdPainter painter;
 };
 

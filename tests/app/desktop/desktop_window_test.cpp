@@ -228,6 +228,17 @@ protected:
 
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }
 
+    // A PNG picture of width x height pixels, its left half one colour and its right half another.
+    static void WriteHalvesPicture(const std::string& file, int width, int height, game::Rgba8 left,
+                                   game::Rgba8 right) {
+        game::LevelImage picture{width, height, {}};
+        for (int i = 0; i < width * height; ++i)
+            picture.pixels.push_back(i % width < width / 2 ? left : right);
+        const std::vector<std::uint8_t> png = game::PngWriter::Encode(picture);
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+
     // Plays the script in the window; each screenshot is handed to the check named after its file.
     int Play(const std::string& script,
              std::map<std::string, std::function<void(const Picture&, RunSession&)>> checks) {
@@ -387,15 +398,9 @@ TEST_F(DesktopWindowTest, ClosingTheWindowEndsTheRun) {
 }
 
 TEST_F(DesktopWindowTest, APictureDroppedOnTheWindowBecomesALevelAndStarts) {
-    // 30 x 20 pixels, the left half red and the right half blue.
-    game::LevelImage picture{30, 20, {}};
-    for (int i = 0; i < 30 * 20; ++i)
-        picture.pixels.push_back(i % 30 < 15 ? game::Rgba8{211, 38, 58, 255}
-                                             : game::Rgba8{47, 112, 208, 255});
-    const std::vector<std::uint8_t> png = game::PngWriter::Encode(picture);
+    // The left half red and the right half blue.
     const std::string file = Path("dropped.png");
-    std::ofstream(file, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    WriteHalvesPicture(file, 30, 20, {211, 38, 58, 255}, {47, 112, 208, 255});
 
     DesktopOptions options;
     options.session.dataDir = Path("data");
@@ -428,14 +433,9 @@ TEST_F(DesktopWindowTest, APictureDroppedOnTheWindowBecomesALevelAndStarts) {
 }
 
 TEST_F(DesktopWindowTest, APictureChosenInTheAddPicturePanelBecomesALevelAndStarts) {
-    game::LevelImage picture{20, 20, {}};
-    for (int i = 0; i < 20 * 20; ++i)
-        picture.pixels.push_back(i % 20 < 10 ? game::Rgba8{245, 207, 27, 255}
-                                             : game::Rgba8{33, 59, 143, 255});
-    const std::vector<std::uint8_t> png = game::PngWriter::Encode(picture);
     std::filesystem::create_directories(Path("data/import"));
-    std::ofstream(Path("data/import/chosen.png"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    WriteHalvesPicture(Path("data/import/chosen.png"), 20, 20, {245, 207, 27, 255},
+                       {33, 59, 143, 255});
 
     DesktopOptions options;
     options.session.dataDir = Path("data");

@@ -8,6 +8,7 @@
 
 #include "engine/scene/scene.h"
 #include "sdk/review/local_review_service.h"
+#include "software_screen.h"
 
 namespace app {
 namespace {
@@ -55,24 +56,19 @@ TEST(ReviewSheetPainter, WithoutASheetPressesReachTheGame) {
 // white over the bottom of the screen, its blue "Submit" and the dimmed game above once it does.
 TEST(ReviewSheetPainter, PaintsTheSheetOnlyWhileTheServiceShowsIt) {
     ASSERT_EQ(TTF_Init(), 0);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
     {
-        SdlCanvas canvas(renderer, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+        testing_support::SoftwareScreen screen(
+            kWidth, kHeight, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+        ASSERT_NE(screen.renderer(), nullptr);
         auto colourAt = [&](glm::vec2 point) {
-            auto* row = static_cast<const Uint8*>(surface->pixels) + int(point.y) * surface->pitch;
-            Uint8 r, g, b;
-            SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[int(point.x)], surface->format, &r, &g,
-                       &b);
-            return std::array<int, 3>{r, g, b};
+            const testing_support::Rgb p = screen.At(int(point.x), int(point.y));
+            return std::array<int, 3>{p.r, p.g, p.b};
         };
         auto paint = [&](engine::Scene& scene) {
-            canvas.Clear({0.5f, 0.5f, 0.5f, 1});
-            ReviewSheetPainter::Paint(scene, canvas, kWidth, kHeight);
-            canvas.Flush();
-            SDL_RenderPresent(renderer);
+            screen.canvas().Clear({0.5f, 0.5f, 0.5f, 1});
+            ReviewSheetPainter::Paint(scene, screen.canvas(), kWidth, kHeight);
+            screen.canvas().Flush();
+            SDL_RenderPresent(screen.renderer());
         };
         const Box sheet = ReviewSheetPainter::Sheet(kWidth, kHeight);
         const glm::vec2 sheetCorner{sheet.x + 8, sheet.bottom() - 8};
@@ -93,8 +89,6 @@ TEST(ReviewSheetPainter, PaintsTheSheetOnlyWhileTheServiceShowsIt) {
         auto dimmed = colourAt(above);
         EXPECT_LT(dimmed[0], 100) << "the game above the sheet is dimmed";
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
     TTF_Quit();
 }
 

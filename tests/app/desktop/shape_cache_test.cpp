@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/desktop/sdl_canvas.h"
 #include "app/desktop/shape_brush.h"
+#include "software_screen.h"
 
 namespace {
 
@@ -30,18 +32,10 @@ struct Difference {
 class ShapeCacheTest : public testing::Test {
 protected:
     void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface_, nullptr);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr);
-        canvas_ = std::make_unique<app::SdlCanvas>(renderer_, "");
+        screen_.emplace(kWidth, kHeight);
+        ASSERT_NE(screen_->surface(), nullptr);
+        ASSERT_NE(screen_->renderer(), nullptr);
     }
-    void TearDown() override {
-        canvas_.reset();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
-    }
-
     // A card with its shadow, a faded gradient button, a pill and a circle, at fractions of a
     // pixel.
     void PaintScene(app::ShapeBrush& brush) {
@@ -56,12 +50,12 @@ protected:
     }
 
     std::vector<std::uint32_t> Frame(const std::function<void(app::ShapeBrush&)>& paint) {
-        canvas_->Clear(kBackground);
-        app::ShapeBrush brush(*canvas_);
+        screen_->canvas().Clear(kBackground);
+        app::ShapeBrush brush(screen_->canvas());
         paint(brush);
-        canvas_->Flush();
+        screen_->canvas().Flush();
         std::vector<std::uint32_t> pixels(kWidth * kHeight);
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+        SDL_RenderReadPixels(screen_->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
                              kWidth * 4);
         return pixels;
     }
@@ -81,19 +75,17 @@ protected:
         return d;
     }
 
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<app::SdlCanvas> canvas_;
+    std::optional<testing_support::SoftwareScreen> screen_;
 };
 
 TEST_F(ShapeCacheTest, KeptShapesDrawTheSamePixelsAsFreshOnes) {
     auto scene = [this](app::ShapeBrush& brush) { PaintScene(brush); };
-    canvas_->shapeCache().SetEnabled(false);
+    screen_->canvas().shapeCache().SetEnabled(false);
     const auto fresh = Frame(scene);
-    canvas_->shapeCache().SetEnabled(true);
+    screen_->canvas().shapeCache().SetEnabled(true);
     Frame(scene);  // first asked for: drawn afresh
     const auto kept = Frame(scene);
-    ASSERT_EQ(canvas_->shapeCache().shapes(), 6u);
+    ASSERT_EQ(screen_->canvas().shapeCache().shapes(), 6u);
     const auto again = Frame(scene);
 
     Difference d = Compare(fresh, kept);
@@ -104,7 +96,7 @@ TEST_F(ShapeCacheTest, KeptShapesDrawTheSamePixelsAsFreshOnes) {
 }
 
 TEST_F(ShapeCacheTest, AFadeTintsTheKeptPictureInsteadOfKeepingAnother) {
-    canvas_->shapeCache().SetEnabled(true);
+    screen_->canvas().shapeCache().SetEnabled(true);
     const app::Box box{40.5f, 50.5f, 200, 120};
     for (int frame = 0; frame < 10; ++frame) {
         const float alpha = 1.0f - 0.08f * float(frame);
@@ -113,28 +105,28 @@ TEST_F(ShapeCacheTest, AFadeTintsTheKeptPictureInsteadOfKeepingAnother) {
             brush.RoundedRect(box, 20, {0.2f, 0.5f, 0.8f, alpha});
         });
         if (frame < 2) continue;
-        canvas_->shapeCache().SetEnabled(false);
+        screen_->canvas().shapeCache().SetEnabled(false);
         const auto fresh = Frame([&](app::ShapeBrush& brush) {
             brush.Shadow(box, 20, 24, 10, 0.3f * alpha);
             brush.RoundedRect(box, 20, {0.2f, 0.5f, 0.8f, alpha});
         });
-        canvas_->shapeCache().SetEnabled(true);
+        screen_->canvas().shapeCache().SetEnabled(true);
         EXPECT_LE(Compare(fresh, kept).largest, 8) << "alpha " << alpha;
     }
-    EXPECT_EQ(canvas_->shapeCache().shapes(), 2u);
+    EXPECT_EQ(screen_->canvas().shapeCache().shapes(), 2u);
 }
 
 TEST_F(ShapeCacheTest, AShapeChangingEveryFrameIsNeverKept) {
-    canvas_->shapeCache().SetEnabled(true);
+    screen_->canvas().shapeCache().SetEnabled(true);
     for (int frame = 0; frame < 20; ++frame)
         Frame([&](app::ShapeBrush& brush) {
             brush.RoundedRect({10, 10, 100.0f + float(frame), 50}, 12, {0.5f, 0.5f, 0.5f, 1});
         });
-    EXPECT_EQ(canvas_->shapeCache().shapes(), 0u);
+    EXPECT_EQ(screen_->canvas().shapeCache().shapes(), 0u);
 }
 
 TEST_F(ShapeCacheTest, ManyShapesRefillOneAtlasAndStillDrawRight) {
-    canvas_->shapeCache().SetEnabled(true);
+    screen_->canvas().shapeCache().SetEnabled(true);
     // Each size is asked for two frames running, so each is kept: far more than one atlas holds.
     for (int size = 0; size < 60; ++size) {
         for (int repeat = 0; repeat < 2; ++repeat)
@@ -142,14 +134,14 @@ TEST_F(ShapeCacheTest, ManyShapesRefillOneAtlasAndStillDrawRight) {
                 brush.RoundedRect({0, 0, 600.0f + float(size), 500}, 30, {0.4f, 0.7f, 0.3f, 1});
             });
         // 2048 x 2048 holds at most twelve pictures of 600 x 500 or more.
-        ASSERT_LE(canvas_->shapeCache().shapes(), 12u) << "size " << size;
+        ASSERT_LE(screen_->canvas().shapeCache().shapes(), 12u) << "size " << size;
     }
-    EXPECT_GT(canvas_->shapeCache().atlasResets(), 0);
+    EXPECT_GT(screen_->canvas().shapeCache().atlasResets(), 0);
 
     auto scene = [this](app::ShapeBrush& brush) { PaintScene(brush); };
     Frame(scene);
     const auto kept = Frame(scene);
-    canvas_->shapeCache().SetEnabled(false);
+    screen_->canvas().shapeCache().SetEnabled(false);
     const auto fresh = Frame(scene);
     EXPECT_LE(Compare(fresh, kept).pixelsOver, 600);
 }

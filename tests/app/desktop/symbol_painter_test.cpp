@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+
+#include "software_screen.h"
 
 namespace app {
 namespace {
@@ -17,37 +20,26 @@ const engine::Color kInk{0, 0, 0, 1};
 class SymbolPainterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface_, nullptr);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr);
-        canvas_ = std::make_unique<SdlCanvas>(renderer_, "");
-    }
-    void TearDown() override {
-        canvas_.reset();
-        SDL_DestroyRenderer(renderer_);
-        SDL_FreeSurface(surface_);
+        screen_.emplace(kSide, kSide);
+        ASSERT_NE(screen_->surface(), nullptr);
+        ASSERT_NE(screen_->renderer(), nullptr);
     }
     // Draws the symbol at the middle, 80 pixels from its centre to its box's edge.
     void Draw(game::BeadSymbol symbol) {
-        SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
-        SDL_RenderClear(renderer_);
-        ShapeBrush brush(*canvas_);
+        SDL_SetRenderDrawColor(screen_->renderer(), 255, 255, 255, 255);
+        SDL_RenderClear(screen_->renderer());
+        ShapeBrush brush(screen_->canvas());
         SymbolPainter::Draw(brush, game::BeadSymbolShape::PartsOf(symbol), {100, 100}, 80, kInk);
-        canvas_->Flush();
-        SDL_RenderPresent(renderer_);
+        screen_->canvas().Flush();
+        SDL_RenderPresent(screen_->renderer());
     }
     // Inked: darker than mid grey, at a point of the unit box.
     bool Inked(float x, float y) const {
         const int px = int(100 + x * 80), py = int(100 + y * 80);
-        const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + py * surface_->pitch;
-        const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[px];
-        return ((pixel >> 8) & 0xff) < 128;
+        return screen_->At(px, py).g < 128;
     }
 
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlCanvas> canvas_;
+    std::optional<testing_support::SoftwareScreen> screen_;
 };
 
 TEST_F(SymbolPainterTest, EachSymbolIsDrawnAsItsOwnShape) {

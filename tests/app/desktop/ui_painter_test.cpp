@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "app/common/game_session.h"
 #include "app/desktop/ad_painter.h"
@@ -22,6 +23,7 @@
 #include "game/ui/finished_picture.h"
 #include "game/ui/ui_manager.h"
 #include "sdk/ads_mediation/local_ads_mediation_driver.h"
+#include "software_screen.h"
 #include "support/test_support.h"
 
 namespace {
@@ -31,9 +33,7 @@ constexpr int kHeight = 960;
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 const engine::Color kBackground{0.96f, 0.93f, 0.88f, 1};
 
-struct Pixel {
-    int r, g, b;
-};
+using Pixel = testing_support::Rgb;
 
 class UiPainterTest : public testing::Test {
 protected:
@@ -49,18 +49,14 @@ protected:
         for (int i = 0; i < 30; ++i) session_->scene().Frame(1.0 / 60);
         // The prompt shown at every launch would cover the middle of the screen.
         ui().rateUsPanel->SetActive(false);
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface_, nullptr);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr);
-        canvas_ = std::make_unique<app::SdlCanvas>(renderer_, kFont);
-        ASSERT_TRUE(canvas_->hasFont());
+        screen_.emplace(kWidth, kHeight, kFont);
+        ASSERT_NE(screen_->surface(), nullptr);
+        ASSERT_NE(screen_->renderer(), nullptr);
+        ASSERT_TRUE(screen_->canvas().hasFont());
     }
 
     void TearDown() override {
-        canvas_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
+        screen_.reset();
         session_.reset();
         TTF_Quit();
     }
@@ -69,17 +65,17 @@ protected:
     game::UiManager& ui() { return *scene().FindObjectOfType<game::UiManager>(); }
 
     void PaintUi() {
-        canvas_->Clear(kBackground);
-        painter_.Paint(scene(), *canvas_, kHeight);
-        SDL_RenderPresent(renderer_);
-        if (const char* dump = std::getenv("BEADS_UI_TEST_DUMP")) SDL_SaveBMP(surface_, dump);
+        screen_->canvas().Clear(kBackground);
+        painter_.Paint(scene(), screen_->canvas(), kHeight);
+        SDL_RenderPresent(screen_->renderer());
+        if (const char* dump = std::getenv("BEADS_UI_TEST_DUMP")) SDL_SaveBMP(screen_->surface(), dump);
     }
 
     void PaintAds() {
-        canvas_->Clear(kBackground);
-        ads_.Paint(scene(), *canvas_, kWidth, kHeight);
-        SDL_RenderPresent(renderer_);
-        if (const char* dump = std::getenv("BEADS_AD_TEST_DUMP")) SDL_SaveBMP(surface_, dump);
+        screen_->canvas().Clear(kBackground);
+        ads_.Paint(scene(), screen_->canvas(), kWidth, kHeight);
+        SDL_RenderPresent(screen_->renderer());
+        if (const char* dump = std::getenv("BEADS_AD_TEST_DUMP")) SDL_SaveBMP(screen_->surface(), dump);
     }
 
     sdk::LocalAdsMediation& ReadyStandIn() {
@@ -95,13 +91,7 @@ protected:
         for (int i = 0; i < int(seconds * 60); ++i) scene().Frame(1.0 / 60);
     }
 
-    Pixel At(int x, int y) const {
-        auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
-        uint32_t value = reinterpret_cast<const uint32_t*>(row)[x];
-        uint8_t r, g, b;
-        SDL_GetRGB(value, surface_->format, &r, &g, &b);
-        return {r, g, b};
-    }
+    Pixel At(int x, int y) const { return screen_->At(x, y); }
 
     // Pixels of the window rectangle that differ from the background.
     int Marked(int x0, int y0, int x1, int y1) const {
@@ -124,9 +114,7 @@ protected:
 
     testing_support::TempDir data_;
     std::unique_ptr<app::GameSession> session_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<app::SdlCanvas> canvas_;
+    std::optional<testing_support::SoftwareScreen> screen_;
     app::UiPainter painter_;
     app::AdPainter ads_;
 };
@@ -208,9 +196,9 @@ TEST_F(UiPainterTest, ALabelRendersItsTextAndShrinksALongOneIntoItsRectangle) {
     EXPECT_GT(inside(), empty + 500);
     EXPECT_EQ(beside(), besideEmpty);
     // Painted again unchanged, every text comes from the cache: nothing new is rendered.
-    const uint64_t rendered = canvas_->textCache().renders();
+    const uint64_t rendered = screen_->canvas().textCache().renders();
     PaintUi();
-    EXPECT_EQ(canvas_->textCache().renders(), rendered);
+    EXPECT_EQ(screen_->canvas().textCache().renders(), rendered);
 
     // Far too long for its rectangle at its size: shrunk, nothing spills past its ends.
     level->SetText("LEVEL 1234567890123456789012345678901234567890");

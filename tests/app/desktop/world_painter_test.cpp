@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "game/core/pipe_script.h"
 #include "game/core/player_script.h"
 #include "game/shared/tags.h"
+#include "software_screen.h"
 
 namespace app {
 namespace {
@@ -31,20 +33,16 @@ constexpr int kWidth = 540, kHeight = 960;
 constexpr float kSpacing = game::BoardGeometry::kPinSpacing;
 const engine::Color kPlate{0.9f, 0.92f, 0.95f, 1};
 
-struct Rgb {
-    int r, g, b;
-    int luminance() const { return (r * 3 + g * 6 + b) / 10; }
-};
+using testing_support::Rgb;
+using testing_support::SoftwareScreen;
 
 class WorldPainterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousSink_ = engine::Log::SetSink(nullptr);
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface_, nullptr);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        ASSERT_NE(renderer_, nullptr);
-        canvas_ = std::make_unique<SdlCanvas>(renderer_, "");
+        screen_.emplace(kWidth, kHeight);
+        ASSERT_NE(screen_->surface(), nullptr);
+        ASSERT_NE(screen_->renderer(), nullptr);
         scene_.input().SetScreenSize(kWidth, kHeight);
         engine::GameObject& camera = scene_.CreateObject("Main Camera");
         camera.SetTag(game::Tags::MainCamera);
@@ -57,9 +55,7 @@ protected:
 
     void TearDown() override {
         painter_.Release();
-        canvas_.reset();
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (surface_) SDL_FreeSurface(surface_);
+        screen_.reset();
         engine::Log::SetSink(previousSink_);
     }
 
@@ -94,8 +90,8 @@ protected:
 
     void Paint() {
         if (!scene_.isLoaded()) scene_.Load();
-        painter_.Paint(scene_, *canvas_, kHeight);
-        SDL_RenderPresent(renderer_);
+        painter_.Paint(scene_, screen_->canvas(), kHeight);
+        SDL_RenderPresent(screen_->renderer());
     }
 
     glm::vec2 ScreenOf(int column, int row) {
@@ -105,13 +101,7 @@ protected:
 
     float CellPixels() { return ScreenOf(1, 0).x - ScreenOf(0, 0).x; }
 
-    Rgb At(float x, float y) const {
-        Uint32 pixel =
-            static_cast<const Uint32*>(surface_->pixels)[int(y) * (surface_->pitch / 4) + int(x)];
-        Uint8 r, g, b;
-        SDL_GetRGB(pixel, surface_->format, &r, &g, &b);
-        return {r, g, b};
-    }
+    Rgb At(float x, float y) const { return screen_->At(int(x), int(y)); }
 
     // The pixels of the cell around a pin that `inside` picks, as offsets from its centre.
     std::set<std::pair<int, int>> Mask(int column, int row, bool (*inside)(Rgb)) {
@@ -137,20 +127,21 @@ protected:
 
     // The scene as a new painter paints it, the still layer all at once.
     std::vector<Uint32> PaintedAfresh() {
-        SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-        {
-            SdlCanvas canvas(renderer, "");
-            WorldPainter painter;
-            painter.Paint(scene_, canvas, kHeight);
-            SDL_RenderPresent(renderer);
-            painter.Release();
-        }
-        std::vector<Uint32> pixels = Pixels(*surface);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-        return pixels;
+        SoftwareScreen fresh(kWidth, kHeight);
+        WorldPainter painter;
+        painter.Paint(scene_, fresh.canvas(), kHeight);
+        SDL_RenderPresent(fresh.renderer());
+        painter.Release();
+        return Pixels(*fresh.surface());
+    }
+
+    // White pins at columns 1 and 3 of row 2: a right (white) bead on the first, a wrong (blue)
+    // one on the second.
+    void LayARightAndAWrongBead() {
+        Pin(1, 2, engine::Color::White());
+        Bead(game::Pools::Pin, 1, 2, engine::Color::White());
+        Pin(3, 2, engine::Color::White());
+        Bead(game::Pools::Pin, 3, 2, engine::Color::Blue());
     }
 
     // The dispenser standing over a point of the board, its nozzle above it.
@@ -166,9 +157,7 @@ protected:
     }
 
     std::shared_ptr<engine::LogSink> previousSink_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    std::unique_ptr<SdlCanvas> canvas_;
+    std::optional<SoftwareScreen> screen_;
     engine::Scene scene_;
     WorldPainter painter_;
 };
@@ -304,7 +293,7 @@ TEST_F(WorldPainterTest, ThePartsOfTheLayerPaintedAgainMatchALayerPaintedWhole) 
         step.change();
         Paint();
         EXPECT_EQ(painter_.boardLayer().repaints(), repaints) << step.what;
-        std::vector<Uint32> mended = Pixels(*surface_), whole = PaintedAfresh();
+        std::vector<Uint32> mended = Pixels(*screen_->surface()), whole = PaintedAfresh();
         ASSERT_EQ(mended.size(), whole.size());
         std::size_t differing = 0, first = 0;
         for (std::size_t i = 0; i < whole.size(); ++i)
@@ -328,7 +317,7 @@ TEST_F(WorldPainterTest, ABackdropPaintedInTheBackgroundEndsAsOnePaintedAtOnce) 
     painter_.FinishLooks();
     Paint();
     EXPECT_FALSE(painter_.boardLayer().backdropPending());
-    std::vector<Uint32> late = Pixels(*surface_), whole = PaintedAfresh();
+    std::vector<Uint32> late = Pixels(*screen_->surface()), whole = PaintedAfresh();
     ASSERT_EQ(late.size(), whole.size());
     std::size_t differing = 0;
     for (std::size_t i = 0; i < whole.size(); ++i) differing += late[i] != whole[i];
@@ -337,10 +326,7 @@ TEST_F(WorldPainterTest, ABackdropPaintedInTheBackgroundEndsAsOnePaintedAtOnce) 
 
 TEST_F(WorldPainterTest, AWrongBeadUnderTheDispenserShowsOverItARightOneStaysUnder) {
     scene_.Load();  // the main camera is found once the scene is loaded
-    Pin(1, 2, engine::Color::White());
-    Bead(game::Pools::Pin, 1, 2, engine::Color::White());
-    Pin(3, 2, engine::Color::White());
-    Bead(game::Pools::Pin, 3, 2, engine::Color::Blue());
+    LayARightAndAWrongBead();
     const float cell = CellPixels();
     // Where the dispenser's body hangs over the upper half of a bead.
     auto underTheBody = [&](int column) {
@@ -357,10 +343,7 @@ TEST_F(WorldPainterTest, AWrongBeadUnderTheDispenserShowsOverItARightOneStaysUnd
 
 TEST_F(WorldPainterTest, AWrongBeadCarriesItsCrossedOutBadgeOverTheDispenserARightOneNone) {
     scene_.Load();  // the main camera is found once the scene is loaded
-    Pin(1, 2, engine::Color::White());
-    Bead(game::Pools::Pin, 1, 2, engine::Color::White());
-    Pin(3, 2, engine::Color::White());
-    Bead(game::Pools::Pin, 3, 2, engine::Color::Blue());
+    LayARightAndAWrongBead();
     Dispenser(Cell(3, 2));
     Paint();
     const float cell = CellPixels();

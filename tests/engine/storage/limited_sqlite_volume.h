@@ -34,7 +34,6 @@ private:
     // Whether the file may grow to `end` bytes; counts a refusal when it may not.
     bool MayGrow(const std::string& path, sqlite3_int64 end);
 
-    static int Close(sqlite3_file* file);
     static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset);
     static int Truncate(sqlite3_file* file, sqlite3_int64 size);
 

@@ -1,12 +1,10 @@
 #include "power_cut_files.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <fstream>
-#include <new>
-#include <sstream>
 
-#include "forwarding_sqlite_methods.h"
+#include "support/test_support.h"
+#include "wrapped_sqlite_file.h"
 
 namespace testing_support {
 
@@ -18,22 +16,11 @@ PowerCutFiles* current = nullptr;
 // The most a disk is taken to write at once: a piece is kept, dropped or torn as a whole.
 constexpr std::int64_t kPieceBytes = 512;
 
-// Our part of an open file; the real layer's own file follows it in the same block.
-struct LayerFile {
-    sqlite3_file base;  // first, so SQLite's pointer to the file is a pointer to this
-    std::string path;   // empty for a temporary file, which is not tracked
-    sqlite3_file* real;
-    // The real file's methods with ours over the ones that touch the disk; per file, as the real
-    // layer gives different files different methods.
-    sqlite3_io_methods methods;
-};
-
-constexpr int kRealFileOffset =
-    static_cast<int>((sizeof(LayerFile) + alignof(std::max_align_t) - 1) /
-                     alignof(std::max_align_t) * alignof(std::max_align_t));
+// A file opened through the layer; a temporary one (no path) is not tracked.
+using LayerFile = WrappedSqliteFile;
 
 LayerFile& Of(sqlite3_file* file) {
-    return *reinterpret_cast<LayerFile*>(file);
+    return LayerFile::Of(file);
 }
 
 using Ranges = std::vector<std::pair<std::int64_t, std::int64_t>>;
@@ -69,28 +56,13 @@ char ByteAt(const std::string& bytes, std::int64_t at) {
 
 }  // namespace
 
-std::string FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 PowerCutFiles::PowerCutFiles() : real_(sqlite3_vfs_find(nullptr)) {
-    // The real layer's functions read their own state through pAppData, so the copy keeps it.
-    wrapper_ = *real_;
-    wrapper_.zName = "power-cut";
-    wrapper_.szOsFile = kRealFileOffset + real_->szOsFile;
-    wrapper_.xOpen = &PowerCutFiles::Open;
-    wrapper_.xDelete = &PowerCutFiles::Delete;
     current = this;
-    sqlite3_vfs_register(&wrapper_, 1);
+    LayerFile::Register(wrapper_, real_, "power-cut", &PowerCutFiles::Open, &PowerCutFiles::Delete);
 }
 
 PowerCutFiles::~PowerCutFiles() {
-    sqlite3_vfs_unregister(&wrapper_);
-    sqlite3_vfs_register(real_, 1);
+    LayerFile::Unregister(wrapper_, real_);
     current = nullptr;
 }
 
@@ -108,7 +80,7 @@ bool PowerCutFiles::PowerOnFor() {
 
 void PowerCutFiles::Track(const std::string& path) {
     if (path.empty() || files_.count(path)) return;
-    files_[path].synced = FileBytes(path);
+    files_[path].synced = ReadAll(path);
 }
 
 PowerCutFiles::CutOutcome PowerCutFiles::Cut(std::mt19937& random) {
@@ -120,7 +92,7 @@ PowerCutFiles::CutOutcome PowerCutFiles::Cut(std::mt19937& random) {
         total.droppedPieces += outcome.droppedPieces;
         total.tornPieces += outcome.tornPieces;
         total.sizesRestored += outcome.sizesRestored;
-        tracked.synced = FileBytes(path);
+        tracked.synced = ReadAll(path);
         tracked.written.clear();
     }
     off_ = false;
@@ -131,7 +103,7 @@ PowerCutFiles::CutOutcome PowerCutFiles::Cut(std::mt19937& random) {
 PowerCutFiles::CutOutcome PowerCutFiles::CutFile(const std::string& path, TrackedFile& tracked,
                                                  std::mt19937& random) const {
     CutOutcome outcome;
-    const std::string now = FileBytes(path);
+    const std::string now = ReadAll(path);
     const std::string& synced = tracked.synced;
     std::string left = now;
     if (now.size() != synced.size() && std::bernoulli_distribution(0.5)(random)) {
@@ -166,25 +138,15 @@ PowerCutFiles::CutOutcome PowerCutFiles::CutFile(const std::string& path, Tracke
 int PowerCutFiles::Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags,
                         int* outFlags) {
     PowerCutFiles* self = current;
-    LayerFile* ours = new (file) LayerFile{{nullptr}, name ? name : "", nullptr, {}};
-    ours->real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + kRealFileOffset);
     if (self->off_) {
-        ours->~LayerFile();
         file->pMethods = nullptr;
         return SQLITE_CANTOPEN;
     }
-    int code = self->real_->xOpen(self->real_, name, ours->real, flags, outFlags);
-    if (code != SQLITE_OK || !ours->real->pMethods) {
-        // SQLite closes a file only when its methods are set, so ours go with the real ones.
-        if (ours->real->pMethods) ours->real->pMethods->xClose(ours->real);
-        ours->~LayerFile();
-        file->pMethods = nullptr;
-        return code != SQLITE_OK ? code : SQLITE_CANTOPEN;
-    }
-    self->Track(ours->path);
-    sqlite3_io_methods& methods = ours->methods;
-    ForwardingSqliteMethods<LayerFile>::Fill(methods, *ours->real->pMethods);
-    methods.xClose = &PowerCutFiles::Close;
+    int code = LayerFile::Open(self->real_, name, file, flags, outFlags);
+    if (code != SQLITE_OK) return code;
+    LayerFile& ours = Of(file);
+    self->Track(ours.path);
+    sqlite3_io_methods& methods = ours.methods;
     methods.xRead = &PowerCutFiles::Read;
     methods.xWrite = &PowerCutFiles::Write;
     methods.xTruncate = &PowerCutFiles::Truncate;
@@ -196,7 +158,6 @@ int PowerCutFiles::Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file,
         methods.xUnfetch = nullptr;
         methods.iVersion = 2;
     }
-    file->pMethods = &methods;
     return SQLITE_OK;
 }
 
@@ -205,13 +166,6 @@ int PowerCutFiles::Delete(sqlite3_vfs*, const char* name, int syncDir) {
     if (self->off_) return SQLITE_IOERR_DELETE;
     int code = self->real_->xDelete(self->real_, name, syncDir);
     if (code == SQLITE_OK) self->files_.erase(name);
-    return code;
-}
-
-int PowerCutFiles::Close(sqlite3_file* file) {
-    LayerFile& ours = Of(file);
-    int code = ours.real->pMethods->xClose(ours.real);
-    ours.~LayerFile();
     return code;
 }
 
@@ -251,7 +205,7 @@ int PowerCutFiles::Sync(sqlite3_file* file, int flags) {
     int code = ours.real->pMethods->xSync(ours.real, flags);
     if (code == SQLITE_OK && !ours.path.empty()) {
         TrackedFile& tracked = self->files_[ours.path];
-        tracked.synced = FileBytes(ours.path);
+        tracked.synced = ReadAll(ours.path);
         tracked.written.clear();
         ++tracked.syncs;
     }

@@ -60,7 +60,6 @@ private:
     static int Open(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
                     int* outFlags);
     static int Delete(sqlite3_vfs* vfs, const char* name, int syncDir);
-    static int Close(sqlite3_file* file);
     static int Read(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset);
     static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset);
     static int Truncate(sqlite3_file* file, sqlite3_int64 size);
@@ -78,8 +77,5 @@ private:
     std::optional<std::int64_t> cutAt_;
     bool off_ = false;
 };
-
-// The whole content of a file on disk (empty when it does not exist).
-std::string FileBytes(const std::string& path);
 
 }  // namespace testing_support

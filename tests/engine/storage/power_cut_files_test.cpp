@@ -72,7 +72,7 @@ TEST_F(PowerCutFilesTest, OnlyWhatWasWrittenSinceTheLastSyncCanBeLost) {
         seen.droppedPieces += outcome.droppedPieces;
         seen.tornPieces += outcome.tornPieces;
 
-        std::string left = FileBytes(path_);
+        std::string left = ReadAll(path_);
         ASSERT_EQ(left.size(), synced.size());
         EXPECT_EQ(left.substr(0, kPiece), synced.substr(0, kPiece)) << seed;
         EXPECT_EQ(left.substr(3 * kPiece), synced.substr(3 * kPiece)) << seed;
@@ -105,7 +105,7 @@ TEST_F(PowerCutFilesTest, AfterTheCutNothingReachesTheDisk) {
     file.Close();
     std::mt19937 random(7);
     layer.Cut(random);
-    EXPECT_EQ(FileBytes(path_), "synced");
+    EXPECT_EQ(ReadAll(path_), "synced");
     EXPECT_FALSE(layer.IsOff()) << "the power is back";
 }
 
@@ -136,7 +136,7 @@ TEST_F(PowerCutFilesTest, AnUnsyncedSizeChangeMayBeUndone) {
             file.Close();
             std::mt19937 random(seed);
             restored += layer.Cut(random).sizesRestored;
-            std::string left = FileBytes(path_);
+            std::string left = ReadAll(path_);
             if (left.size() == synced.size()) {
                 EXPECT_EQ(left.substr(0, kPiece / 2), synced.substr(0, kPiece / 2)) << c.name;
             } else if (c.truncateTo >= 0) {

@@ -45,6 +45,15 @@ void RunSql(const fs::path& path, const char* sql) {
     sqlite3_close(db);
 }
 
+const char* const kExclusiveLock = "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;";
+
+// Opens the file through a connection of its own, as another program would, and takes the lock
+// `sql` asks for; the caller closes `other`.
+void LockAsAnotherProgram(const fs::path& path, const char* sql, sqlite3*& other) {
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
 class PrefsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { log_ = LogCapture::Install(); }
@@ -54,6 +63,12 @@ protected:
         return PrefsStore::Open(path_, [] { return kCorruptionTime; });
     }
     std::vector<std::string> Errors() const { return log_->Texts(LogLevel::Error); }
+    // A file holding "kept" = 1, saved by a store since closed.
+    void SaveKept() const {
+        PrefsStore store = OpenStore();
+        store.SetInt("kept", 1);
+        ASSERT_TRUE(store.Save());
+    }
 
     testing_support::TempDir dir_;
     fs::path path_ = dir_ / "prefs.db";
@@ -188,8 +203,7 @@ TEST_F(PrefsStoreTest, FailedSaveKeepsChangesForTheNextSave) {
     ASSERT_TRUE(store.Save());
 
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(LockAsAnotherProgram(path_, "BEGIN IMMEDIATE", other));
     store.SetInt("second", 2);
     store.DeleteKey("first");
     EXPECT_FALSE(store.Save());
@@ -214,8 +228,7 @@ TEST_F(PrefsStoreTest, OnlyTheFirstSaveThatMeetsALockWaitsForIt) {
     PrefsDatabase& database = *opened.database;
     const PrefsDatabase::Changes changes{{"level", PrefsValue(3)}};
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(LockAsAnotherProgram(path_, "BEGIN IMMEDIATE", other));
 
     EXPECT_TRUE(database.Commit(false, changes).has_value());
     EXPECT_EQ(database.BusyTimeoutMs(), 0);
@@ -229,16 +242,9 @@ TEST_F(PrefsStoreTest, OnlyTheFirstSaveThatMeetsALockWaitsForIt) {
 }
 
 TEST_F(PrefsStoreTest, FileLockedByAnotherProgramIsLeftAloneAndMemoryIsUsed) {
-    {
-        PrefsStore store = OpenStore();
-        store.SetInt("kept", 1);
-        ASSERT_TRUE(store.Save());
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveKept());
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(LockAsAnotherProgram(path_, kExclusiveLock, other));
     {
         PrefsStore store = OpenStore();
         EXPECT_FALSE(store.IsFileBacked());
@@ -252,16 +258,9 @@ TEST_F(PrefsStoreTest, FileLockedByAnotherProgramIsLeftAloneAndMemoryIsUsed) {
 // A store that found its file locked at launch saves to it once the lock is released, without
 // waiting on the lock at every save meanwhile.
 TEST_F(PrefsStoreTest, AStoreThatFoundItsFileLockedSavesToItOnceTheLockIsReleased) {
-    {
-        PrefsStore store = OpenStore();
-        store.SetInt("kept", 1);
-        ASSERT_TRUE(store.Save());
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveKept());
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(LockAsAnotherProgram(path_, kExclusiveLock, other));
     PrefsStore store = OpenStore();
     ASSERT_FALSE(store.IsFileBacked());
     store.SetInt("during", 2);
@@ -603,8 +602,7 @@ TEST_F(PrefsStoreTest, SaveDuringAnotherProgramsShortWriteSucceeds) {
     ASSERT_TRUE(store.Save());
 
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ASSERT_NO_FATAL_FAILURE(LockAsAnotherProgram(path_, "BEGIN IMMEDIATE", other));
     std::atomic<bool> saving = false;
     // The other program ends its write as soon as the save has started.
     std::thread writer([&] {

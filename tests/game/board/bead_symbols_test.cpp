@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "game/board/colour_difference.h"
+#include "tests/game/board/named_palette_colour.h"
 #include "game/board/level_catalogue_file.h"
 
 namespace game {
@@ -31,11 +32,7 @@ std::vector<std::vector<Rgba8>> CatalogueColours() {
     return colours;
 }
 
-const PaletteColour& Named(std::string_view name) {
-    for (const PaletteColour& entry : BeadPalette::Colours())
-        if (entry.name == name) return entry;
-    throw std::runtime_error("no palette colour " + std::string(name));
-}
+using testing_support::NamedPaletteColour;
 
 TEST(BeadSymbolsTest, WithoutACatalogueAColourTakesItsOwnPaletteColour) {
     const BeadSymbols none;
@@ -101,7 +98,7 @@ TEST(BeadSymbolsTest, LevelsOfPaletteColoursAddedToTheCatalogueChangeNoOtherColo
     const BeadSymbols withImports(levels);
     for (const std::vector<Rgba8>& level : levels)
         EXPECT_EQ(shipped.SymbolsOf(level), withImports.SymbolsOf(level));
-    EXPECT_EQ(withImports.SymbolOf(Named("Black").colour), Named("Black").symbol);
+    EXPECT_EQ(withImports.SymbolOf(NamedPaletteColour("Black").colour), NamedPaletteColour("Black").symbol);
 }
 
 }  // namespace

@@ -9,16 +9,12 @@
 
 #include "game/board/bead_palette.h"
 #include "game/board/colour_difference.h"
+#include "tests/game/board/named_palette_colour.h"
 
 namespace game {
 namespace {
 
-Rgba8 Named(std::string_view name) {
-    for (const PaletteColour& entry : BeadPalette::Colours())
-        if (entry.name == name) return entry.colour;
-    ADD_FAILURE() << "no palette colour " << name;
-    return {};
-}
+using testing_support::NamedColour;
 
 TEST(ColourVisionTest, GreysLookTheSameToEveryone) {
     for (Deficiency deficiency : {Deficiency::Protan, Deficiency::Deutan, Deficiency::Tritan})
@@ -46,27 +42,27 @@ TEST(ColourVisionTest, TheKnownConfusionsAreAlikeAndClearPairsAreNot) {
         {"Yellow", "Orange", false, {}},
     };
     for (const Case& c : cases) {
-        const auto closest = ColourVision::Closest(Named(c.first), Named(c.second));
-        EXPECT_EQ(ColourVision::Alike(Named(c.first), Named(c.second)), c.alike)
+        const auto closest = ColourVision::Closest(NamedColour(c.first), NamedColour(c.second));
+        EXPECT_EQ(ColourVision::Alike(NamedColour(c.first), NamedColour(c.second)), c.alike)
             << c.first << " and " << c.second << ": " << closest.difference;
         if (c.alike) {
             EXPECT_EQ(closest.deficiency, c.deficiency) << c.first << " and " << c.second;
         }
         // Everyone else tells them apart.
-        EXPECT_GT(ColourDifference::Ciede2000(Named(c.first), Named(c.second)), 10.0);
+        EXPECT_GT(ColourDifference::Ciede2000(NamedColour(c.first), NamedColour(c.second)), 10.0);
     }
 }
 
 TEST(ColourVisionTest, TheFirstAlikePairIsFoundAmongMany) {
-    const std::vector<Rgba8> clear{Named("White"), Named("Black"), Named("Blue"), Named("Yellow")};
+    const std::vector<Rgba8> clear{NamedColour("White"), NamedColour("Black"), NamedColour("Blue"), NamedColour("Yellow")};
     EXPECT_FALSE(ColourVision::FirstAlikePair(clear));
     std::vector<Rgba8> withPair = clear;
-    withPair.push_back(Named("Red"));
-    withPair.push_back(Named("Green"));
+    withPair.push_back(NamedColour("Red"));
+    withPair.push_back(NamedColour("Green"));
     const auto pair = ColourVision::FirstAlikePair(withPair);
     ASSERT_TRUE(pair);
-    EXPECT_EQ(pair->first, Named("Red"));
-    EXPECT_EQ(pair->second, Named("Green"));
+    EXPECT_EQ(pair->first, NamedColour("Red"));
+    EXPECT_EQ(pair->second, NamedColour("Green"));
 }
 
 }  // namespace

@@ -5,36 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <regex>
-#include <unistd.h>
+
+#include "support/test_support.h"
 
 namespace game {
 namespace {
 
-constexpr double kPointsPerMm = 72.0 / 25.4;
+using testing_support::CommandOutput;
 
-std::string Output(const std::string& command) {
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return text;
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) text.append(buffer.data(), n);
-    pclose(pipe);
-    return text;
-}
+constexpr double kPointsPerMm = 72.0 / 25.4;
 
 class PatternPrinterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("pattern_printer_test_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     static BeadPattern Checkered(int width, int height) {
         std::vector<Rgba8> pixels;
         for (int i = 0; i < width * height; ++i)
@@ -48,14 +33,14 @@ protected:
     }
     static int Pages(const std::filesystem::path& pdf) {
         std::smatch match;
-        const std::string info = Output("pdfinfo '" + pdf.string() + "'");
+        const std::string info = CommandOutput("pdfinfo '" + pdf.string() + "'");
         if (!std::regex_search(info, match, std::regex("Pages:\\s+(\\d+)"))) return -1;
         return std::stoi(match[1]);
     }
     // Every page's size in points, as pdfinfo reads them.
     static std::vector<std::pair<double, double>> PageSizes(const std::filesystem::path& pdf,
                                                             int pages) {
-        const std::string info = Output("pdfinfo -f 1 -l " + std::to_string(pages) + " '" +
+        const std::string info = CommandOutput("pdfinfo -f 1 -l " + std::to_string(pages) + " '" +
                                         pdf.string() + "'");
         std::vector<std::pair<double, double>> sizes;
         const std::regex size("Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts");
@@ -63,7 +48,7 @@ protected:
             sizes.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
         return sizes;
     }
-    std::filesystem::path folder_;
+    testing_support::TempDir folder_;
 };
 
 TEST_F(PatternPrinterTest, ASmallBoardIsOneA4PageAndALargeOneIsSplitWithTheLegendAfter) {
@@ -85,7 +70,7 @@ TEST_F(PatternPrinterTest, ASmallBoardIsOneA4PageAndALargeOneIsSplitWithTheLegen
 TEST_F(PatternPrinterTest, PinsStandFiveMillimetresApartOnThePage) {
     // The column numbers stand over their pins; their centres, in the PDF's own points.
     const auto pdf = Print(Checkered(30, 12), "pitch.pdf");
-    const std::string words = Output("pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' -");
+    const std::string words = CommandOutput("pdftotext -bbox -f 1 -l 1 '" + pdf.string() + "' -");
     std::map<std::string, double> centres;
     const std::regex word("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">(\\d+)</word>");
     // Between the page's label and the grid's top (22 mm down).

@@ -12,17 +12,13 @@
 
 #include "game/board/bead_palette.h"
 #include "game/board/colour_difference.h"
+#include "tests/game/board/named_palette_colour.h"
 #include "game/board/colour_vision.h"
 
 namespace game {
 namespace {
 
-Rgba8 Named(std::string_view name) {
-    for (const PaletteColour& entry : BeadPalette::Colours())
-        if (entry.name == name) return entry.colour;
-    ADD_FAILURE() << "no palette colour " << name;
-    return {};
-}
+using testing_support::NamedColour;
 
 std::string NameOf(Rgba8 colour) {
     const PaletteColour* entry = BeadPalette::Exactly(colour);
@@ -69,7 +65,7 @@ TEST(PictureQuantiserTest, TheLongerSideTakesTheSizeAndTheAspectIsKept) {
                   std::make_pair(c.columns, c.rows))
             << c.width << " x " << c.height << " at " << c.size;
     }
-    const LevelImage wide = Picture(90, 30, [](int, int) { return Named("Yellow"); });
+    const LevelImage wide = Picture(90, 30, [](int, int) { return NamedColour("Yellow"); });
     const QuantisedPicture board = PictureQuantiser::Quantise(wide, Size(24));
     ASSERT_TRUE(board.image) << board.problem;
     EXPECT_EQ(board.image->width, 24);
@@ -97,9 +93,9 @@ TEST(PictureQuantiserTest, APinIsTheColourMostOfItsPixelsAreNotTheirAverage) {
     struct Case {
         Rgba8 most, fewest;
         std::string_view expected;
-    } cases[] = {{Named("Red"), Named("Blue"), "Red"},
-                 {Named("Blue"), Named("Red"), "Blue"},
-                 {Named("Yellow"), Named("Navy"), "Yellow"}};
+    } cases[] = {{NamedColour("Red"), NamedColour("Blue"), "Red"},
+                 {NamedColour("Blue"), NamedColour("Red"), "Blue"},
+                 {NamedColour("Yellow"), NamedColour("Navy"), "Yellow"}};
     for (const Case& c : cases) {
         const LevelImage picture =
             Picture(6, 3, [&](int x, int) { return x % 3 == 1 ? c.fewest : c.most; });
@@ -155,7 +151,7 @@ TEST(PictureQuantiserTest, TheColourCountIsCappedByMergingTheLeastUsed) {
     for (std::size_t i = 0; i < stripes.size(); ++i) edges.push_back(edges.back() + int(14 - i));
     const LevelImage picture = Picture(edges.back(), 10, [&](int x, int) {
         const auto stripe = std::upper_bound(edges.begin(), edges.end(), x) - edges.begin() - 1;
-        return Named(stripes[std::size_t(stripe)]);
+        return NamedColour(stripes[std::size_t(stripe)]);
     });
     for (int cap : {8, 5, 2, 1}) {
         QuantiserOptions options = Size(edges.back());
@@ -178,7 +174,7 @@ TEST(PictureQuantiserTest, TheColourCountIsCappedByMergingTheLeastUsed) {
 }
 
 TEST(PictureQuantiserTest, ASinglePinIslandTakesTheColourAllAroundIt) {
-    const std::map<char, Rgba8> colours{{'b', Named("Blue")}, {'r', Named("Red")}};
+    const std::map<char, Rgba8> colours{{'b', NamedColour("Blue")}, {'r', NamedColour("Red")}};
     struct Case {
         std::string label;
         std::vector<std::string> picture, board;
@@ -202,12 +198,12 @@ TEST(PictureQuantiserTest, ASinglePinIslandTakesTheColourAllAroundIt) {
 
 TEST(PictureQuantiserTest, TheBackgroundIsTheCornerColourReachingTheBorder) {
     // Sky blue around a red ring; inside the ring more sky blue, which is no background.
-    const std::map<char, Rgba8> colours{{'s', Named("Sky Blue")}, {'r', Named("Red")},
-                                        {'w', Named("White")}};
+    const std::map<char, Rgba8> colours{{'s', NamedColour("Sky Blue")}, {'r', NamedColour("Red")},
+                                        {'w', NamedColour("White")}};
     const std::vector<std::string> picture{"sssssss", "srrrrrs", "srsssrs", "srsssrs",
                                            "srrrrrs", "sssssss"};
     QuantiserOptions options = Size(7);
-    options.background = Named("White");
+    options.background = NamedColour("White");
     const QuantisedPicture removed = PictureQuantiser::Quantise(FromRows(picture, colours), options);
     ASSERT_TRUE(removed.image) << removed.problem;
     EXPECT_EQ(removed.image->pixels,
@@ -220,14 +216,14 @@ TEST(PictureQuantiserTest, TheBackgroundIsTheCornerColourReachingTheBorder) {
 
 TEST(PictureQuantiserTest, TransparentPixelsBecomeTheBackgroundColour) {
     const LevelImage picture = Picture(8, 8, [](int x, int y) {
-        return x >= 2 && x < 6 && y >= 2 && y < 6 ? Named("Green") : Rgba8{0, 0, 0, 0};
+        return x >= 2 && x < 6 && y >= 2 && y < 6 ? NamedColour("Green") : Rgba8{0, 0, 0, 0};
     });
     const QuantisedPicture plain = PictureQuantiser::Quantise(picture, Size(8));
     ASSERT_TRUE(plain.image) << plain.problem;
     EXPECT_EQ(ColourNames(*plain.image), (std::set<std::string>{"White", "Green"}));
     EXPECT_FALSE(plain.image->FirstTransparentPixel());
     QuantiserOptions options = Size(8);
-    options.background = Named("Cream");
+    options.background = NamedColour("Cream");
     const QuantisedPicture cream = PictureQuantiser::Quantise(picture, options);
     ASSERT_TRUE(cream.image) << cream.problem;
     EXPECT_EQ(ColourNames(*cream.image), (std::set<std::string>{"Cream", "Green"}));
@@ -235,8 +231,8 @@ TEST(PictureQuantiserTest, TransparentPixelsBecomeTheBackgroundColour) {
 
 TEST(PictureQuantiserTest, ARedGreenPairIsSwappedForASafeNeighbourOrRefused) {
     const LevelImage picture =
-        Picture(20, 10, [](int x, int) { return x < 12 ? Named("Red") : Named("Green"); });
-    ASSERT_TRUE(ColourVision::Alike(Named("Red"), Named("Green")));
+        Picture(20, 10, [](int x, int) { return x < 12 ? NamedColour("Red") : NamedColour("Green"); });
+    ASSERT_TRUE(ColourVision::Alike(NamedColour("Red"), NamedColour("Green")));
 
     const QuantisedPicture swapped = PictureQuantiser::Quantise(picture, Size(20));
     ASSERT_TRUE(swapped.image) << swapped.problem;
@@ -257,7 +253,7 @@ TEST(PictureQuantiserTest, ARedGreenPairIsSwappedForASafeNeighbourOrRefused) {
     const QuantisedPicture refused = PictureQuantiser::Quantise(picture, refuse);
     EXPECT_FALSE(refused.image);
     const std::string deficiency(
-        ColourVision::Name(ColourVision::Closest(Named("Red"), Named("Green")).deficiency));
+        ColourVision::Name(ColourVision::Closest(NamedColour("Red"), NamedColour("Green")).deficiency));
     EXPECT_EQ(refused.problem, "Red and Green look alike to " + deficiency + " vision");
 }
 

@@ -19,6 +19,7 @@
 #include "game/scene/game_test_scene.h"
 #include "game/shared/stored_keys.h"
 #include "game/ui/ui_manager.h"
+#include "tests/game/analytics/custom_events.h"
 
 using namespace testing_support;
 
@@ -28,33 +29,6 @@ using game::CoinTypes;
 using game::Pools;
 using game::StoreItem;
 using game::StoreManager;
-
-// Keeps each custom event as its name followed by its parameters.
-class CustomEvents : public game::ILogger {
-public:
-    std::vector<std::vector<std::string>> events;
-
-    void Initialize() override {}
-    void LogAd(game::Enums::AdType, game::Enums::AdAction, const std::string&) override {}
-    void LogLevelState(int, game::Enums::LevelState) override {}
-    void LogPurchase(const std::string&, float, const std::string&, const std::string&,
-                     const std::string&) override {}
-    void LogCustomEvent(const std::string& name, const std::vector<std::string>& args) override {
-        std::vector<std::string> event{name};
-        event.insert(event.end(), args.begin(), args.end());
-        events.push_back(event);
-    }
-};
-
-// Puts a recorder in place of the hub's back-ends.
-CustomEvents& RecordEventsOn(GameTestScene& scene) {
-    auto recorder = std::make_unique<CustomEvents>();
-    CustomEvents& made = *recorder;
-    game::LogManager& hub = *scene.game().logManager();
-    hub.loggers.clear();
-    hub.loggers.push_back(std::move(recorder));
-    return made;
-}
 
 // The store on the real game scene, its preferences in a file so a launch can start from a
 // stored owned list.
@@ -78,7 +52,7 @@ struct StoreManagerTest : GameTest {
         game::StoredKeys::kOwnedItems.Write(test.prefs(), owned);
         test.Relaunch();
     }
-    CustomEvents& RecordEvents() { return RecordEventsOn(test); }
+    CustomEvents& RecordEvents() { return CustomEvents::RecordOn(*test.game().logManager()); }
     void Tap(const engine::ComponentRef<engine::UiButton>& button) { test.Tap(button); }
     void OpenStore() {
         test.game().uiManager()->storeGameObject->SetActive(true);

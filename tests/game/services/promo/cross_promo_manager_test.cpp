@@ -20,35 +20,20 @@
 #include "game/shared/stored_keys.h"
 #include "support/loopback_http_server.h"
 #include "support/test_support.h"
+#include "tests/game/analytics/custom_events.h"
 #include "tests/game/flow/stand_in_level_flow.h"
 
 using namespace std::chrono_literals;
 using game::CrossPromoItem;
 using game::CrossPromoManager;
 using game::Enums;
+using testing_support::CustomEvents;
 using testing_support::LoopbackHttpServer;
 using testing_support::StandInLevelFlow;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Keeps each custom event as its name followed by its parameters.
-class CustomEvents : public game::ILogger {
-public:
-    std::vector<std::vector<std::string>> events;
-
-    void Initialize() override {}
-    void LogAd(Enums::AdType, Enums::AdAction, const std::string&) override {}
-    void LogLevelState(int, Enums::LevelState) override {}
-    void LogPurchase(const std::string&, float, const std::string&, const std::string&,
-                     const std::string&) override {}
-    void LogCustomEvent(const std::string& name, const std::vector<std::string>& args) override {
-        std::vector<std::string> event{name};
-        event.insert(event.end(), args.begin(), args.end());
-        events.push_back(event);
-    }
-};
 
 // A feed item as the feed writes it.
 std::string FeedItem(const std::string& name, const std::string& videoUrl,
@@ -103,10 +88,7 @@ protected:
         picks.clear();
         pickTimes.clear();
         scene->Load();
-        hub.loggers.clear();
-        auto recorder = std::make_unique<CustomEvents>();
-        events = recorder.get();
-        hub.loggers.push_back(std::move(recorder));
+        events = &CustomEvents::RecordOn(hub);
         // The app's first frame: the start steps run (the stored list is read, the tap bound).
         scene->Frame(1.0 / 60);
     }

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 
 #include "engine/io/data_folder.h"
@@ -16,20 +15,11 @@
 #include "game/core/game_manager.h"
 #include "game/scene/game_test_scene.h"
 #include "game/ui/ui_manager.h"
+#include "support/test_support.h"
 
 using namespace testing_support;
 
 namespace {
-
-std::string Output(const std::string& command) {
-    std::string text;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return text;
-    std::array<char, 4096> buffer;
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) text.append(buffer.data(), n);
-    pclose(pipe);
-    return text;
-}
 
 struct PatternExportTest : GameTest {
     GameTestOptions Options() {
@@ -68,7 +58,7 @@ TEST_F(PatternExportTest, WritesThePdfAndPngIntoPatternsAndSaysWhere) {
     EXPECT_NE(Said().find(pdf.string()), std::string::npos) << Said();
     EXPECT_TRUE(log->Contains(game::PatternExport::kSavedLine + pdf.string()));
 
-    const std::string text = Output("pdftotext '" + pdf.string() + "' -");
+    const std::string text = CommandOutput("pdftotext '" + pdf.string() + "' -");
     EXPECT_NE(text.find("Beads: 3 on a board of 3 x 1 pins"), std::string::npos) << text;
     EXPECT_NE(text.find("White (ring): 1 beads"), std::string::npos) << text;
     EXPECT_NE(text.find("Red (dot): 1 beads"), std::string::npos) << text;
