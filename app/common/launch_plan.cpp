@@ -345,8 +345,7 @@ void LaunchPlan::Choose(bool windowBuilt, bool displayFound) {
 
 void LaunchPlan::ChooseReplay(bool windowBuilt, bool displayFound) {
     const ReplayOptions& replay = replayOptions_;
-    const bool headless = replay.headless || !replay.gifPath.empty();
-    if (headless) {
+    if (replay.playsHeadless()) {
         mode_ = Mode::Replay;
         if (replay.speed != 1) Fail("replay --speed needs the window; it cannot be used with --headless or --gif");
         return;
