@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/common/ad_stand_ins.h"
 #include "app/common/asset_folder.h"
 #include "app/common/catalogue_fingerprint.h"
 #include "app/common/replay_actions.h"
@@ -14,9 +15,7 @@
 #include "game/view/game_view.h"
 #include "engine/storage/prefs_store.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
-#include "sdk/ads_mediation/local_ads_mediation_driver.h"
 #include "sdk/audio_ads/local_audio_ads.h"
-#include "sdk/audio_ads/local_audio_ads_driver.h"
 #include "sdk/review/local_review_service.h"
 
 namespace app {
@@ -53,16 +52,6 @@ void Compare(const json& recorded, const json& replayed, const std::string& path
     }
     out.push_back(path.substr(path.empty() || path[0] != '.' ? 0 : 1) + ": recorded " +
                   Shown(recorded) + ", replayed " + Shown(replayed));
-}
-
-std::shared_ptr<sdk::LocalAdsMediation> AdStandIn(engine::Scene& scene) {
-    auto driven = scene.GetSystem<sdk::LocalAdsMediationDriver>().driven();
-    return driven.empty() ? nullptr : driven.front();
-}
-
-std::shared_ptr<sdk::LocalAudioAds> AudioStandIn(engine::Scene& scene) {
-    auto driven = scene.GetSystem<sdk::LocalAudioAdsDriver>().driven();
-    return driven.empty() ? nullptr : driven.front();
 }
 
 std::string Word(const std::string& action) {
@@ -139,8 +128,8 @@ void ReplayPlayer::ApplyActions(const ReplayStep& step) {
             if (auto mode = engine::Reachability::ParseOverride(Argument(action)))
                 scene.GetSystem<engine::Reachability>().SetOverride(*mode);
     }
-    auto standIn = AdStandIn(scene);
-    auto audio = AudioStandIn(scene);
+    auto standIn = AdStandIns::Mediation(scene);
+    auto audio = AdStandIns::Audio(scene);
     if (step.kind == ReplayStep::Kind::Frame) {
         if (audio && audioAdFill_) audio->SetFill(*audioAdFill_);
         if (standIn && adFill_) standIn->SetFillRate(*adFill_);

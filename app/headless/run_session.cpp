@@ -1,12 +1,11 @@
 #include "app/headless/run_session.h"
 
+#include "app/common/ad_stand_ins.h"
 #include "app/common/replay_actions.h"
 #include "engine/scene/scene.h"
 #include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
-#include "sdk/ads_mediation/local_ads_mediation_driver.h"
 #include "sdk/audio_ads/local_audio_ads.h"
-#include "sdk/audio_ads/local_audio_ads_driver.h"
 
 namespace app {
 
@@ -54,14 +53,12 @@ void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset
 
 std::shared_ptr<sdk::LocalAdsMediation> RunSession::adStandIn() {
     if (!session_) return nullptr;
-    auto driven = session_->scene().GetSystem<sdk::LocalAdsMediationDriver>().driven();
-    return driven.empty() ? nullptr : driven.front();
+    return AdStandIns::Mediation(session_->scene());
 }
 
 std::shared_ptr<sdk::LocalAudioAds> RunSession::audioAdStandIn() {
     if (!session_) return nullptr;
-    auto driven = session_->scene().GetSystem<sdk::LocalAudioAdsDriver>().driven();
-    return driven.empty() ? nullptr : driven.front();
+    return AdStandIns::Audio(session_->scene());
 }
 
 void RunSession::SetAdFault(sdk::AdFault fault, std::optional<double> lateBy) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/common/ad_stand_ins.h"
 #include "app/common/game_session.h"
 #include "engine/input/input.h"
 #include "engine/present/color.h"
@@ -16,7 +17,6 @@
 #include "engine/time/app_frame_rate.h"
 #include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
-#include "sdk/ads_mediation/local_ads_mediation_driver.h"
 #include "engine/io/reachability.h"
 #include "sdk/review/local_review_service.h"
 
@@ -115,9 +115,8 @@ void MrecAndJoystick(const game::GameView& view, engine::Scene& scene, json& out
                               {"notedBeads", replay->notedBeads}};
     if (auto mrec = view.mrec()) {
         bool adShown = false;
-        auto driven = scene.GetSystem<sdk::LocalAdsMediationDriver>().driven();
-        if (!driven.empty())
-            for (const sdk::AdViewOnScreen& shown : driven.front()->viewsOnScreen())
+        if (auto standIn = AdStandIns::Mediation(scene))
+            for (const sdk::AdViewOnScreen& shown : standIn->viewsOnScreen())
                 adShown = adShown || shown.format == sdk::AdFormat::Mrec;
         out["mrec"] = {{"shown", mrec->shown},
                        {"adShown", adShown},
