@@ -40,8 +40,8 @@ void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset
     sessionOptions.symbols = options_.symbols;
     session_ = std::make_unique<GameSession>(sessionOptions, std::move(source));
     session_->SeedColourChoice(options_.seed);
-    if (adFill_) NoteAction(std::string(ReplayActions::kFill) + " " + std::to_string(*adFill_));
-    if (audioAdFill_) NoteAction(std::string(ReplayActions::kAudioFill) + (*audioAdFill_ ? " 1" : " 0"));
+    if (adFill_) SetAdFill(*adFill_);
+    if (audioAdFill_) SetAudioAdFill(*audioAdFill_);
     if (network_) SetNetwork(*network_);
     if (adFault_) NoteAdFault();
     player_ = std::make_unique<ScriptedPlayer>(session_->game());
@@ -68,28 +68,32 @@ void RunSession::SetAdFault(sdk::AdFault fault, std::optional<double> lateBy) {
 }
 
 void RunSession::NoteAdFault() {
-    std::string action = std::string(ReplayActions::kAdFault) + " " + sdk::AdFaultName(*adFault_);
-    if (adLateBy_) action += " " + std::to_string(*adLateBy_);
-    NoteAction(action);
+    std::string fault = sdk::AdFaultName(*adFault_);
+    if (adLateBy_) fault += " " + std::to_string(*adLateBy_);
+    NoteAction(ReplayActions::kAdFault, fault);
 }
 
 void RunSession::NoteAction(const std::string& action) {
     if (session_) session_->scene().GetSystem<ReplayActions>().Note(action);
 }
 
+void RunSession::NoteAction(std::string_view word, std::string_view argument) {
+    if (session_) session_->scene().GetSystem<ReplayActions>().Note(word, argument);
+}
+
 void RunSession::SetAdFill(double rate) {
     adFill_ = rate;
-    NoteAction(std::string(ReplayActions::kFill) + " " + std::to_string(rate));
+    NoteAction(ReplayActions::kFill, std::to_string(rate));
 }
 
 void RunSession::SetAudioAdFill(bool fill) {
     audioAdFill_ = fill;
-    NoteAction(std::string(ReplayActions::kAudioFill) + (fill ? " 1" : " 0"));
+    NoteAction(ReplayActions::kAudioFill, fill ? "1" : "0");
 }
 
 void RunSession::SetNetwork(engine::ReachabilityOverride mode) {
     network_ = mode;
-    NoteAction(std::string(ReplayActions::kNetwork) + " " + engine::Reachability::OverrideName(mode));
+    NoteAction(ReplayActions::kNetwork, engine::Reachability::OverrideName(mode));
     if (session_) session_->scene().GetSystem<engine::Reachability>().SetOverride(mode);
 }
 
@@ -212,7 +216,7 @@ void RunSession::SetWallNow(engine::WallTime now) {
 
 void RunSession::StartLevel(int index) {
     if (!session_) return;
-    NoteAction(std::string(ReplayActions::kFlow) + " level " + std::to_string(index));
+    NoteAction(ReplayActions::kFlow, "level " + std::to_string(index));
     game::GameView(session_->game()).StartLevel(index);
 }
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/common/game_session.h"
@@ -117,6 +118,7 @@ public:
     void SetAudioAdFill(bool fill);
     // Notes on the launch's recording what was done on the player's behalf (ReplayActions).
     void NoteAction(const std::string& action);
+    void NoteAction(std::string_view word, std::string_view argument);
     void NoteAdFault();
     std::shared_ptr<sdk::LocalAudioAds> audioAdStandIn();
 
