@@ -103,6 +103,11 @@ json LevelList(const game::GameView& view) {
     return json{{"buttons", buttons}, {"scroll", view.levelListScroll()}};
 }
 
+template <class T>
+json OrNull(const std::optional<T>& value) {
+    return value ? json(*value) : json();
+}
+
 json Point(glm::vec2 point) {
     return json{{"x", point.x}, {"y", point.y}};
 }
@@ -111,7 +116,7 @@ json Point(glm::vec2 point) {
 void MrecAndJoystick(const game::GameView& view, engine::Scene& scene, json& out) {
     if (auto replay = view.boardReplay())
         out["boardReplay"] = {{"playing", replay->playing},
-                              {"visibleBeads", replay->visibleBeads ? json(*replay->visibleBeads) : json(nullptr)},
+                              {"visibleBeads", OrNull(replay->visibleBeads)},
                               {"notedBeads", replay->notedBeads}};
     if (auto mrec = view.mrec()) {
         bool adShown = false;
@@ -130,11 +135,6 @@ void MrecAndJoystick(const game::GameView& view, engine::Scene& scene, json& out
                            {"handle", Point(stick->handle)},
                            {"rest", Point(stick->rest)},
                            {"radius", stick->radius}};
-}
-
-template <class T>
-json OrNull(const std::optional<T>& value) {
-    return value ? json(*value) : json();
 }
 
 // The remote values as the analytics SDKs hold them, and what they put in force in the ads.
@@ -249,7 +249,7 @@ json StateDump::Game(GameSession* session) {
         session->scene().GetSystem<engine::Reachability>().override());
     out["reviewSheet"] = session->scene().GetSystem<sdk::LocalReviewService>().sheet().has_value();
     if (auto consent = view.trackingConsent())
-        out["trackingConsent"] = *consent ? json(**consent) : json(nullptr);
+        out["trackingConsent"] = OrNull(*consent);
     if (auto remote = view.remoteConfig()) {
         out["remoteConfig"] = RemoteConfig(*remote);
         out["abName"] = remote->abName;
