@@ -23,4 +23,12 @@ std::shared_ptr<sdk::LocalAudioAds> AdStandIns::Audio(engine::Scene& scene) {
     return First(scene.GetSystem<sdk::LocalAudioAdsDriver>().driven());
 }
 
+void AdStandIns::Apply(const Setup& setup, engine::Scene& scene) {
+    if (auto audio = Audio(scene); audio && setup.audioFill) audio->SetFill(*setup.audioFill);
+    auto standIn = Mediation(scene);
+    if (!standIn) return;
+    if (setup.fill) standIn->SetFillRate(*setup.fill);
+    if (setup.fault) standIn->SetFault(*setup.fault, setup.lateBy);
+}
+
 }  // namespace app

@@ -121,20 +121,16 @@ void ReplayPlayer::ApplyActions(const ReplayStep& step) {
     engine::Scene& scene = session_->scene();
     for (const std::string& action : step.actions) {
         const std::string word = Word(action);
-        if (word == ReplayActions::kFill) adFill_ = std::atof(Argument(action).c_str());
-        if (word == ReplayActions::kAudioFill) audioAdFill_ = Argument(action) == "1";
+        if (word == ReplayActions::kFill) adSetup_.fill = std::atof(Argument(action).c_str());
+        if (word == ReplayActions::kAudioFill) adSetup_.audioFill = Argument(action) == "1";
         if (word == ReplayActions::kAdFault) TakeAdFault(Argument(action));
         if (word == ReplayActions::kNetwork)
             if (auto mode = engine::Reachability::ParseOverride(Argument(action)))
                 scene.GetSystem<engine::Reachability>().SetOverride(*mode);
     }
+    if (step.kind == ReplayStep::Kind::Frame) AdStandIns::Apply(adSetup_, scene);
     auto standIn = AdStandIns::Mediation(scene);
     auto audio = AdStandIns::Audio(scene);
-    if (step.kind == ReplayStep::Kind::Frame) {
-        if (audio && audioAdFill_) audio->SetFill(*audioAdFill_);
-        if (standIn && adFill_) standIn->SetFillRate(*adFill_);
-        if (standIn && adFault_) standIn->SetFault(*adFault_, adLateBy_);
-    }
     for (const std::string& action : step.actions) {
         const std::string word = Word(action);
         if (word == ReplayActions::kReview) Review(Argument(action));
@@ -161,9 +157,9 @@ void ReplayPlayer::Review(const std::string& what) {
 }
 
 void ReplayPlayer::TakeAdFault(const std::string& what) {
-    adFault_ = sdk::AdFaultFromName(Word(what)).value_or(sdk::AdFault::none);
+    adSetup_.fault = sdk::AdFaultFromName(Word(what)).value_or(sdk::AdFault::none);
     const std::string late = Argument(what);
-    if (!late.empty()) adLateBy_ = std::atof(late.c_str());
+    if (!late.empty()) adSetup_.lateBy = std::atof(late.c_str());
 }
 
 void ReplayPlayer::AskFlow(const std::string& request) {

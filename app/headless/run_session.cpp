@@ -40,10 +40,10 @@ void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset
     sessionOptions.symbols = options_.symbols;
     session_ = std::make_unique<GameSession>(sessionOptions, std::move(source));
     session_->SeedColourChoice(options_.seed);
-    if (adFill_) SetAdFill(*adFill_);
-    if (audioAdFill_) SetAudioAdFill(*audioAdFill_);
+    if (adSetup_.fill) SetAdFill(*adSetup_.fill);
+    if (adSetup_.audioFill) SetAudioAdFill(*adSetup_.audioFill);
     if (network_) SetNetwork(*network_);
-    if (adFault_) NoteAdFault();
+    if (adSetup_.fault) NoteAdFault();
     player_ = std::make_unique<ScriptedPlayer>(session_->game());
     player_->SetMistakes(options_.mistakes, options_.seed);
     paused_ = false;
@@ -62,14 +62,14 @@ std::shared_ptr<sdk::LocalAudioAds> RunSession::audioAdStandIn() {
 }
 
 void RunSession::SetAdFault(sdk::AdFault fault, std::optional<double> lateBy) {
-    adFault_ = fault;
-    if (lateBy) adLateBy_ = lateBy;
+    adSetup_.fault = fault;
+    if (lateBy) adSetup_.lateBy = lateBy;
     NoteAdFault();
 }
 
 void RunSession::NoteAdFault() {
-    std::string fault = sdk::AdFaultName(*adFault_);
-    if (adLateBy_) fault += " " + std::to_string(*adLateBy_);
+    std::string fault = sdk::AdFaultName(*adSetup_.fault);
+    if (adSetup_.lateBy) fault += " " + std::to_string(*adSetup_.lateBy);
     NoteAction(ReplayActions::kAdFault, fault);
 }
 
@@ -82,12 +82,12 @@ void RunSession::NoteAction(std::string_view word, std::string_view argument) {
 }
 
 void RunSession::SetAdFill(double rate) {
-    adFill_ = rate;
+    adSetup_.fill = rate;
     NoteAction(ReplayActions::kFill, std::to_string(rate));
 }
 
 void RunSession::SetAudioAdFill(bool fill) {
-    audioAdFill_ = fill;
+    adSetup_.audioFill = fill;
     NoteAction(ReplayActions::kAudioFill, fill ? "1" : "0");
 }
 
@@ -98,11 +98,9 @@ void RunSession::SetNetwork(engine::ReachabilityOverride mode) {
 }
 
 void RunSession::SteerAd() {
-    if (auto audio = audioAdStandIn(); audio && audioAdFill_) audio->SetFill(*audioAdFill_);
+    AdStandIns::Apply(adSetup_, session_->scene());
     auto standIn = adStandIn();
     if (!standIn) return;
-    if (adFill_) standIn->SetFillRate(*adFill_);
-    if (adFault_) standIn->SetFault(*adFault_, adLateBy_);
     auto overlay = standIn->overlay();
     if (!overlay) {
         finishAd_ = false;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/common/ad_stand_ins.h"
 #include "app/common/game_session.h"
 #include "app/common/scripted_player.h"
 #include "engine/io/reachability.h"
@@ -146,10 +147,7 @@ private:
     bool paused_ = false;
     bool adAuto_ = true;
     bool finishAd_ = false;
-    std::optional<double> adFill_;
-    std::optional<sdk::AdFault> adFault_;
-    std::optional<double> adLateBy_;
-    std::optional<bool> audioAdFill_;
+    AdStandIns::Setup adSetup_;
     std::function<void()> afterStep_;
     std::optional<engine::ReachabilityOverride> network_;
 };
