@@ -28,7 +28,7 @@ bool DisplayFound(const app::LaunchPlan& plan) {
     // Only probed when a window is wanted: the headless run never touches SDL.
     if (plan.mode() != app::LaunchPlan::Mode::Exit && !plan.options().headless && !plan.isRun() &&
         !plan.isImport() && !plan.isPattern() &&
-        !(plan.isReplay() && (plan.replayOptions().headless || !plan.replayOptions().gifPath.empty())))
+        !(plan.isReplay() && plan.replayOptions().playsHeadless()))
         return app::DesktopApp::DisplayFound();
 #endif
     return false;

@@ -195,12 +195,13 @@ void AddPatternCommand(CLI::App& cli, PatternOptions& options, bool& asked) {
     pattern->callback([&asked] { asked = true; });
 }
 
-// Every option of the command line, bound to where it is read into: parsing and the manual page
-// share these definitions.
-void DefineCommandLine(CLI::App& cli, LaunchOptions& options, RunOptions& runOptions,
-                       bool& runAsked, ImportOptions& importOptions, bool& importAsked,
-                       ReplayOptions& replayOptions, bool& replayAsked,
-                       PatternOptions& patternOptions, bool& patternAsked) {
+constexpr const char* kProgramDescription = "Beads: lay the beads, iron the picture";
+}  // namespace
+
+// Every option of the command line, bound to the plan's member it is read into: parsing and the
+// manual page share these definitions.
+void LaunchPlan::DefineCommandLine(CLI::App& cli) {
+    LaunchOptions& options = options_;
     cli.add_flag("--headless", options.headless, "Run without a window");
     cli.add_option("--frames", options.frames, "Run this many frames, then quit")
         ->type_name("N")
@@ -245,22 +246,17 @@ void DefineCommandLine(CLI::App& cli, LaunchOptions& options, RunOptions& runOpt
     cli.add_flag("--symbols", options.symbols,
                  "Show the colour-blind symbols on the colour buttons, pins and beads for this run "
                  "(the start screen's toggle keeps them on for good)");
-    AddRunCommand(cli, runOptions, runAsked);
-    AddImportCommand(cli, importOptions, importAsked);
-    AddReplayCommand(cli, replayOptions, replayAsked);
-    AddPatternCommand(cli, patternOptions, patternAsked);
+    AddRunCommand(cli, runOptions_, runAsked_);
+    AddImportCommand(cli, importOptions_, importAsked_);
+    AddReplayCommand(cli, replayOptions_, replayAsked_);
+    AddPatternCommand(cli, patternOptions_, patternAsked_);
 }
-
-constexpr const char* kProgramDescription = "Beads: lay the beads, iron the picture";
-}  // namespace
 
 LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
     LaunchPlan plan;
     LaunchOptions& options = plan.options_;
     CLI::App cli{kProgramDescription};
-    DefineCommandLine(cli, options, plan.runOptions_, plan.runAsked_, plan.importOptions_,
-                      plan.importAsked_, plan.replayOptions_, plan.replayAsked_,
-                      plan.patternOptions_, plan.patternAsked_);
+    plan.DefineCommandLine(cli);
     // CLI11 reads the arguments from the back.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -290,18 +286,9 @@ LaunchPlan LaunchPlan::Parse(const std::vector<std::string>& args) {
 }
 
 std::string LaunchPlan::ManualPage(const ManualPageText& text) {
-    LaunchOptions options;
-    RunOptions runOptions;
-    bool runAsked = false;
-    ImportOptions importOptions;
-    bool importAsked = false;
-    ReplayOptions replayOptions;
-    bool replayAsked = false;
-    PatternOptions patternOptions;
-    bool patternAsked = false;
+    LaunchPlan unread;
     CLI::App cli{kProgramDescription};
-    DefineCommandLine(cli, options, runOptions, runAsked, importOptions, importAsked, replayOptions,
-                      replayAsked, patternOptions, patternAsked);
+    unread.DefineCommandLine(cli);
     return app::ManualPage::Write(cli, text);
 }
 
@@ -358,8 +345,7 @@ void LaunchPlan::Choose(bool windowBuilt, bool displayFound) {
 
 void LaunchPlan::ChooseReplay(bool windowBuilt, bool displayFound) {
     const ReplayOptions& replay = replayOptions_;
-    const bool headless = replay.headless || !replay.gifPath.empty();
-    if (headless) {
+    if (replay.playsHeadless()) {
         mode_ = Mode::Replay;
         if (replay.speed != 1) Fail("replay --speed needs the window; it cannot be used with --headless or --gif");
         return;

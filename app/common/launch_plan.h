@@ -14,6 +14,10 @@
 #include "app/headless/pattern_command.h"
 #include "app/headless/run_session.h"
 
+namespace CLI {
+class App;
+}
+
 namespace app {
 
 // The options as given on the command line.
@@ -74,6 +78,7 @@ public:
     static constexpr int kUsageError = 2;
 
 private:
+    void DefineCommandLine(CLI::App& cli);
     void Fail(const std::string& message);
     std::optional<std::string> WindowOnlyOption() const;
     std::string ScriptHint() const;

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/scene_system.h"
 
@@ -20,6 +21,10 @@ public:
     explicit ReplayActions(engine::Scene&) {}
     void Note(std::string action) {
         if (listener_) listener_(std::move(action));
+    }
+    // An action with its argument: "word argument", as a replay reads it back.
+    void Note(std::string_view word, std::string_view argument) {
+        Note(std::string(word) + " " + std::string(argument));
     }
     void Listen(std::function<void(std::string)> listener) { listener_ = std::move(listener); }
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/common/ad_stand_ins.h"
 #include "app/common/asset_folder.h"
 #include "app/common/catalogue_fingerprint.h"
 #include "app/common/replay_actions.h"
@@ -14,9 +15,7 @@
 #include "game/view/game_view.h"
 #include "engine/storage/prefs_store.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
-#include "sdk/ads_mediation/local_ads_mediation_driver.h"
 #include "sdk/audio_ads/local_audio_ads.h"
-#include "sdk/audio_ads/local_audio_ads_driver.h"
 #include "sdk/review/local_review_service.h"
 
 namespace app {
@@ -53,16 +52,6 @@ void Compare(const json& recorded, const json& replayed, const std::string& path
     }
     out.push_back(path.substr(path.empty() || path[0] != '.' ? 0 : 1) + ": recorded " +
                   Shown(recorded) + ", replayed " + Shown(replayed));
-}
-
-std::shared_ptr<sdk::LocalAdsMediation> AdStandIn(engine::Scene& scene) {
-    auto driven = scene.GetSystem<sdk::LocalAdsMediationDriver>().driven();
-    return driven.empty() ? nullptr : driven.front();
-}
-
-std::shared_ptr<sdk::LocalAudioAds> AudioStandIn(engine::Scene& scene) {
-    auto driven = scene.GetSystem<sdk::LocalAudioAdsDriver>().driven();
-    return driven.empty() ? nullptr : driven.front();
 }
 
 std::string Word(const std::string& action) {
@@ -132,20 +121,16 @@ void ReplayPlayer::ApplyActions(const ReplayStep& step) {
     engine::Scene& scene = session_->scene();
     for (const std::string& action : step.actions) {
         const std::string word = Word(action);
-        if (word == ReplayActions::kFill) adFill_ = std::atof(Argument(action).c_str());
-        if (word == ReplayActions::kAudioFill) audioAdFill_ = Argument(action) == "1";
+        if (word == ReplayActions::kFill) adSetup_.fill = std::atof(Argument(action).c_str());
+        if (word == ReplayActions::kAudioFill) adSetup_.audioFill = Argument(action) == "1";
         if (word == ReplayActions::kAdFault) TakeAdFault(Argument(action));
         if (word == ReplayActions::kNetwork)
             if (auto mode = engine::Reachability::ParseOverride(Argument(action)))
                 scene.GetSystem<engine::Reachability>().SetOverride(*mode);
     }
-    auto standIn = AdStandIn(scene);
-    auto audio = AudioStandIn(scene);
-    if (step.kind == ReplayStep::Kind::Frame) {
-        if (audio && audioAdFill_) audio->SetFill(*audioAdFill_);
-        if (standIn && adFill_) standIn->SetFillRate(*adFill_);
-        if (standIn && adFault_) standIn->SetFault(*adFault_, adLateBy_);
-    }
+    if (step.kind == ReplayStep::Kind::Frame) AdStandIns::Apply(adSetup_, scene);
+    auto standIn = AdStandIns::Mediation(scene);
+    auto audio = AdStandIns::Audio(scene);
     for (const std::string& action : step.actions) {
         const std::string word = Word(action);
         if (word == ReplayActions::kReview) Review(Argument(action));
@@ -172,9 +157,9 @@ void ReplayPlayer::Review(const std::string& what) {
 }
 
 void ReplayPlayer::TakeAdFault(const std::string& what) {
-    adFault_ = sdk::AdFaultFromName(Word(what)).value_or(sdk::AdFault::none);
+    adSetup_.fault = sdk::AdFaultFromName(Word(what)).value_or(sdk::AdFault::none);
     const std::string late = Argument(what);
-    if (!late.empty()) adLateBy_ = std::atof(late.c_str());
+    if (!late.empty()) adSetup_.lateBy = std::atof(late.c_str());
 }
 
 void ReplayPlayer::AskFlow(const std::string& request) {

@@ -7,13 +7,12 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/common/ad_stand_ins.h"
 #include "app/common/game_session.h"
 #include "app/common/replay_file.h"
-#include "sdk/ads_mediation/ad_fault.h"
 
 namespace app {
 
@@ -53,10 +52,7 @@ private:
     std::unique_ptr<GameSession> session_;
     ReplayedTimeSource* time_ = nullptr;
     std::shared_ptr<ReplayedReachability> reachability_;
-    std::optional<double> adFill_;
-    std::optional<bool> audioAdFill_;
-    std::optional<sdk::AdFault> adFault_;
-    std::optional<double> adLateBy_;
+    AdStandIns::Setup adSetup_;
     std::size_t next_ = 0;
 };
 

@@ -93,14 +93,14 @@ void ScriptedPlayer::BeforeFrame() {
 }
 
 void ScriptedPlayer::NoteFlowRequest(const std::string& request) const {
-    view_.scene().GetSystem<ReplayActions>().Note(std::string(ReplayActions::kFlow) + " " + request);
+    view_.scene().GetSystem<ReplayActions>().Note(ReplayActions::kFlow, request);
 }
 
 bool ScriptedPlayer::DismissSmallPanel() {
     // The platform's rating sheet stands over the whole game: the player answers "not now".
     auto& review = view_.scene().GetSystem<sdk::LocalReviewService>();
     if (review.sheet()) {
-        view_.scene().GetSystem<ReplayActions>().Note(std::string(ReplayActions::kReview) + " close");
+        view_.scene().GetSystem<ReplayActions>().Note(ReplayActions::kReview, "close");
         review.CloseSheet();
         return true;
     }

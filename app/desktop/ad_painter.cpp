@@ -4,10 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "app/common/ad_stand_ins.h"
 #include "app/common/replay_actions.h"
 #include "app/desktop/icon_painter.h"
 #include "engine/scene/scene.h"
-#include "sdk/ads_mediation/local_ads_mediation_driver.h"
+#include "sdk/ads_mediation/local_ads_mediation.h"
 
 namespace app {
 
@@ -47,11 +48,6 @@ Box ViewBox(sdk::AdViewPosition position, sdk::AdFormat format, int width, int h
             break;
     }
     return {x, float(height) - h, w, h};
-}
-
-std::shared_ptr<sdk::LocalAdsMediation> StandIn(engine::Scene& scene) {
-    auto driven = scene.GetSystem<sdk::LocalAdsMediationDriver>().driven();
-    return driven.empty() ? nullptr : driven.front();
 }
 
 std::string Seconds(double seconds) {
@@ -105,7 +101,7 @@ Box AdPainter::AdCard(int width, int height) {
 }
 
 void AdPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int width, int height) {
-    auto standIn = StandIn(scene);
+    auto standIn = AdStandIns::Mediation(scene);
     if (!standIn) return;
     ShapeBrush brush(canvas);
     float unit = float(height) / 960.0f;
@@ -195,7 +191,7 @@ void AdPainter::PaintCloseButton(const sdk::AdOverlay& overlay, ShapeBrush& brus
 }
 
 void AdPainter::MakeRoomForBanner(engine::Scene& scene, int height) {
-    auto standIn = StandIn(scene);
+    auto standIn = AdStandIns::Mediation(scene);
     float banner = 0;
     if (standIn)
         for (const auto& view : standIn->viewsOnScreen())
@@ -206,7 +202,7 @@ void AdPainter::MakeRoomForBanner(engine::Scene& scene, int height) {
 }
 
 bool AdPainter::TakePress(engine::Scene& scene, glm::vec2 window, int width, int height) {
-    auto standIn = StandIn(scene);
+    auto standIn = AdStandIns::Mediation(scene);
     if (!standIn) return false;
     if (auto overlay = standIn->overlay()) {
         auto& actions = scene.GetSystem<ReplayActions>();

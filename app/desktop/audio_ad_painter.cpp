@@ -3,13 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/common/ad_stand_ins.h"
 #include "app/common/replay_actions.h"
 #include "app/desktop/icon_painter.h"
 #include "engine/present/audio_output.h"
 #include "engine/scene/scene.h"
 #include "game/shared/sound_clips.h"
 #include "sdk/audio_ads/local_audio_ads.h"
-#include "sdk/audio_ads/local_audio_ads_driver.h"
 
 namespace app {
 
@@ -21,9 +21,9 @@ const engine::Color kTrack{1, 1, 1, 0.22f};
 const engine::Color kBars{1, 1, 1, 0.95f};
 
 std::optional<sdk::AudioSpot> SpotPlaying(engine::Scene& scene) {
-    auto standIns = scene.GetSystem<sdk::LocalAudioAdsDriver>().driven();
-    if (standIns.empty()) return std::nullopt;
-    return standIns.front()->spot();
+    auto standIn = AdStandIns::Audio(scene);
+    if (!standIn) return std::nullopt;
+    return standIn->spot();
 }
 
 }  // namespace
@@ -68,13 +68,13 @@ void AudioAdPainter::PaintLogo(const sdk::AudioSpot& spot, ShapeBrush& brush, in
 }
 
 bool AudioAdPainter::TakePress(engine::Scene& scene, glm::vec2 window, int height) {
-    auto standIns = scene.GetSystem<sdk::LocalAudioAdsDriver>().driven();
-    if (standIns.empty() || !standIns.front()->spot()) return false;
-    const Box box = LogoBox(*standIns.front()->spot(), height);
+    auto standIn = AdStandIns::Audio(scene);
+    if (!standIn || !standIn->spot()) return false;
+    const Box box = LogoBox(*standIn->spot(), height);
     const glm::vec2 offset = window - box.centre();
     if (offset.x * offset.x + offset.y * offset.y > box.width * box.width / 4) return false;
     scene.GetSystem<ReplayActions>().Note(ReplayActions::kClickLogo);
-    standIns.front()->ClickLogo();
+    standIn->ClickLogo();
     return true;
 }
 

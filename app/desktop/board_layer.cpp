@@ -85,7 +85,6 @@ void BoardLayer::Release() {
     DropBackdrop();
     drawn_.clear();
     baseKey_ = 0;
-    backdropKey_ = 0;
 }
 
 std::uint64_t BoardLayer::BaseKey(const game::WorldPicture& world, const ScreenProjection& view,
@@ -183,10 +182,9 @@ void BoardLayer::FinishBackdrop() {
     if (pending_.valid()) pending_.wait();
 }
 
-bool BoardLayer::TakeFinishedBackdrop(SDL_Renderer* renderer, bool wait) {
+bool BoardLayer::TakeFinishedBackdrop(SDL_Renderer* renderer) {
     if (!pending_.valid()) return false;
-    if (!wait && pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return false;
+    if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     SpriteImage picture = pending_.get();
     pending_ = {};
     if (backdrop_) SDL_DestroyTexture(backdrop_);
@@ -212,7 +210,7 @@ bool BoardLayer::EnsureBackdrop(const game::WorldPicture& world, const ScreenPro
     if (backdropPending() && pendingKey_ == key) {
         // Begun the frame after the gradient was first shown, so that frame had the cores.
         if (toStart_) StartBackdrop();
-        return TakeFinishedBackdrop(canvas.renderer(), false);
+        return TakeFinishedBackdrop(canvas.renderer());
     }
     if (backdrop_ && key == backdropKey_) return false;
     DropBackdrop();

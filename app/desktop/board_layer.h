@@ -94,7 +94,8 @@ private:
     bool EnsureBackdrop(const game::WorldPicture& world, const ScreenProjection& view,
                         SdlCanvas& canvas, int width, int height);
     void StartBackdrop();
-    bool TakeFinishedBackdrop(SDL_Renderer* renderer, bool wait);
+    // The picture painted elsewhere, once it is ready (it never waits for it).
+    bool TakeFinishedBackdrop(SDL_Renderer* renderer);
     void DropBackdrop();
     void RepaintAll(const game::WorldPicture& world, const ScreenProjection& view,
                     const BeadSprites& sprites, SdlCanvas& canvas);

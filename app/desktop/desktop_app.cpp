@@ -4,12 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <optional>
-
-#include <algorithm>
-#include <iostream>
 #include <utility>
 
 #include "app/desktop/frame_pacer.h"

@@ -98,7 +98,7 @@ void ReviewSheetPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int widt
 bool ReviewSheetPainter::TakePress(engine::Scene& scene, glm::vec2 window, int width, int height) {
     if (!SheetUp(scene)) return false;
     if (NotNowButton(width, height).Contains(window) || SubmitButton(width, height).Contains(window)) {
-        scene.GetSystem<ReplayActions>().Note(std::string(ReplayActions::kReview) + " close");
+        scene.GetSystem<ReplayActions>().Note(ReplayActions::kReview, "close");
         scene.GetSystem<sdk::LocalReviewService>().CloseSheet();
     }
     return true;

@@ -29,16 +29,17 @@ void WorldPainter::Paint(engine::Scene& scene, SdlCanvas& canvas, int windowHeig
     if (width <= 0 || height <= 0) return;
     ScreenProjection view(*camera, windowHeight);
     scan_.Scan(scene, world_);
-    bool repainted = beads_.Ensure(canvas.renderer(), CellPixels(view));
+    const float cellPixels = CellPixels(view);
+    bool repainted = beads_.Ensure(canvas.renderer(), cellPixels);
     layer_.SetMood(MoodBackdrop::Of(scene, width, height));
     layer_.Paint(world_, view, beads_, repainted, canvas, width, height);
-    symbols_.PaintOnBoard(world_, view, CellPixels(view), canvas);
+    symbols_.PaintOnBoard(world_, view, cellPixels, canvas);
     meshes_.Paint(world_.otherMeshes, world_.otherSprites, *camera, canvas, windowHeight);
     tools_.PaintOnBoard(world_, view, beads_, canvas);
     flights_.Paint(world_, view, beads_, canvas, width, height);
     tools_.PaintAbove(world_, view, beads_, canvas);
     symbols_.PaintOnButtons(world_, view, canvas);
-    symbols_.PaintWrongMarks(world_, view, CellPixels(view), canvas);
+    symbols_.PaintWrongMarks(world_, view, cellPixels, canvas);
     canvas.Flush();
 }
 

@@ -18,6 +18,9 @@ struct ReplayOptions {
     // The window plays the recording this many times faster (1 to 16).
     int speed = 1;
     bool verbose = false;
+
+    // A GIF is made by the headless replay only, so asking for one asks for it.
+    bool playsHeadless() const { return headless || !gifPath.empty(); }
 };
 
 class ReplayCommand {

@@ -1,12 +1,11 @@
 #include "app/headless/run_session.h"
 
+#include "app/common/ad_stand_ins.h"
 #include "app/common/replay_actions.h"
 #include "engine/scene/scene.h"
 #include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
-#include "sdk/ads_mediation/local_ads_mediation_driver.h"
 #include "sdk/audio_ads/local_audio_ads.h"
-#include "sdk/audio_ads/local_audio_ads_driver.h"
 
 namespace app {
 
@@ -41,10 +40,10 @@ void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset
     sessionOptions.symbols = options_.symbols;
     session_ = std::make_unique<GameSession>(sessionOptions, std::move(source));
     session_->SeedColourChoice(options_.seed);
-    if (adFill_) NoteAction(std::string(ReplayActions::kFill) + " " + std::to_string(*adFill_));
-    if (audioAdFill_) NoteAction(std::string(ReplayActions::kAudioFill) + (*audioAdFill_ ? " 1" : " 0"));
+    if (adSetup_.fill) SetAdFill(*adSetup_.fill);
+    if (adSetup_.audioFill) SetAudioAdFill(*adSetup_.audioFill);
     if (network_) SetNetwork(*network_);
-    if (adFault_) NoteAdFault();
+    if (adSetup_.fault) NoteAdFault();
     player_ = std::make_unique<ScriptedPlayer>(session_->game());
     player_->SetMistakes(options_.mistakes, options_.seed);
     paused_ = false;
@@ -54,54 +53,54 @@ void RunSession::Launch(engine::WallTime wallNow, std::chrono::seconds utcOffset
 
 std::shared_ptr<sdk::LocalAdsMediation> RunSession::adStandIn() {
     if (!session_) return nullptr;
-    auto driven = session_->scene().GetSystem<sdk::LocalAdsMediationDriver>().driven();
-    return driven.empty() ? nullptr : driven.front();
+    return AdStandIns::Mediation(session_->scene());
 }
 
 std::shared_ptr<sdk::LocalAudioAds> RunSession::audioAdStandIn() {
     if (!session_) return nullptr;
-    auto driven = session_->scene().GetSystem<sdk::LocalAudioAdsDriver>().driven();
-    return driven.empty() ? nullptr : driven.front();
+    return AdStandIns::Audio(session_->scene());
 }
 
 void RunSession::SetAdFault(sdk::AdFault fault, std::optional<double> lateBy) {
-    adFault_ = fault;
-    if (lateBy) adLateBy_ = lateBy;
+    adSetup_.fault = fault;
+    if (lateBy) adSetup_.lateBy = lateBy;
     NoteAdFault();
 }
 
 void RunSession::NoteAdFault() {
-    std::string action = std::string(ReplayActions::kAdFault) + " " + sdk::AdFaultName(*adFault_);
-    if (adLateBy_) action += " " + std::to_string(*adLateBy_);
-    NoteAction(action);
+    std::string fault = sdk::AdFaultName(*adSetup_.fault);
+    if (adSetup_.lateBy) fault += " " + std::to_string(*adSetup_.lateBy);
+    NoteAction(ReplayActions::kAdFault, fault);
 }
 
 void RunSession::NoteAction(const std::string& action) {
     if (session_) session_->scene().GetSystem<ReplayActions>().Note(action);
 }
 
+void RunSession::NoteAction(std::string_view word, std::string_view argument) {
+    if (session_) session_->scene().GetSystem<ReplayActions>().Note(word, argument);
+}
+
 void RunSession::SetAdFill(double rate) {
-    adFill_ = rate;
-    NoteAction(std::string(ReplayActions::kFill) + " " + std::to_string(rate));
+    adSetup_.fill = rate;
+    NoteAction(ReplayActions::kFill, std::to_string(rate));
 }
 
 void RunSession::SetAudioAdFill(bool fill) {
-    audioAdFill_ = fill;
-    NoteAction(std::string(ReplayActions::kAudioFill) + (fill ? " 1" : " 0"));
+    adSetup_.audioFill = fill;
+    NoteAction(ReplayActions::kAudioFill, fill ? "1" : "0");
 }
 
 void RunSession::SetNetwork(engine::ReachabilityOverride mode) {
     network_ = mode;
-    NoteAction(std::string(ReplayActions::kNetwork) + " " + engine::Reachability::OverrideName(mode));
+    NoteAction(ReplayActions::kNetwork, engine::Reachability::OverrideName(mode));
     if (session_) session_->scene().GetSystem<engine::Reachability>().SetOverride(mode);
 }
 
 void RunSession::SteerAd() {
-    if (auto audio = audioAdStandIn(); audio && audioAdFill_) audio->SetFill(*audioAdFill_);
+    AdStandIns::Apply(adSetup_, session_->scene());
     auto standIn = adStandIn();
     if (!standIn) return;
-    if (adFill_) standIn->SetFillRate(*adFill_);
-    if (adFault_) standIn->SetFault(*adFault_, adLateBy_);
     auto overlay = standIn->overlay();
     if (!overlay) {
         finishAd_ = false;
@@ -215,7 +214,7 @@ void RunSession::SetWallNow(engine::WallTime now) {
 
 void RunSession::StartLevel(int index) {
     if (!session_) return;
-    NoteAction(std::string(ReplayActions::kFlow) + " level " + std::to_string(index));
+    NoteAction(ReplayActions::kFlow, "level " + std::to_string(index));
     game::GameView(session_->game()).StartLevel(index);
 }
 

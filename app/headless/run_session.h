@@ -9,8 +9,10 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/common/ad_stand_ins.h"
 #include "app/common/game_session.h"
 #include "app/common/scripted_player.h"
 #include "engine/io/reachability.h"
@@ -117,6 +119,7 @@ public:
     void SetAudioAdFill(bool fill);
     // Notes on the launch's recording what was done on the player's behalf (ReplayActions).
     void NoteAction(const std::string& action);
+    void NoteAction(std::string_view word, std::string_view argument);
     void NoteAdFault();
     std::shared_ptr<sdk::LocalAudioAds> audioAdStandIn();
 
@@ -144,10 +147,7 @@ private:
     bool paused_ = false;
     bool adAuto_ = true;
     bool finishAd_ = false;
-    std::optional<double> adFill_;
-    std::optional<sdk::AdFault> adFault_;
-    std::optional<double> adLateBy_;
-    std::optional<bool> audioAdFill_;
+    AdStandIns::Setup adSetup_;
     std::function<void()> afterStep_;
     std::optional<engine::ReachabilityOverride> network_;
 };

@@ -280,8 +280,8 @@ void ScriptRunner::AudioAd(const ScriptCommand& command) {
 
 void ScriptRunner::Review(const ScriptCommand& command) {
     auto& review = run_.session()->scene().GetSystem<sdk::LocalReviewService>();
-    run_.NoteAction(std::string(ReplayActions::kReview) + " " + command.word +
-                    (command.argument.empty() ? "" : " " + command.argument));
+    run_.NoteAction(ReplayActions::kReview,
+                    command.word + (command.argument.empty() ? "" : " " + command.argument));
     if (command.word == "sheet") review.ShowSheets();
     if (command.word == "close") review.CloseSheet();
     const auto code = sdk::ParseReviewErrorCode(command.argument);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <set>
 
+#include "app/common/ad_stand_ins.h"
 #include "app/common/game_session.h"
 #include "engine/input/input.h"
 #include "engine/present/color.h"
@@ -16,7 +17,6 @@
 #include "engine/time/app_frame_rate.h"
 #include "game/view/game_view.h"
 #include "sdk/ads_mediation/local_ads_mediation.h"
-#include "sdk/ads_mediation/local_ads_mediation_driver.h"
 #include "engine/io/reachability.h"
 #include "sdk/review/local_review_service.h"
 
@@ -103,6 +103,11 @@ json LevelList(const game::GameView& view) {
     return json{{"buttons", buttons}, {"scroll", view.levelListScroll()}};
 }
 
+template <class T>
+json OrNull(const std::optional<T>& value) {
+    return value ? json(*value) : json();
+}
+
 json Point(glm::vec2 point) {
     return json{{"x", point.x}, {"y", point.y}};
 }
@@ -111,13 +116,12 @@ json Point(glm::vec2 point) {
 void MrecAndJoystick(const game::GameView& view, engine::Scene& scene, json& out) {
     if (auto replay = view.boardReplay())
         out["boardReplay"] = {{"playing", replay->playing},
-                              {"visibleBeads", replay->visibleBeads ? json(*replay->visibleBeads) : json(nullptr)},
+                              {"visibleBeads", OrNull(replay->visibleBeads)},
                               {"notedBeads", replay->notedBeads}};
     if (auto mrec = view.mrec()) {
         bool adShown = false;
-        auto driven = scene.GetSystem<sdk::LocalAdsMediationDriver>().driven();
-        if (!driven.empty())
-            for (const sdk::AdViewOnScreen& shown : driven.front()->viewsOnScreen())
+        if (auto standIn = AdStandIns::Mediation(scene))
+            for (const sdk::AdViewOnScreen& shown : standIn->viewsOnScreen())
                 adShown = adShown || shown.format == sdk::AdFormat::Mrec;
         out["mrec"] = {{"shown", mrec->shown},
                        {"adShown", adShown},
@@ -131,11 +135,6 @@ void MrecAndJoystick(const game::GameView& view, engine::Scene& scene, json& out
                            {"handle", Point(stick->handle)},
                            {"rest", Point(stick->rest)},
                            {"radius", stick->radius}};
-}
-
-template <class T>
-json OrNull(const std::optional<T>& value) {
-    return value ? json(*value) : json();
 }
 
 // The remote values as the analytics SDKs hold them, and what they put in force in the ads.
@@ -250,7 +249,7 @@ json StateDump::Game(GameSession* session) {
         session->scene().GetSystem<engine::Reachability>().override());
     out["reviewSheet"] = session->scene().GetSystem<sdk::LocalReviewService>().sheet().has_value();
     if (auto consent = view.trackingConsent())
-        out["trackingConsent"] = *consent ? json(**consent) : json(nullptr);
+        out["trackingConsent"] = OrNull(*consent);
     if (auto remote = view.remoteConfig()) {
         out["remoteConfig"] = RemoteConfig(*remote);
         out["abName"] = remote->abName;
