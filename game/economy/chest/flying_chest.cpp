@@ -42,11 +42,10 @@ void FlyingChest::OnFrame() {
         lastShownTime = now;
         EnableChest();
     }
-    if (flightRunning_) {
+    if (state_ == State::flying) {
         flightElapsed_ += scene().clock().deltaTime();
         MoveAlongFlight();
         if (ChestFlight::Over(flightElapsed_)) {
-            flightRunning_ = false;
             Show(chest, false);
             state_ = State::hidden;
         }
@@ -64,7 +63,6 @@ bool FlyingChest::RewardedAdReady() const {
 
 void FlyingChest::EnableChest() {
     Show(bonus, false);
-    flightRunning_ = true;
     Show(chest, true);
     flightElapsed_ = 0;
     MoveAlongFlight();
@@ -79,14 +77,12 @@ void FlyingChest::MoveAlongFlight() {
 void FlyingChest::OnChestTapped() {
     // Only a flying chest takes a tap: a frozen one waits for its ad, a rewarded one has paid.
     if (state_ != State::flying) return;
-    flightRunning_ = false;
     state_ = State::frozen;
     if (!AskForRewardedAd(*this, &FlyingChest::GiveRewards)) GiveRewards(false);
 }
 
 void FlyingChest::GiveRewards(bool adWatched) {
     if (!adWatched) {
-        flightRunning_ = true;
         state_ = State::flying;
         return;
     }

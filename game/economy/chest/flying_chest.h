@@ -64,8 +64,8 @@ private:
     void FlyStarsToCounter();
     void PopBurstStar();
 
+    // Only a flying chest moves along its flight.
     State state_ = State::hidden;
-    bool flightRunning_ = false;
     double flightElapsed_ = 0;
     double disableAt_ = -1;
 };
