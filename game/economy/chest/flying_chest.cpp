@@ -23,9 +23,8 @@ void Show(const engine::ObjectRef& object, bool shown) {
 
 }  // namespace
 
-const char* FlyingChest::StateName(State state) {
-    static constexpr const char* kNames[] = {"hidden", "flying", "frozen", "rewarded"};
-    return kNames[static_cast<int>(state)];
+std::string FlyingChest::StateName(State state) {
+    return ToString(state);
 }
 
 void FlyingChest::OnCreate() {

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "game/flow/wallet.h"
+#include "game/shared/enum_names.h"
 
 namespace engine {
 class UiButton;
@@ -54,7 +55,7 @@ public:
 
     State state() const { return state_; }
     // The state's name: "hidden", "flying", "frozen" or "rewarded".
-    static const char* StateName(State state);
+    static std::string StateName(State state);
     // Game time since the current flight began.
     double flightElapsed() const { return flightElapsed_; }
 
@@ -68,6 +69,11 @@ private:
     State state_ = State::hidden;
     double flightElapsed_ = 0;
     double disableAt_ = -1;
+};
+
+template <>
+struct EnumNames<FlyingChest::State> {
+    static constexpr std::string_view names[] = {"hidden", "flying", "frozen", "rewarded"};
 };
 
 }  // namespace game

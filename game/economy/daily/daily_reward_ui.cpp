@@ -28,16 +28,8 @@ void SetUsable(const engine::ComponentRef<engine::UiButton>& button, bool usable
 
 }  // namespace
 
-const char* DailyRewardUI::StateName(State state) {
-    switch (state) {
-        case State::open:
-            return "open";
-        case State::claimed:
-            return "claimed";
-        case State::closed:
-            return "closed";
-    }
-    return "";
+std::string DailyRewardUI::StateName(State state) {
+    return ToString(state);
 }
 
 void DailyRewardUI::OnStart() {
