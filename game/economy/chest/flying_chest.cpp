@@ -7,7 +7,6 @@
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/ads/ad_manager.h"
 #include "game/ads/rewarded_ad.h"
 #include "game/economy/chest/chest_flight.h"
 #include "game/flow/wiring.h"
@@ -53,11 +52,6 @@ void FlyingChest::OnFrame() {
         disableAt_ = -1;
         DisableChest();
     }
-}
-
-bool FlyingChest::RewardedAdReady() const {
-    AdManager* ads = AdManager::instance.Get();
-    return ads && ads->IsRewardedReady();
 }
 
 void FlyingChest::EnableChest() {

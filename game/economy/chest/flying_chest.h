@@ -60,7 +60,6 @@ public:
     double flightElapsed() const { return flightElapsed_; }
 
 private:
-    bool RewardedAdReady() const;
     void MoveAlongFlight();
     void FlyStarsToCounter();
     void PopBurstStar();
