@@ -7,7 +7,6 @@
 #include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
-#include "game/ads/ad_manager.h"
 #include "game/ads/rewarded_ad.h"
 #include "game/economy/chest/chest_flight.h"
 #include "game/flow/wiring.h"
@@ -23,9 +22,8 @@ void Show(const engine::ObjectRef& object, bool shown) {
 
 }  // namespace
 
-const char* FlyingChest::StateName(State state) {
-    static constexpr const char* kNames[] = {"hidden", "flying", "frozen", "rewarded"};
-    return kNames[static_cast<int>(state)];
+std::string FlyingChest::StateName(State state) {
+    return ToString(state);
 }
 
 void FlyingChest::OnCreate() {
@@ -42,11 +40,10 @@ void FlyingChest::OnFrame() {
         lastShownTime = now;
         EnableChest();
     }
-    if (flightRunning_) {
+    if (state_ == State::flying) {
         flightElapsed_ += scene().clock().deltaTime();
         MoveAlongFlight();
         if (ChestFlight::Over(flightElapsed_)) {
-            flightRunning_ = false;
             Show(chest, false);
             state_ = State::hidden;
         }
@@ -57,14 +54,8 @@ void FlyingChest::OnFrame() {
     }
 }
 
-bool FlyingChest::RewardedAdReady() const {
-    AdManager* ads = AdManager::instance.Get();
-    return ads && ads->IsRewardedReady();
-}
-
 void FlyingChest::EnableChest() {
     Show(bonus, false);
-    flightRunning_ = true;
     Show(chest, true);
     flightElapsed_ = 0;
     MoveAlongFlight();
@@ -79,14 +70,12 @@ void FlyingChest::MoveAlongFlight() {
 void FlyingChest::OnChestTapped() {
     // Only a flying chest takes a tap: a frozen one waits for its ad, a rewarded one has paid.
     if (state_ != State::flying) return;
-    flightRunning_ = false;
     state_ = State::frozen;
     if (!AskForRewardedAd(*this, &FlyingChest::GiveRewards)) GiveRewards(false);
 }
 
 void FlyingChest::GiveRewards(bool adWatched) {
     if (!adWatched) {
-        flightRunning_ = true;
         state_ = State::flying;
         return;
     }

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "game/flow/wallet.h"
+#include "game/shared/enum_names.h"
 
 namespace engine {
 class UiButton;
@@ -54,20 +55,24 @@ public:
 
     State state() const { return state_; }
     // The state's name: "hidden", "flying", "frozen" or "rewarded".
-    static const char* StateName(State state);
+    static std::string StateName(State state);
     // Game time since the current flight began.
     double flightElapsed() const { return flightElapsed_; }
 
 private:
-    bool RewardedAdReady() const;
     void MoveAlongFlight();
     void FlyStarsToCounter();
     void PopBurstStar();
 
+    // Only a flying chest moves along its flight.
     State state_ = State::hidden;
-    bool flightRunning_ = false;
     double flightElapsed_ = 0;
     double disableAt_ = -1;
+};
+
+template <>
+struct EnumNames<FlyingChest::State> {
+    static constexpr std::string_view names[] = {"hidden", "flying", "frozen", "rewarded"};
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
-#include "game/ads/ad_manager.h"
 #include "game/ads/rewarded_ad.h"
 #include "game/economy/local_date.h"
 #include "game/economy/reward_manager.h"
@@ -28,16 +27,8 @@ void SetUsable(const engine::ComponentRef<engine::UiButton>& button, bool usable
 
 }  // namespace
 
-const char* DailyRewardUI::StateName(State state) {
-    switch (state) {
-        case State::open:
-            return "open";
-        case State::claimed:
-            return "claimed";
-        case State::closed:
-            return "closed";
-    }
-    return "";
+std::string DailyRewardUI::StateName(State state) {
+    return ToString(state);
 }
 
 void DailyRewardUI::OnStart() {
@@ -75,8 +66,7 @@ void DailyRewardUI::OnLevelState(Enums::LevelState levelState) {
 }
 
 void DailyRewardUI::PollRewardedAd() {
-    AdManager* ads = AdManager::instance.Get();
-    const bool ready = ads && ads->IsRewardedReady();
+    const bool ready = RewardedAdReady();
     SetUsable(getAllButton, ready);
     Show(loadingImage, !ready);
 }
@@ -87,8 +77,7 @@ void DailyRewardUI::GetOne() {
 
 void DailyRewardUI::GetAll() {
     if (state_ != State::open) return;
-    AdManager* ads = AdManager::instance.Get();
-    if (!ads || !ads->IsRewardedReady()) {
+    if (!RewardedAdReady()) {
         SetMessage(kNoAdMessage);
         return;
     }

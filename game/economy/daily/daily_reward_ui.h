@@ -13,6 +13,7 @@
 #include "engine/scene/object_ref.h"
 #include "engine/time/time_source.h"
 #include "game/flow/level_flow.h"
+#include "game/shared/enum_names.h"
 #include "game/shared/reward_type.h"
 
 namespace engine {
@@ -71,7 +72,8 @@ public:
     void CloseDaily();
 
     State state() const { return state_; }
-    static const char* StateName(State state);
+    // "open", "claimed" or "closed".
+    static std::string StateName(State state);
 
 private:
     void SetDefaultVariables();
@@ -85,6 +87,11 @@ private:
     // Closed by the player: it comes back by the daily control only.
     bool dismissed_ = false;
     engine::SubscriptionBag subscriptions_;
+};
+
+template <>
+struct EnumNames<DailyRewardUI::State> {
+    static constexpr std::string_view names[] = {"open", "claimed", "closed"};
 };
 
 }  // namespace game

@@ -23,16 +23,8 @@ float Wrapped(float degrees) {
 
 }  // namespace
 
-const char* FortuneWheel::StateName(State state) {
-    switch (state) {
-        case State::idle:
-            return "idle";
-        case State::spinning:
-            return "spinning";
-        case State::pulsing:
-            return "pulsing";
-    }
-    return "";
+std::string FortuneWheel::StateName(State state) {
+    return ToString(state);
 }
 
 void FortuneWheel::AddRotationCompleteListener(Listener listener) {

@@ -15,6 +15,7 @@
 #include "engine/present/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
+#include "game/shared/enum_names.h"
 #include "game/shared/reward_type.h"
 
 namespace engine {
@@ -84,7 +85,8 @@ public:
     static std::string PrizeText(const WheelItem& item);
 
     State state() const { return state_; }
-    static const char* StateName(State state);
+    // "idle", "spinning" or "pulsing".
+    static std::string StateName(State state);
     bool spinning() const { return state_ == State::spinning; }
     // The wheel's angle in degrees, in [0, 360).
     float angle() const;
@@ -114,6 +116,11 @@ private:
     int winner_ = -1;
     int ticks_ = 0;
     std::int64_t steppedFrame_ = -1;
+};
+
+template <>
+struct EnumNames<FortuneWheel::State> {
+    static constexpr std::string_view names[] = {"idle", "spinning", "pulsing"};
 };
 
 }  // namespace game
