@@ -555,10 +555,9 @@ std::optional<int> GameView::firstPictureLevel() const {
 std::string GameView::myPicturesLabel() const {
     auto* entry = game_.scene().FindObjectOfType<MyPicturesEntry>();
     engine::UiButton* button = entry ? entry->btnMyPictures.Get() : nullptr;
-    if (!button) return {};
-    for (engine::GameObject* child : button->gameObject().children())
-        if (auto* label = child->GetComponent<engine::UiText>()) return label->text();
-    return {};
+    const auto* label =
+        button ? button->gameObject().GetComponentInChildren<engine::UiText>(true) : nullptr;
+    return label ? label->text() : std::string();
 }
 
 std::optional<int> GameView::pictureLevelToOpen() const {

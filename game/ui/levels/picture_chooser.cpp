@@ -26,8 +26,8 @@ std::string ShownName(const std::filesystem::path& file) {
 }
 
 void SetButtonText(engine::UiButton& button, const std::string& text) {
-    for (engine::GameObject* child : button.gameObject().children())
-        if (auto* label = child->GetComponent<engine::UiText>()) label->SetText(text);
+    if (auto* label = button.gameObject().GetComponentInChildren<engine::UiText>(true))
+        label->SetText(text);
 }
 
 }  // namespace
