@@ -32,11 +32,6 @@ struct SpngContextDeleter {
 };
 using SpngContext = std::unique_ptr<spng_ctx, SpngContextDeleter>;
 
-bool HasPngSignature(std::span<const std::uint8_t> bytes) {
-    return bytes.size() >= kPngSignature.size() &&
-           std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
-}
-
 std::string SizeText(int width, int height) {
     return std::to_string(width) + " x " + std::to_string(height);
 }
@@ -82,8 +77,13 @@ LevelImage LevelImage::FromTopRowFirst(int width, int height, std::span<const Rg
     return image;
 }
 
+bool LevelImage::LooksLikePng(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= kPngSignature.size() &&
+           std::equal(kPngSignature.begin(), kPngSignature.end(), bytes.begin());
+}
+
 LevelImageResult LevelImage::Decode(std::span<const std::uint8_t> bytes) {
-    if (!HasPngSignature(bytes)) return Problem("not a PNG image");
+    if (!LooksLikePng(bytes)) return Problem("not a PNG image");
     if (bytes.size() > kMaxFileBytes) return Problem(TooLargeFile(bytes.size()));
 
     SpngContext context(spng_ctx_new(0));

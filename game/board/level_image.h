@@ -41,6 +41,8 @@ struct LevelImage {
     // to right. A pixel count that does not match the size gives an empty image.
     static LevelImage FromTopRowFirst(int width, int height, std::span<const Rgba8> topRowFirst);
 
+    // Whether the bytes begin as a PNG file does (its signature).
+    static bool LooksLikePng(std::span<const std::uint8_t> bytes);
     // Decodes PNG bytes; anything else, or a damaged PNG, gives a problem text instead.
     static LevelImageResult Decode(std::span<const std::uint8_t> bytes);
     static LevelImageResult Load(const std::filesystem::path& file);

@@ -34,6 +34,16 @@ void SetColour(cairo_t* cr, Rgba8 c) {
     cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
 }
 
+// The path drawn: filled, or stroked `width` wide.
+void FillOrStroke(cairo_t* cr, bool filled, double width) {
+    if (filled) {
+        cairo_fill(cr);
+    } else {
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    }
+}
+
 void Symbol(cairo_t* cr, BeadSymbol symbol, double x, double y, double half) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -48,23 +58,13 @@ void Symbol(cairo_t* cr, BeadSymbol symbol, double x, double y, double half) {
                     cairo_line_to(cr, px, py);
                 }
                 if (part.closed) cairo_close_path(cr);
-                if (part.kind == SymbolPart::Kind::Fill) {
-                    cairo_fill(cr);
-                } else {
-                    cairo_set_line_width(cr, part.width * half);
-                    cairo_stroke(cr);
-                }
+                FillOrStroke(cr, part.kind == SymbolPart::Kind::Fill, part.width * half);
                 break;
             case SymbolPart::Kind::Disc:
             case SymbolPart::Kind::Circle: {
                 const auto [px, py] = at(part.points.front());
                 cairo_arc(cr, px, py, part.radius * half, 0, kTwoPi);
-                if (part.kind == SymbolPart::Kind::Disc) {
-                    cairo_fill(cr);
-                } else {
-                    cairo_set_line_width(cr, part.width * half);
-                    cairo_stroke(cr);
-                }
+                FillOrStroke(cr, part.kind == SymbolPart::Kind::Disc, part.width * half);
                 break;
             }
         }

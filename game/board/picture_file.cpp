@@ -16,16 +16,10 @@ LevelImageResult Problem(std::string text) {
     return LevelImageResult{std::nullopt, std::move(text)};
 }
 
-bool HasPngSignature(std::span<const std::uint8_t> bytes) {
-    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    return bytes.size() >= sizeof kSignature && std::equal(std::begin(kSignature),
-                                                           std::end(kSignature), bytes.begin());
-}
-
 }  // namespace
 
 LevelImageResult PictureFile::Decode(std::span<const std::uint8_t> bytes) {
-    if (HasPngSignature(bytes)) return LevelImage::Decode(bytes);
+    if (LevelImage::LooksLikePng(bytes)) return LevelImage::Decode(bytes);
     if (JpegImage::LooksLike(bytes)) return JpegImage::Decode(bytes);
     return Problem("not a PNG or JPEG picture");
 }

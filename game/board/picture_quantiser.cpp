@@ -255,14 +255,16 @@ struct AlikePair {
     Deficiency deficiency;
 };
 
+// The palette colours are all told apart by their RGB, so a pair found by its colours maps
+// back to their palette places.
 std::optional<AlikePair> FirstAlikePair(const std::vector<int>& colours) {
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        for (std::size_t j = i + 1; j < colours.size(); ++j) {
-            const auto closest = ColourVision::Closest(PaletteRgb(colours[i]), PaletteRgb(colours[j]));
-            if (closest.difference < ColourVision::kAlikeBelow)
-                return AlikePair{colours[i], colours[j], closest.deficiency};
-        }
-    return std::nullopt;
+    std::vector<Rgba8> rgb;
+    rgb.reserve(colours.size());
+    for (int colour : colours) rgb.push_back(PaletteRgb(colour));
+    const std::optional<ColourVision::Confusion> pair = ColourVision::FirstAlikePair(rgb);
+    if (!pair) return std::nullopt;
+    return AlikePair{PaletteIndexOf(*BeadPalette::Exactly(pair->first)),
+                     PaletteIndexOf(*BeadPalette::Exactly(pair->second)), pair->deficiency};
 }
 
 // Swaps the less used colour of each alike pair (else the other) for a safe neighbour; every

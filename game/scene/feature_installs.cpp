@@ -74,11 +74,15 @@ void KeepHandles(FlyingChest& chest, UiManager& ui) {
     chest.starCounter = ui.txtStar;
 }
 
+// A start-screen control joins the main buttons row: shown, hidden and lifted with it.
+void JoinMainButtonsRow(const engine::ComponentRef<engine::UiButton>& control, UiManager& ui) {
+    if (engine::GameObject* row = ui.mainButtonsPanel.Get(); row && control.Get())
+        control->gameObject().SetParent(row, true);
+}
+
 void KeepHandles(LevelsTabUI& list, UiManager& ui) {
-    // The LEVELS control joins the start screen's bottom row: drawn under the store and lifted
-    // with the row by a banner.
-    if (engine::GameObject* row = ui.mainButtonsPanel.Get(); row && list.btnLevels.Get())
-        list.btnLevels->gameObject().SetParent(row, true);
+    // The LEVELS control is drawn under the store and lifted with the row by a banner.
+    JoinMainButtonsRow(list.btnLevels, ui);
     ui.levelListPanel = list.levelListPanel;
     ui.btnLevels = list.btnLevels;
     ui.btnCloseLevels = list.btnCloseLevels;
@@ -169,10 +173,15 @@ void KeepHandles(MrecAdManager& mrec, UiManager& ui) {
     ui.mrecCloseButton = mrec.mrecCloseButton;
 }
 
-// The replay control stands on the level-complete panel's card; the replay takes the panel away.
-void BuildBoardReplay(ScreenSite& site, UiManager& ui) {
+// The site of the controls on the level-complete panel's card (the canvas without a card).
+ScreenSite OnLevelCompleteCard(ScreenSite& site, UiManager& ui) {
     engine::GameObject* card = FindChild(ui.LevelCompletePanel.Get(), "Card");
-    ScreenSite onCard{site.parts, card ? *card : site.canvas, site.host};
+    return ScreenSite{site.parts, card ? *card : site.canvas, site.host};
+}
+
+// The replay control stands on the level-complete card; the replay takes the panel away.
+void BuildBoardReplay(ScreenSite& site, UiManager& ui) {
+    ScreenSite onCard = OnLevelCompleteCard(site, ui);
     BoardReplay& replay = BoardReplayKit::BuildScreen(onCard);
     replay.panel = ui.LevelCompletePanel;
     ui.btnReplay = &replay.btnReplay->gameObject();
@@ -180,15 +189,13 @@ void BuildBoardReplay(ScreenSite& site, UiManager& ui) {
 
 // The pattern control stands on the level-complete card.
 PatternExport& BuildPatternControl(ScreenSite& site, UiManager& ui) {
-    engine::GameObject* card = FindChild(ui.LevelCompletePanel.Get(), "Card");
-    ScreenSite onCard{site.parts, card ? *card : site.canvas, site.host};
+    ScreenSite onCard = OnLevelCompleteCard(site, ui);
     return PatternKit::BuildScreen(onCard);
 }
 
-// The symbols toggle joins the start screen's settings row: shown and hidden with it.
+// The symbols toggle stands in the start screen's settings row.
 void KeepHandles(ColourSymbols& symbols, UiManager& ui) {
-    if (engine::GameObject* row = ui.mainButtonsPanel.Get(); row && symbols.btnSymbols.Get())
-        symbols.btnSymbols->gameObject().SetParent(row, true);
+    JoinMainButtonsRow(symbols.btnSymbols, ui);
 }
 
 }  // namespace

@@ -16,4 +16,15 @@ void BindClick(const engine::ComponentRef<engine::UiButton>& button, Owner& owne
         });
 }
 
+// The same, for one of a row of buttons: the click names which (a level, a file's slot).
+template <class Owner, class Argument>
+void BindClick(const engine::ComponentRef<engine::UiButton>& button, Owner& owner,
+               void (Owner::*action)(Argument), Argument argument) {
+    if (engine::UiButton* target = button.Get())
+        target->onClick().AddListener(
+            [self = engine::ComponentRef<Owner>(&owner), action, argument] {
+                if (Owner* alive = self.Get()) (alive->*action)(argument);
+            });
+}
+
 }  // namespace game

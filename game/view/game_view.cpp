@@ -18,8 +18,6 @@
 #include "engine/present/sprite_renderer.h"
 #include "game/shared/tags.h"
 #include "game/ads/ad_manager.h"
-#include "game/ads/audio/odeo_ads.h"
-#include "game/ads/countdown/ingame_ads.h"
 #include "game/ads/remote/ga_ab_manager.h"
 #include "game/ads/remote/remote_ad_settings.h"
 #include "sdk/analytics/analytics_sdks.h"
@@ -33,7 +31,6 @@
 #include "engine/pool/object_pool.h"
 #include "engine/present/renderer.h"
 #include "engine/present/ui_button.h"
-#include "engine/present/ui_text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_manager.h"
@@ -558,10 +555,9 @@ std::optional<int> GameView::firstPictureLevel() const {
 std::string GameView::myPicturesLabel() const {
     auto* entry = game_.scene().FindObjectOfType<MyPicturesEntry>();
     engine::UiButton* button = entry ? entry->btnMyPictures.Get() : nullptr;
-    if (!button) return {};
-    for (engine::GameObject* child : button->gameObject().children())
-        if (auto* label = child->GetComponent<engine::UiText>()) return label->text();
-    return {};
+    const auto* label =
+        button ? button->gameObject().GetComponentInChildren<engine::UiText>(true) : nullptr;
+    return label ? label->text() : std::string();
 }
 
 std::optional<int> GameView::pictureLevelToOpen() const {

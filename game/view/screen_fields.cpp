@@ -26,16 +26,9 @@ namespace {
 
 using Getter = std::function<engine::GameObject*(const UiManager&)>;
 
-template <typename Ref>
-Getter FieldObject(Ref UiManager::*field) {
-    return [field](const UiManager& ui) -> engine::GameObject* {
-        if constexpr (std::is_same_v<Ref, engine::ObjectRef>) {
-            return (ui.*field).Get();
-        } else {
-            auto* component = (ui.*field).Get();
-            return component ? &component->gameObject() : nullptr;
-        }
-    };
+// The object a field's reference points at: the object itself, or a component's object.
+engine::GameObject* ObjectOf(const engine::ObjectRef& ref) {
+    return ref.Get();
 }
 
 template <typename Ref>
@@ -44,72 +37,27 @@ engine::GameObject* ObjectOf(const Ref& ref) {
     return component ? &component->gameObject() : nullptr;
 }
 
+template <typename Ref>
+Getter FieldObject(Ref UiManager::*field) {
+    return [field](const UiManager& ui) { return ObjectOf(ui.*field); };
+}
+
 // The kits' controls and labels, read off their controllers (found whether shown or not).
-Getter StoreEntry(std::size_t index) {
-    return [index](const UiManager& ui) -> engine::GameObject* {
-        auto* store = ui.scene().FindObjectOfType<StoreManager>();
-        if (!store || index >= store->products.size()) return nullptr;
-        return ObjectOf(store->products[index]);
-    };
-}
-
-template <typename Ref>
-Getter StoreField(Ref StoreManager::*field) {
-    return [field](const UiManager& ui) -> engine::GameObject* {
-        auto* store = ui.scene().FindObjectOfType<StoreManager>();
-        return store ? ObjectOf(store->*field) : nullptr;
-    };
-}
-
-Getter ChestControl() {
-    return [](const UiManager& ui) -> engine::GameObject* {
-        auto* chest = ui.scene().FindObjectOfType<FlyingChest>();
-        return chest ? chest->chest.Get() : nullptr;
-    };
-}
-
-// The in-game ad countdown's dial and its seconds, read off the dial.
-Getter CountdownPart(bool number) {
-    return [number](const UiManager& ui) -> engine::GameObject* {
-        auto* dial = ui.scene().FindObjectOfType<AdCountdownDial>();
-        if (!dial) return nullptr;
-        return number ? ObjectOf(dial->txtAdCountdown) : dial->adCountdownPanel.Get();
-    };
-}
-
-Getter CrossPromoCard() {
-    return [](const UiManager& ui) -> engine::GameObject* {
-        auto* promo = ui.scene().FindObjectOfType<CrossPromoManager>();
-        return promo ? promo->screen.Get() : nullptr;
-    };
-}
-
-// The level list's "My pictures" control, read off its controller.
-Getter MyPicturesControl() {
-    return [](const UiManager& ui) -> engine::GameObject* {
-        auto* entry = ui.scene().FindObjectOfType<MyPicturesEntry>();
-        return entry ? ObjectOf(entry->btnMyPictures) : nullptr;
-    };
-}
-
-// The ADD PICTURE panel's parts, read off its chooser.
-template <typename Ref>
-Getter ChooserPart(Ref PictureChooser::*part) {
+template <typename Controller, typename Ref>
+Getter PartOf(Ref Controller::*part) {
     return [part](const UiManager& ui) -> engine::GameObject* {
-        auto* chooser = ui.scene().FindObjectOfType<PictureChooser>();
-        if (!chooser) return nullptr;
-        if constexpr (std::is_same_v<Ref, engine::ObjectRef>)
-            return (chooser->*part).Get();
-        else
-            return ObjectOf(chooser->*part);
+        auto* controller = ui.scene().FindObjectOfType<Controller>();
+        return controller ? ObjectOf(controller->*part) : nullptr;
     };
 }
 
-Getter ChooserFile(std::size_t slot) {
-    return [slot](const UiManager& ui) -> engine::GameObject* {
-        auto* chooser = ui.scene().FindObjectOfType<PictureChooser>();
-        if (!chooser || slot >= chooser->fileButtons.size()) return nullptr;
-        return ObjectOf(chooser->fileButtons[slot]);
+// One of a controller's list of controls; none past its end.
+template <typename Controller, typename Ref>
+Getter EntryOf(std::vector<Ref> Controller::*list, std::size_t index) {
+    return [list, index](const UiManager& ui) -> engine::GameObject* {
+        auto* controller = ui.scene().FindObjectOfType<Controller>();
+        if (!controller || index >= (controller->*list).size()) return nullptr;
+        return ObjectOf((controller->*list)[index]);
     };
 }
 
@@ -170,15 +118,15 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(btnCloseStore, kOther),
         BEADS_UI_FIELD(btnAddHealth, kOther),
         // The bead store and the flying chest.
-        Field{ObjectNames::StoreEntryControls[0], StoreEntry(0), kOther},
-        Field{ObjectNames::StoreEntryControls[1], StoreEntry(1), kOther},
-        Field{ObjectNames::StoreEntryControls[2], StoreEntry(2), kOther},
-        Field{ObjectNames::StoreEntryControls[3], StoreEntry(3), kOther},
-        Field{ObjectNames::StoreEntryControls[4], StoreEntry(4), kOther},
-        Field{ObjectNames::StoreEntryControls[5], StoreEntry(5), kOther},
-        Field{ObjectNames::AddStarControl, StoreField(&StoreManager::addStar), kOther},
-        Field{ObjectNames::StoreMessage, StoreField(&StoreManager::txtMessage), kLabel},
-        Field{ObjectNames::FlyingChestControl, ChestControl(), kOther},
+        Field{ObjectNames::StoreEntryControls[0], EntryOf(&StoreManager::products, 0), kOther},
+        Field{ObjectNames::StoreEntryControls[1], EntryOf(&StoreManager::products, 1), kOther},
+        Field{ObjectNames::StoreEntryControls[2], EntryOf(&StoreManager::products, 2), kOther},
+        Field{ObjectNames::StoreEntryControls[3], EntryOf(&StoreManager::products, 3), kOther},
+        Field{ObjectNames::StoreEntryControls[4], EntryOf(&StoreManager::products, 4), kOther},
+        Field{ObjectNames::StoreEntryControls[5], EntryOf(&StoreManager::products, 5), kOther},
+        Field{ObjectNames::AddStarControl, PartOf(&StoreManager::addStar), kOther},
+        Field{ObjectNames::StoreMessage, PartOf(&StoreManager::txtMessage), kLabel},
+        Field{ObjectNames::FlyingChestControl, PartOf(&FlyingChest::chest), kOther},
         BEADS_UI_FIELD(levelListPanel, kPanel),
         BEADS_UI_FIELD(btnLevels, kOther),
         BEADS_UI_FIELD(btnCloseLevels, kOther),
@@ -201,25 +149,30 @@ const std::vector<Field>& Fields() {
         BEADS_UI_FIELD(mrecPanel, kPanel),
         BEADS_UI_FIELD(mrecCloseButton, kOther),
         // The in-game ad countdown.
-        Field{ObjectNames::AdCountdownPanel, CountdownPart(false), kPanel},
-        Field{ObjectNames::AdCountdownText, CountdownPart(true), kLabel},
+        Field{ObjectNames::AdCountdownPanel, PartOf(&AdCountdownDial::adCountdownPanel), kPanel},
+        Field{ObjectNames::AdCountdownText, PartOf(&AdCountdownDial::txtAdCountdown), kLabel},
         // The no-network panel's retry control.
         BEADS_UI_FIELD(checkConnection, kOther),
         // The cross-promotion panel's card (a tap opens the promoted game's store page).
-        Field{ObjectNames::CrossPromoControl, CrossPromoCard(), kPanel},
+        Field{ObjectNames::CrossPromoControl, PartOf(&CrossPromoManager::screen), kPanel},
         // The level list's "My pictures" control (its label says what it found).
-        Field{ObjectNames::MyPicturesControl, MyPicturesControl(), kOther},
-        Field{ObjectNames::AddPictureControl, ChooserPart(&PictureChooser::btnAddPicture), kOther},
-        Field{"picturePanel", ChooserPart(&PictureChooser::picturePanel), kPanel},
-        Field{ObjectNames::ClosePicturesControl, ChooserPart(&PictureChooser::btnClosePictures),
+        Field{ObjectNames::MyPicturesControl, PartOf(&MyPicturesEntry::btnMyPictures), kOther},
+        Field{ObjectNames::AddPictureControl, PartOf(&PictureChooser::btnAddPicture), kOther},
+        Field{"picturePanel", PartOf(&PictureChooser::picturePanel), kPanel},
+        Field{ObjectNames::ClosePicturesControl, PartOf(&PictureChooser::btnClosePictures), kOther},
+        Field{ObjectNames::PicturesMessage, PartOf(&PictureChooser::txtPictures), kLabel},
+        Field{ObjectNames::PictureFileControls[0], EntryOf(&PictureChooser::fileButtons, 0),
               kOther},
-        Field{ObjectNames::PicturesMessage, ChooserPart(&PictureChooser::txtPictures), kLabel},
-        Field{ObjectNames::PictureFileControls[0], ChooserFile(0), kOther},
-        Field{ObjectNames::PictureFileControls[1], ChooserFile(1), kOther},
-        Field{ObjectNames::PictureFileControls[2], ChooserFile(2), kOther},
-        Field{ObjectNames::PictureFileControls[3], ChooserFile(3), kOther},
-        Field{ObjectNames::PictureFileControls[4], ChooserFile(4), kOther},
-        Field{ObjectNames::PictureFileControls[5], ChooserFile(5), kOther},
+        Field{ObjectNames::PictureFileControls[1], EntryOf(&PictureChooser::fileButtons, 1),
+              kOther},
+        Field{ObjectNames::PictureFileControls[2], EntryOf(&PictureChooser::fileButtons, 2),
+              kOther},
+        Field{ObjectNames::PictureFileControls[3], EntryOf(&PictureChooser::fileButtons, 3),
+              kOther},
+        Field{ObjectNames::PictureFileControls[4], EntryOf(&PictureChooser::fileButtons, 4),
+              kOther},
+        Field{ObjectNames::PictureFileControls[5], EntryOf(&PictureChooser::fileButtons, 5),
+              kOther},
         // The level-complete panel's sped-up replay control.
         BEADS_UI_FIELD(btnReplay, kOther),
     };

@@ -95,10 +95,7 @@ void LevelsTabUI::BuildButton(engine::GameObject& item, int index) {
     }
     if (IsCompleted(index))
         if (engine::GameObject* done = Child(item, kDoneName)) done->SetActive(true);
-    if (auto* button = item.GetComponent<engine::UiButton>())
-        button->onClick().AddListener([self = engine::ComponentRef<LevelsTabUI>(this), index] {
-            if (LevelsTabUI* list = self.Get()) list->OnLevelClicked(index);
-        });
+    BindClick(item.GetComponent<engine::UiButton>(), *this, &LevelsTabUI::OnLevelClicked, index);
 }
 
 void LevelsTabUI::OnLevelClicked(int index) {

@@ -13,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/object_ref.h"
 #include "game/flow/level_flow.h"
+#include "game/shared/stored_keys.h"
 
 namespace engine {
 class UiButton;
@@ -34,7 +35,7 @@ public:
 
     std::vector<int> lockedLevels;
     engine::ObjectRef levelButtonPrefab;
-    std::string defaultLockedLevels = "1,3,6,10,11,15,18,21,23,25,27,29,33,36,38,41,45,47";
+    std::string defaultLockedLevels{StoredKeys::kLockedLevels.fallback};
     std::vector<int> completedLevels;
     engine::ObjectRef levelsListRoot;
     // The panel the list stands on, its opening control on the start screen and its close one.

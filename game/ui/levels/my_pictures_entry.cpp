@@ -34,8 +34,8 @@ void MyPicturesEntry::ShowMyPictures() {
 void MyPicturesEntry::SetLabel(const char* text) {
     engine::UiButton* button = btnMyPictures.Get();
     if (!button) return;
-    for (engine::GameObject* child : button->gameObject().children())
-        if (auto* label = child->GetComponent<engine::UiText>()) label->SetText(text);
+    if (auto* label = button->gameObject().GetComponentInChildren<engine::UiText>(true))
+        label->SetText(text);
 }
 
 }  // namespace game

@@ -26,8 +26,8 @@ std::string ShownName(const std::filesystem::path& file) {
 }
 
 void SetButtonText(engine::UiButton& button, const std::string& text) {
-    for (engine::GameObject* child : button.gameObject().children())
-        if (auto* label = child->GetComponent<engine::UiText>()) label->SetText(text);
+    if (auto* label = button.gameObject().GetComponentInChildren<engine::UiText>(true))
+        label->SetText(text);
 }
 
 }  // namespace
@@ -36,10 +36,7 @@ void PictureChooser::OnStart() {
     BindClick(btnAddPicture, *this, &PictureChooser::Open);
     BindClick(btnClosePictures, *this, &PictureChooser::Close);
     for (std::size_t slot = 0; slot < fileButtons.size(); ++slot)
-        if (engine::UiButton* button = fileButtons[slot].Get())
-            button->onClick().AddListener([self = engine::ComponentRef<PictureChooser>(this), slot] {
-                if (PictureChooser* chooser = self.Get()) chooser->Choose(int(slot));
-            });
+        BindClick(fileButtons[slot], *this, &PictureChooser::Choose, int(slot));
     if (!_flow.Get()) Unwired("PictureChooser", "_flow", "a chosen picture is not opened");
 }
 

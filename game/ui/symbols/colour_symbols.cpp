@@ -1,8 +1,5 @@
 #include "game/ui/symbols/colour_symbols.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/present/ui_button.h"
 #include "engine/present/ui_image.h"
 #include "engine/scene/game_object.h"
@@ -33,10 +30,8 @@ void ColourSymbols::ShowIcon(bool on) {
 }
 
 Rgba8 ColourSymbols::ToRgba8(const engine::Color& colour) {
-    const auto channel = [](float value) {
-        return std::uint8_t(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-    };
-    return {channel(colour.r), channel(colour.g), channel(colour.b), 255};
+    const engine::Color32 bytes = colour.ToBytes();
+    return {bytes.r, bytes.g, bytes.b, 255};
 }
 
 const BeadSymbols& ColourSymbols::table() {
