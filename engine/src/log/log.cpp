@@ -32,15 +32,8 @@ std::string_view LinePrefix(LogLevel level) {
 }  // namespace
 
 std::string_view LogLevelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info:
-            return "info";
-        case LogLevel::Warning:
-            return "warning";
-        case LogLevel::Error:
-            return "error";
-    }
-    return "info";
+    const std::string_view prefix = LinePrefix(level);
+    return prefix.substr(1, prefix.size() - 3);  // "[info] " -> "info"
 }
 
 void Log::Write(LogLevel level, std::string_view text) {

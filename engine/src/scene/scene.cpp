@@ -64,8 +64,8 @@ GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
 }
 
 void Scene::ReserveObjects(std::size_t more) {
-    if (owned_.capacity() < owned_.size() + more) owned_.reserve(owned_.size() + more);
-    if (order_.capacity() < order_.size() + more) order_.reserve(order_.size() + more);
+    owned_.reserve(owned_.size() + more);
+    order_.reserve(order_.size() + more);
 }
 
 void Scene::Register(Component& component) {

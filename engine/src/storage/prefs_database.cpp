@@ -180,14 +180,13 @@ std::optional<std::string> PrefsDatabase::Commit(bool clearFirst, const Changes&
             EmptyTheLog();
         }
     } else {
-        if (!waitsOnLocks_) WaitOnLocks(true);
+        WaitOnLocks(true);
         if (diskTight_) EmptyTheLog();
     }
     return error;
 }
 
 void PrefsDatabase::WaitOnLocks(bool wait) {
-    waitsOnLocks_ = wait;
     sqlite3_busy_timeout(db_, wait ? kBusyTimeoutMs : 0);
 }
 

@@ -95,8 +95,6 @@ private:
     int lastCode_ = 0;
     // Set by a save that found the disk full; from then on the log is emptied after every save.
     bool diskTight_ = false;
-    // Cleared by a save that found the file locked, set again by the next that goes through.
-    bool waitsOnLocks_ = true;
     Statement selectAll_;
     Statement upsert_;
     Statement deleteOne_;
